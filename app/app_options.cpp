@@ -1,0 +1,23 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace blastyard {
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Blastyard: blow up the house, vacuum the debris, sell it, upgrade, move on."};
+  cli.add_flag("--headless", options.headless, "Run without a window (fixed 60 fps frames)");
+  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", options.seed, "Seed of the random numbers");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the save files");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace blastyard

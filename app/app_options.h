@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace blastyard {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::optional<double> seconds;
+  std::uint64_t seed = 0;
+  std::optional<std::filesystem::path> dataDir;
+};
+
+// Parses the command line; returns the exit code to stop with when the run should not go on
+// (help was asked for, or an option was wrong).
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace blastyard

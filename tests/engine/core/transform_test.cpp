@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/math/rotation.h"
+#include "engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(RotationTest, AxesFollowTheEngineConventions) {
+  ExpectNear(Euler(0, 90, 0) * kForward, {1, 0, 0});   // yaw turns +z towards +x
+  ExpectNear(Euler(90, 0, 0) * kForward, {0, -1, 0});  // pitch tilts +z down
+  ExpectNear(Euler(0, 0, 90) * kRight, {0, 1, 0});
+}
+
+TEST(RotationTest, CameraAtFiftyThirtyHasFlattenedForwardOfThirtyDegrees) {
+  glm::vec3 forward = Euler(50, 30, 0) * kForward;
+  forward.y = 0;
+  ExpectNear(glm::normalize(forward), {std::sin(glm::radians(30.0f)), 0, std::cos(glm::radians(30.0f))});
+}
+
+TEST(RotationTest, EulerRoundTripsIntoZeroTo360) {
+  const glm::vec3 cases[] = {{10, 20, 30}, {350, 190, 5}, {45, 0, 270}, {0, 359, 0}};
+  for (glm::vec3 angles : cases) {
+    const glm::vec3 back = ToEuler(Euler(angles));
+    ExpectNear(Euler(back) * kForward, Euler(angles) * kForward);
+    ExpectNear(Euler(back) * kUp, Euler(angles) * kUp);
+    ExpectNear(back, angles, 1e-2f);
+  }
+  ExpectNear(ToEuler(Euler(-90, -30, 0)), {270, 330, 0}, 1e-2f);
+}
+
+TEST(RotationTest, LookRotationPointsForwardAndKeepsUp) {
+  const glm::quat q = LookRotation({1, 0, 1});
+  ExpectNear(q * kForward, glm::normalize(glm::vec3(1, 0, 1)));
+  ExpectNear(q * kUp, {0, 1, 0});
+  const glm::quat identity = LookRotation({0, 0, 0});
+  ExpectNear(identity * kForward, kForward);
+  ExpectNear(LookRotation({0, 1, 0}) * kForward, {0, 1, 0});  // forward parallel to up still works
+}
+
+class TransformTest : public EngineTest {
+ protected:
+  Transform& Make(const char* name, Transform* parent = nullptr) { return scene().CreateObject(name, parent).transform(); }
+};
+
+TEST_F(TransformTest, WorldPoseComposesTranslateRotateScale) {
+  Transform& parent = Make("Parent");
+  parent.SetPosition({10, 0, 0});
+  parent.SetRotation(Euler(0, 90, 0));
+  parent.SetLocalScale({2, 2, 2});
+  Transform& child = Make("Child", &parent);
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.position(), {12, 0, 0});
+  ExpectNear(child.forward(), {1, 0, 0});
+  ExpectNear(child.lossyScale(), {2, 2, 2});
+  child.SetPosition({10, 0, 4});
+  ExpectNear(child.localPosition(), {-2, 0, 0});
+  ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
+  Transform& parent = Make("Parent");
+  parent.SetPosition({5, 1, 0});
+  parent.SetRotation(Euler(0, 45, 0));
+  Transform& kept = Make("Kept");
+  kept.SetPosition({1, 2, 3});
+  kept.SetParent(&parent);
+  ExpectNear(kept.position(), {1, 2, 3});
+
+  Transform& local = Make("Local");
+  local.SetLocalPosition({1, 2, 3});
+  local.SetParent(&parent, false);
+  ExpectNear(local.localPosition(), {1, 2, 3});
+  ExpectNear(local.position(), parent.TransformPoint({1, 2, 3}));
+}
+
+TEST_F(TransformTest, ChildrenKeepAttachOrderAndSiblingIndexMoves) {
+  Transform& parent = Make("Parent");
+  Transform& a = Make("A", &parent);
+  Transform& b = Make("B", &parent);
+  Transform& c = Make("C", &parent);
+  EXPECT_EQ(parent.GetChild(0), &a);
+  EXPECT_EQ(parent.GetChild(2), &c);
+  c.SetSiblingIndex(0);
+  EXPECT_EQ(parent.GetChild(0), &c);
+  EXPECT_EQ(parent.GetChild(1), &a);
+  EXPECT_EQ(b.GetSiblingIndex(), 2);
+  EXPECT_EQ(parent.Find("B"), &b);
+  a.SetParent(&c);  // moving into a sibling
+  EXPECT_EQ(parent.childCount(), 2);
+  parent.SetParent(&a);  // a cycle is refused
+  EXPECT_EQ(parent.parent(), nullptr);
+}
+
+TEST_F(TransformTest, WorldVersionGrowsWhenAnAncestorMoves) {
+  Transform& parent = Make("Parent");
+  Transform& child = Make("Child", &parent);
+  const auto before = child.worldVersion();
+  parent.SetPosition({1, 0, 0});
+  EXPECT_GT(child.worldVersion(), before);
+  ExpectNear(child.position(), {1, 0, 0});
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  FilesTest() : folder(fs::temp_directory_path() / ("blastyard-files-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    Log::SetEcho(false);
+    fs::remove_all(folder);
+  }
+  ~FilesTest() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_F(FilesTest, AtomicWriteCreatesFoldersReplacesWholeAndLeavesNoTemporaries) {
+  const fs::path file = folder / "data" / "USER.json";
+  ASSERT_TRUE(WriteFileAtomic(file, "first"));
+  ASSERT_TRUE(WriteFileAtomic(file, "second, longer"));
+  EXPECT_EQ(ReadFile(file).value(), "second, longer");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FilesTest, FailedRenameReportsFailureAndLeavesNoTemporary) {
+  // A folder in the way of the file makes the final rename fail, even for root.
+  const fs::path blocked = folder / "blocked";
+  fs::create_directories(blocked / "inside");
+  EXPECT_FALSE(WriteFileAtomic(blocked, "new"));
+  EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_TRUE(Log::Contains("cannot write"));
+}
+
+TEST_F(FilesTest, MissingFileReadsAsNothingAndAppendAddsLines) {
+  EXPECT_FALSE(ReadFile(folder / "absent").has_value());
+  ASSERT_TRUE(AppendLine(folder / "log.jsonl", R"({"a":1})"));
+  ASSERT_TRUE(AppendLine(folder / "log.jsonl", R"({"a":2})"));
+  EXPECT_EQ(ReadFile(folder / "log.jsonl").value(), "{\"a\":1}\n{\"a\":2}\n");
+}
+
+TEST(DataPathTest, ExplicitChoiceThenEnvironmentThenXdgThenHome) {
+  ::setenv("BLASTYARD_DATA_DIR", "/tmp/by-env", 1);
+  ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  ::setenv("HOME", "/tmp/home", 1);
+  EXPECT_EQ(ResolvePersistentDataPath(fs::path("/tmp/chosen")), "/tmp/chosen");
+  EXPECT_EQ(ResolvePersistentDataPath(std::nullopt), "/tmp/by-env");
+  ::unsetenv("BLASTYARD_DATA_DIR");
+  EXPECT_EQ(ResolvePersistentDataPath(std::nullopt), "/tmp/xdg/blastyard");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ResolvePersistentDataPath(std::nullopt), "/tmp/home/.local/share/blastyard");
+}
+
+}  // namespace
+}  // namespace engine

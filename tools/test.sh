@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test (picture tests under Xvfb).
+# BLASTYARD_TEST_PRESETS chooses the builds to test (default: "release asan").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+presets=${BLASTYARD_TEST_PRESETS:-release asan}
+for preset in $presets; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  echo "== $preset tests"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset"
+done
