@@ -1,0 +1,488 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/convex_distance.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+using physics_detail::ToBt;
+using physics_detail::ToGlm;
+
+namespace {
+
+constexpr float kMinimumScale = 1e-4f;
+constexpr float kLongestRay = 1e6f;
+
+Collider* ColliderOf(const btCollisionObject* object) {
+  return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+Collider* ColliderOf(const btBroadphaseProxy* proxy) {
+  return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// Bullet's group test, the layer matrix (layers as inserted, in the user index) and no pairs
+// between colliders of one object.
+class LayerPairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit LayerPairFilter(const std::array<LayerMask, kLayerCount>& matrix) : matrix_(&matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+        !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) {
+      return false;
+    }
+    const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    const Collider* a = ColliderOf(object0);
+    const Collider* b = ColliderOf(object1);
+    if (!a || !b) return true;
+    if (&a->gameObject() == &b->gameObject()) return false;
+    return ((*matrix_)[static_cast<std::size_t>(object0->getUserIndex())] & LayerBit(object1->getUserIndex())) != 0;
+  }
+
+ private:
+  const std::array<LayerMask, kLayerCount>* matrix_;
+};
+
+btTransform CapsulePose(glm::vec3 point0, glm::vec3 point1, float& length) {
+  const glm::vec3 axis = point1 - point0;
+  length = glm::length(axis);
+  const glm::quat turn =
+      length > 1e-6f ? glm::rotation(glm::vec3(0, 1, 0), axis / length) : glm::quat(1, 0, 0, 0);
+  return ToBt((point0 + point1) * 0.5f, turn);
+}
+
+bool AcceptsCollider(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers,
+                     const QueryFilter* filter) {
+  return collider.inWorld() && (mask & LayerBit(collider.layer())) != 0 &&
+         (triggers == QueryTriggerInteraction::Collide || !collider.isTrigger()) &&
+         (!filter || filter->Accepts(collider));
+}
+
+template <class Visit>
+struct LeafVisitor final : btDbvt::ICollide {
+  explicit LeafVisitor(Visit& visit) : visit(&visit) {}
+  void Process(const btDbvtNode* leaf) override { (*visit)(*static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  Visit* visit;
+};
+
+}  // namespace
+
+struct PhysicsWorld::QueryStack {
+  btNodeStack nodes;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      queryStack_(std::make_unique<QueryStack>()) {
+  layerCollisions_.fill(kAllLayers);
+  pairFilter_ = std::make_unique<LayerPairFilter>(layerCollisions_);
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  world_->setGravity(btVector3(0, -9.81f, 0));
+  world_->setForceUpdateAllAabbs(false);  // static colliders are refreshed when they move
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetSystem<PhysicsWorld>(); }
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(world_->getGravity()); }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  world_->setGravity(ToBt(gravity));
+  for (Collider* collider : dynamic_) {
+    if (collider->attachedRigidbody()->useGravity()) collider->body_->setGravity(ToBt(gravity));
+  }
+}
+
+// ---- Layer matrix
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  layer1 = std::clamp(layer1, 0, kLayerCount - 1);
+  layer2 = std::clamp(layer2, 0, kLayerCount - 1);
+  if (GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+  auto& row1 = layerCollisions_[static_cast<std::size_t>(layer1)];
+  auto& row2 = layerCollisions_[static_cast<std::size_t>(layer2)];
+  row1 = ignore ? row1 & ~LayerBit(layer2) : row1 | LayerBit(layer2);
+  row2 = ignore ? row2 & ~LayerBit(layer1) : row2 | LayerBit(layer1);
+  RefreshLayerPairs(layer1, layer2);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  return (CollisionMaskOf(layer1) & LayerBit(std::clamp(layer2, 0, kLayerCount - 1))) == 0;
+}
+
+LayerMask PhysicsWorld::CollisionMaskOf(int layer) const {
+  return layerCollisions_[static_cast<std::size_t>(std::clamp(layer, 0, kLayerCount - 1))];
+}
+
+void PhysicsWorld::RefreshLayerPairs(int layer1, int layer2) {
+  // Pairs are filtered when they form, so colliders on those layers join again.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& collider = *colliders_[i];
+    const int layer = collider.body_->getUserIndex();
+    if (layer == layer1 || layer == layer2) Reinsert(collider);
+  }
+}
+
+// ---- Membership
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (!collider.body_) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
+    info.m_angularDamping = 0.05f;
+    collider.body_ = std::make_unique<btRigidBody>(info);
+    collider.body_->setUserPointer(&collider);
+  }
+  collider.inWorld_ = true;
+  collider.worldSlot_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&collider);
+  collider.rigidbody_ = nullptr;
+  ConfigureBody(collider);
+  SyncFromTransform(collider);
+  Insert(collider);
+  if (Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>()) rigidbody->RefreshCollider();
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  Extract(collider);
+  collider.inWorld_ = false;
+  Collider* last = colliders_.back();
+  last->worldSlot_ = collider.worldSlot_;
+  colliders_[static_cast<std::size_t>(collider.worldSlot_)] = last;
+  colliders_.pop_back();
+  collider.worldSlot_ = -1;
+  if (Rigidbody* rigidbody = collider.rigidbody_) {
+    collider.rigidbody_ = nullptr;
+    rigidbody->collider_ = nullptr;
+    rigidbody->RefreshCollider();
+  }
+  triggers_.Drop(collider);
+}
+
+void PhysicsWorld::Reinsert(Collider& collider) {
+  Extract(collider);
+  ConfigureBody(collider);
+  SyncFromTransform(collider);
+  Insert(collider);
+}
+
+void PhysicsWorld::Insert(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const bool dynamic = collider.motion_ == Collider::Motion::Dynamic;
+  int group = btBroadphaseProxy::StaticFilter;
+  int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+  if (collider.isTrigger_) {
+    group = btBroadphaseProxy::SensorTrigger;
+    mask = btBroadphaseProxy::AllFilter;
+  } else if (dynamic) {
+    group = btBroadphaseProxy::DefaultFilter;
+    mask = btBroadphaseProxy::AllFilter;
+  }
+  body.setUserIndex(collider.layer());
+  world_->addRigidBody(&body, group, mask);
+  if (collider.isTrigger_) {
+    body.forceActivationState(DISABLE_DEACTIVATION);  // its overlaps are looked at every step
+  } else if (dynamic) {
+    body.activate(true);
+  }
+  if (dynamic) {
+    collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
+    dynamic_.push_back(&collider);
+  }
+}
+
+void PhysicsWorld::Extract(Collider& collider) {
+  world_->removeRigidBody(collider.body_.get());
+  if (collider.dynamicSlot_ >= 0) {
+    Collider* last = dynamic_.back();
+    last->dynamicSlot_ = collider.dynamicSlot_;
+    dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
+    dynamic_.pop_back();
+    collider.dynamicSlot_ = -1;
+  }
+}
+
+void PhysicsWorld::ConfigureBody(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const Rigidbody* rigidbody = collider.rigidbody_;
+  const Collider::Motion before = collider.motion_;
+  collider.motion_ = !rigidbody             ? Collider::Motion::Static
+                     : rigidbody->isKinematic() ? Collider::Motion::Kinematic
+                                                : Collider::Motion::Dynamic;
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                           btCollisionObject::CF_KINEMATIC_OBJECT |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (collider.motion_ == Collider::Motion::Dynamic) {
+    btVector3 inertia(0, 0, 0);
+    collider.shape().calculateLocalInertia(rigidbody->mass(), inertia);
+    body.setMassProps(rigidbody->mass(), inertia);
+    body.updateInertiaTensor();
+    if (rigidbody->useGravity()) {
+      body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    } else {
+      body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(btVector3(0, 0, 0));
+    }
+  } else {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.motion_ == Collider::Motion::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  }
+  body.setCollisionFlags(flags);
+  collider.kinematicAwake_ = false;
+  if (before != collider.motion_) {
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.clearForces();
+  }
+}
+
+void PhysicsWorld::Refit(Collider& collider) {
+  btCollisionShape* before = collider.body_->getCollisionShape();
+  collider.fittedScale_ = glm::vec3(0);
+  if (&collider.shape() != before) {
+    collider.body_->setCollisionShape(&collider.shape());
+    Reinsert(collider);
+  } else {
+    SyncFromTransform(collider);
+  }
+}
+
+// ---- Transforms
+
+void PhysicsWorld::SyncFromTransform(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const Transform& transform = collider.transform();
+  const glm::vec3 scale = glm::max(glm::abs(transform.lossyScale()), glm::vec3(kMinimumScale));
+  if (scale != collider.fittedScale_) {
+    collider.FitShape(scale);
+    collider.fittedScale_ = scale;
+    if (collider.motion_ == Collider::Motion::Dynamic) {
+      btVector3 inertia(0, 0, 0);
+      collider.shape().calculateLocalInertia(collider.rigidbody_->mass(), inertia);
+      body.setMassProps(collider.rigidbody_->mass(), inertia);
+      body.updateInertiaTensor();
+    }
+  }
+  glm::vec3 position;
+  glm::quat rotation;
+  collider.ShapePose(position, rotation);
+  const btTransform pose = ToBt(position, rotation);
+  body.setWorldTransform(pose);
+  switch (collider.motion_) {
+    case Collider::Motion::Static: body.setInterpolationWorldTransform(pose); break;
+    case Collider::Motion::Kinematic:  // Bullet derives its velocity from the move
+      if (!collider.isTrigger_) body.setActivationState(ACTIVE_TAG);
+      collider.kinematicAwake_ = true;
+      break;
+    case Collider::Motion::Dynamic:
+      body.setInterpolationWorldTransform(pose);
+      body.activate(true);
+      break;
+  }
+  if (body.getBroadphaseHandle()) world_->updateSingleAabb(&body);
+  collider.syncedVersion_ = transform.worldVersion();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  // Index loop: a layer change re-inserts the collider, which keeps its slot.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& collider = *colliders_[i];
+    if (collider.layer() != collider.body_->getUserIndex()) {
+      Reinsert(collider);
+    } else if (collider.transform().worldVersion() != collider.syncedVersion_) {
+      SyncFromTransform(collider);
+    } else if (collider.kinematicAwake_) {
+      // Still for a step: no velocity left, and it may sleep again.
+      btRigidBody& body = *collider.body_;
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      body.setInterpolationWorldTransform(body.getWorldTransform());
+      if (!collider.isTrigger_) body.setActivationState(ISLAND_SLEEPING);
+      collider.kinematicAwake_ = false;
+    }
+  }
+}
+
+void PhysicsWorld::WriteBackDynamicBodies() {
+  for (Collider* collider : dynamic_) {
+    const btRigidBody& body = *collider->body_;
+    if (!body.isActive()) continue;
+    Transform& transform = collider->transform();
+    const btTransform& pose = body.getWorldTransform();
+    const glm::quat rotation = ToGlm(pose.getRotation());
+    const glm::vec3 offset = rotation * (collider->center_ * transform.lossyScale());
+    transform.SetPositionAndRotation(ToGlm(pose.getOrigin()) - offset, rotation);
+    collider->syncedVersion_ = transform.worldVersion();
+  }
+}
+
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+  SyncTransforms();
+  world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+  WriteBackDynamicBodies();
+  triggers_.Step(*dispatcher_);
+}
+
+// ---- Queries
+
+template <class Visit>
+void PhysicsWorld::ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask mask,
+                                  QueryTriggerInteraction triggers, const QueryFilter* filter,
+                                  Visit&& visit) const {
+  btVector3 min, max;
+  shape.getAabb(pose, min, max);
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  bool done = false;
+  auto onLeaf = [&](const btBroadphaseProxy& proxy) {
+    Collider* collider = ColliderOf(&proxy);
+    if (done || !collider || !AcceptsCollider(*collider, mask, triggers, filter)) return;
+    physics_detail::ConvexContact contact;
+    if (physics_detail::ConvexDistance(shape, pose, collider->shape(), collider->body_->getWorldTransform(),
+                                       contact) &&
+        contact.distance <= 0) {
+      done = !visit(*collider, contact);
+    }
+  };
+  LeafVisitor<decltype(onLeaf)> visitor(onLeaf);
+  for (const btDbvt& tree : broadphase_->m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_->nodes, visitor);
+}
+
+int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::span<Collider*> results, LayerMask mask,
+                                QueryTriggerInteraction triggers) const {
+  if (results.empty()) return 0;
+  const btSphereShape sphere(std::max(0.0f, radius));
+  std::size_t count = 0;
+  ForEachOverlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, nullptr,
+                 [&](Collider& collider, const physics_detail::ConvexContact&) {
+                   results[count++] = &collider;
+                   return count < results.size();
+                 });
+  return static_cast<int>(count);
+}
+
+int PhysicsWorld::OverlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, std::span<Collider*> results,
+                                 LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) const {
+  if (results.empty()) return 0;
+  float length = 0;
+  const btTransform pose = CapsulePose(point0, point1, length);
+  const btCapsuleShape capsule(std::max(0.0f, radius), length);
+  std::size_t count = 0;
+  ForEachOverlap(capsule, pose, mask, triggers, filter, [&](Collider& collider, const physics_detail::ConvexContact&) {
+    results[count++] = &collider;
+    return count < results.size();
+  });
+  return static_cast<int>(count);
+}
+
+int PhysicsWorld::CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float radius,
+                                      std::span<PenetrationHit> results, LayerMask mask,
+                                      QueryTriggerInteraction triggers, const QueryFilter* filter) const {
+  if (results.empty()) return 0;
+  float length = 0;
+  const btTransform pose = CapsulePose(point0, point1, length);
+  const btCapsuleShape capsule(std::max(0.0f, radius), length);
+  std::size_t count = 0;
+  ForEachOverlap(capsule, pose, mask, triggers, filter,
+                 [&](Collider& collider, const physics_detail::ConvexContact& contact) {
+                   results[count++] = {&collider, ToGlm(contact.normalOnB), -contact.distance};
+                   return count < results.size();
+                 });
+  return static_cast<int>(count);
+}
+
+namespace {
+
+struct QueryRule {
+  LayerMask mask;
+  QueryTriggerInteraction triggers;
+  const QueryFilter* filter;
+  bool Accepts(const btBroadphaseProxy* proxy) const {
+    const Collider* collider = ColliderOf(proxy);
+    return collider && AcceptsCollider(*collider, mask, triggers, filter);
+  }
+};
+
+class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  RayCallback(const btVector3& from, const btVector3& to, QueryRule rule)
+      : ClosestRayResultCallback(from, to), rule_(rule) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return rule_.Accepts(proxy); }
+
+ private:
+  QueryRule rule_;
+};
+
+// Keeps the nearest hit of a sweep, ignoring surfaces it moves away from or along.
+class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SweepCallback(const btVector3& from, const btVector3& to, QueryRule rule)
+      : ClosestConvexResultCallback(from, to), rule_(rule), direction_((to - from).normalized()) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return rule_.Accepts(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(direction_) > -1e-5f) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+ private:
+  QueryRule rule_;
+  btVector3 direction_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) const {
+  const float length = glm::length(direction);
+  if (length < 1e-6f || maxDistance <= 0) return false;
+  maxDistance = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + direction / length * maxDistance);
+  RayCallback callback(from, to, {mask, triggers, nullptr});
+  world_->rayTest(from, to, callback);
+  if (!callback.hasHit()) return false;
+  hit = {ColliderOf(callback.m_collisionObject), ToGlm(callback.m_hitPointWorld),
+         glm::normalize(ToGlm(callback.m_hitNormalWorld)), callback.m_closestHitFraction * maxDistance};
+  return true;
+}
+
+bool PhysicsWorld::CapsuleCast(glm::vec3 point0, glm::vec3 point1, float radius, glm::vec3 direction,
+                               RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                               const QueryFilter* filter) const {
+  const float directionLength = glm::length(direction);
+  if (directionLength < 1e-6f || maxDistance <= 0) return false;
+  maxDistance = std::min(maxDistance, kLongestRay);
+  float length = 0;
+  const btTransform from = CapsulePose(point0, point1, length);
+  btTransform to = from;
+  to.setOrigin(from.getOrigin() + ToBt(direction / directionLength * maxDistance));
+  const btCapsuleShape capsule(std::max(0.0f, radius), length);
+  SweepCallback callback(from.getOrigin(), to.getOrigin(), {mask, triggers, filter});
+  world_->convexSweepTest(&capsule, from, to, callback);
+  if (!callback.hasHit()) return false;
+  hit = {ColliderOf(callback.m_hitCollisionObject), ToGlm(callback.m_hitPointWorld),
+         glm::normalize(ToGlm(callback.m_hitNormalWorld)), callback.m_closestHitFraction * maxDistance};
+  return true;
+}
+
+}  // namespace engine
