@@ -20,6 +20,14 @@ void Deliver(Collider& self, Collider& other, Hook hook) {
   for (std::size_t i = 0; i < object.components().size(); ++i) (object.components()[i].get()->*hook)(other);
 }
 
+// The trigger's object hears first; the other one too unless the first callback ended the pair.
+void DeliverBoth(Collider& a, Collider& b, Hook hook, const bool* ended = nullptr) {
+  Collider& first = a.isTrigger() ? a : b;
+  Collider& second = &first == &a ? b : a;
+  Deliver(first, second, hook);
+  if (!ended || !*ended) Deliver(second, first, hook);
+}
+
 bool Overlapping(const btPersistentManifold& manifold) {
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     if (manifold.getContactPoint(i).getDistance() <= 0) return true;
@@ -72,9 +80,8 @@ void TriggerTracker::Merge() {
 void TriggerTracker::Raise() {
   ++busy_;
   for (std::size_t i = 0; i < exits_.size(); ++i) {
-    const Pair pair = exits_[i];
-    Deliver(*pair.a, *pair.b, &Component::OnTriggerExit);
-    Deliver(*pair.b, *pair.a, &Component::OnTriggerExit);
+    const Pair& pair = exits_[i];
+    DeliverBoth(*pair.a, *pair.b, &Component::OnTriggerExit);
   }
   exits_.clear();
   // Index loop and copies of the colliders: callbacks may end pairs (and mark them dead).
@@ -83,11 +90,9 @@ void TriggerTracker::Raise() {
     Collider* b = contacts_[i].b;
     if (!contacts_[i].delivered) {
       contacts_[i].delivered = true;
-      if (!contacts_[i].dead) Deliver(*a, *b, &Component::OnTriggerEnter);
-      if (!contacts_[i].dead) Deliver(*b, *a, &Component::OnTriggerEnter);
+      DeliverBoth(*a, *b, &Component::OnTriggerEnter, &contacts_[i].dead);
     }
-    if (!contacts_[i].dead) Deliver(*a, *b, &Component::OnTriggerStay);
-    if (!contacts_[i].dead) Deliver(*b, *a, &Component::OnTriggerStay);
+    if (!contacts_[i].dead) DeliverBoth(*a, *b, &Component::OnTriggerStay, &contacts_[i].dead);
   }
   --busy_;
   CompactIfIdle();
@@ -99,10 +104,7 @@ void TriggerTracker::Drop(Collider& collider) {
     if (contacts_[i].dead || (contacts_[i].a != &collider && contacts_[i].b != &collider)) continue;
     contacts_[i].dead = true;
     if (!contacts_[i].delivered) continue;
-    Collider* a = contacts_[i].a;
-    Collider* b = contacts_[i].b;
-    Deliver(*a, *b, &Component::OnTriggerExit);
-    Deliver(*b, *a, &Component::OnTriggerExit);
+    DeliverBoth(*contacts_[i].a, *contacts_[i].b, &Component::OnTriggerExit);
   }
   --busy_;
   CompactIfIdle();
