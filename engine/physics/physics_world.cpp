@@ -62,7 +62,7 @@ btTransform CapsulePose(glm::vec3 point0, glm::vec3 point1, float& length) {
   return ToBt((point0 + point1) * 0.5f, turn);
 }
 
-bool AcceptsCollider(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers,
+bool AcceptsCollider(Collider& collider, LayerMask mask, QueryTriggerInteraction triggers,
                      const QueryFilter* filter) {
   return collider.inWorld() && (mask & LayerBit(collider.layer())) != 0 &&
          (triggers == QueryTriggerInteraction::Collide || !collider.isTrigger()) &&
@@ -415,7 +415,7 @@ struct QueryRule {
   QueryTriggerInteraction triggers;
   const QueryFilter* filter;
   bool Accepts(const btBroadphaseProxy* proxy) const {
-    const Collider* collider = ColliderOf(proxy);
+    Collider* collider = ColliderOf(proxy);
     return collider && AcceptsCollider(*collider, mask, triggers, filter);
   }
 };

@@ -43,7 +43,7 @@ struct PenetrationHit {
 // Extra say over which colliders a query sees, beyond its layer mask and trigger rule.
 class QueryFilter {
  public:
-  virtual bool Accepts(const Collider& collider) const = 0;
+  virtual bool Accepts(Collider& collider) const = 0;
 
  protected:
   ~QueryFilter() = default;
