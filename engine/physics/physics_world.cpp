@@ -54,6 +54,35 @@ class LayerPairFilter final : public btOverlapFilterCallback {
   const std::array<LayerMask, kLayerCount>* matrix_;
 };
 
+// Pairs with a trigger only need to know whether they overlap: they are tested here and
+// reported to the trigger tracker, and never reach Bullet's contact generation.
+class TriggerAwareDispatcher final : public btCollisionDispatcher {
+ public:
+  TriggerAwareDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers)
+      : btCollisionDispatcher(&configuration), triggers_(&triggers) {
+    setNearCallback(&NearCallback);
+  }
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    Collider* a = ColliderOf(object0);
+    Collider* b = ColliderOf(object1);
+    if (!a || !b || !(a->isTrigger() || b->isTrigger())) {
+      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      return;
+    }
+    const auto* shape0 = static_cast<const btConvexShape*>(object0->getCollisionShape());
+    const auto* shape1 = static_cast<const btConvexShape*>(object1->getCollisionShape());
+    if (physics_detail::ConvexOverlap(*shape0, object0->getWorldTransform(), *shape1, object1->getWorldTransform())) {
+      static_cast<TriggerAwareDispatcher&>(dispatcher).triggers_->Found(*a, *b);
+    }
+  }
+
+  TriggerTracker* triggers_;
+};
+
 btTransform CapsulePose(glm::vec3 point0, glm::vec3 point1, float& length) {
   const glm::vec3 axis = point1 - point0;
   length = glm::length(axis);
@@ -84,7 +113,7 @@ struct PhysicsWorld::QueryStack {
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -196,11 +225,7 @@ void PhysicsWorld::Insert(Collider& collider) {
   }
   body.setUserIndex(collider.layer());
   world_->addRigidBody(&body, group, mask);
-  if (collider.isTrigger_) {
-    body.forceActivationState(DISABLE_DEACTIVATION);  // its overlaps are looked at every step
-  } else if (dynamic) {
-    body.activate(true);
-  }
+  if (dynamic) body.activate(true);
   if (dynamic) {
     collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
     dynamic_.push_back(&collider);
@@ -289,7 +314,7 @@ void PhysicsWorld::SyncFromTransform(Collider& collider) {
   switch (collider.motion_) {
     case Collider::Motion::Static: body.setInterpolationWorldTransform(pose); break;
     case Collider::Motion::Kinematic:  // Bullet derives its velocity from the move
-      if (!collider.isTrigger_) body.setActivationState(ACTIVE_TAG);
+      body.setActivationState(ACTIVE_TAG);
       collider.kinematicAwake_ = true;
       break;
     case Collider::Motion::Dynamic:
@@ -315,7 +340,7 @@ void PhysicsWorld::SyncTransforms() {
       body.setLinearVelocity(btVector3(0, 0, 0));
       body.setAngularVelocity(btVector3(0, 0, 0));
       body.setInterpolationWorldTransform(body.getWorldTransform());
-      if (!collider.isTrigger_) body.setActivationState(ISLAND_SLEEPING);
+      body.setActivationState(ISLAND_SLEEPING);
       collider.kinematicAwake_ = false;
     }
   }
@@ -335,61 +360,61 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+  if (fixedDeltaTime <= 0) return;
   SyncTransforms();
+  triggers_.BeginStep();
   world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
   WriteBackDynamicBodies();
-  triggers_.Step(*dispatcher_);
+  triggers_.Step();
 }
 
 // ---- Queries
 
 template <class Visit>
-void PhysicsWorld::ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask mask,
-                                  QueryTriggerInteraction triggers, const QueryFilter* filter,
-                                  Visit&& visit) const {
+void PhysicsWorld::VisitLeaves(const btVector3& min, const btVector3& max, Visit& visit) const {
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  LeafVisitor<Visit> visitor(visit);
+  for (const btDbvt& tree : broadphase_->m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_->nodes, visitor);
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCandidate(const btConvexShape& shape, const btTransform& pose, LayerMask mask,
+                                    QueryTriggerInteraction triggers, const QueryFilter* filter, Visit&& visit) const {
   btVector3 min, max;
   shape.getAabb(pose, min, max);
-  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
   bool done = false;
   auto onLeaf = [&](const btBroadphaseProxy& proxy) {
     Collider* collider = ColliderOf(&proxy);
-    if (done || !collider || !AcceptsCollider(*collider, mask, triggers, filter)) return;
-    physics_detail::ConvexContact contact;
-    if (physics_detail::ConvexDistance(shape, pose, collider->shape(), collider->body_->getWorldTransform(),
-                                       contact) &&
-        contact.distance <= 0) {
-      done = !visit(*collider, contact);
-    }
+    if (!done && collider && AcceptsCollider(*collider, mask, triggers, filter)) done = !visit(*collider);
   };
-  LeafVisitor<decltype(onLeaf)> visitor(onLeaf);
-  for (const btDbvt& tree : broadphase_->m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_->nodes, visitor);
+  VisitLeaves(min, max, onLeaf);
+}
+
+int PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& pose, std::span<Collider*> results,
+                          LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) const {
+  std::size_t count = 0;
+  if (results.empty()) return 0;
+  ForEachCandidate(shape, pose, mask, triggers, filter, [&](Collider& collider) {
+    if (physics_detail::ConvexOverlap(shape, pose, collider.shape(), collider.body_->getWorldTransform())) {
+      results[count++] = &collider;
+    }
+    return count < results.size();
+  });
+  return static_cast<int>(count);
 }
 
 int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::span<Collider*> results, LayerMask mask,
                                 QueryTriggerInteraction triggers) const {
-  if (results.empty()) return 0;
   const btSphereShape sphere(std::max(0.0f, radius));
-  std::size_t count = 0;
-  ForEachOverlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, nullptr,
-                 [&](Collider& collider, const physics_detail::ConvexContact&) {
-                   results[count++] = &collider;
-                   return count < results.size();
-                 });
-  return static_cast<int>(count);
+  return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), results, mask, triggers, nullptr);
 }
 
 int PhysicsWorld::OverlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, std::span<Collider*> results,
                                  LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) const {
-  if (results.empty()) return 0;
   float length = 0;
   const btTransform pose = CapsulePose(point0, point1, length);
   const btCapsuleShape capsule(std::max(0.0f, radius), length);
-  std::size_t count = 0;
-  ForEachOverlap(capsule, pose, mask, triggers, filter, [&](Collider& collider, const physics_detail::ConvexContact&) {
-    results[count++] = &collider;
-    return count < results.size();
-  });
-  return static_cast<int>(count);
+  return Overlap(capsule, pose, results, mask, triggers, filter);
 }
 
 int PhysicsWorld::CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float radius,
@@ -400,11 +425,14 @@ int PhysicsWorld::CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float 
   const btTransform pose = CapsulePose(point0, point1, length);
   const btCapsuleShape capsule(std::max(0.0f, radius), length);
   std::size_t count = 0;
-  ForEachOverlap(capsule, pose, mask, triggers, filter,
-                 [&](Collider& collider, const physics_detail::ConvexContact& contact) {
-                   results[count++] = {&collider, ToGlm(contact.normalOnB), -contact.distance};
-                   return count < results.size();
-                 });
+  ForEachCandidate(capsule, pose, mask, triggers, filter, [&](Collider& collider) {
+    physics_detail::ConvexContact contact;
+    if (physics_detail::ConvexDistance(capsule, pose, collider.shape(), collider.body_->getWorldTransform(), contact) &&
+        contact.distance < 0) {
+      results[count++] = {&collider, ToGlm(contact.normalOnB), -contact.distance};
+    }
+    return count < results.size();
+  });
   return static_cast<int>(count);
 }
 

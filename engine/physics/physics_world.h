@@ -20,6 +20,7 @@ class btDbvtBroadphase;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btTransform;
+class btVector3;
 
 namespace engine {
 
@@ -118,9 +119,14 @@ class PhysicsWorld final : public FrameSystem {
   void RefreshLayerPairs(int layer1, int layer2);
 
   template <class Visit>
-  void ForEachOverlap(const btConvexShape& shape, const btTransform& pose, LayerMask mask,
-                      QueryTriggerInteraction triggers, const QueryFilter* filter, Visit&& visit) const;
+  void VisitLeaves(const btVector3& min, const btVector3& max, Visit& visit) const;
+  template <class Visit>
+  void ForEachCandidate(const btConvexShape& shape, const btTransform& pose, LayerMask mask,
+                        QueryTriggerInteraction triggers, const QueryFilter* filter, Visit&& visit) const;
+  int Overlap(const btConvexShape& shape, const btTransform& pose, std::span<Collider*> results, LayerMask mask,
+              QueryTriggerInteraction triggers, const QueryFilter* filter) const;
 
+  TriggerTracker triggers_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
@@ -130,7 +136,6 @@ class PhysicsWorld final : public FrameSystem {
   std::array<LayerMask, kLayerCount> layerCollisions_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> dynamic_;
-  TriggerTracker triggers_;
   struct QueryStack;
   std::unique_ptr<QueryStack> queryStack_;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
@@ -28,35 +26,22 @@ void DeliverBoth(Collider& a, Collider& b, Hook hook, const bool* ended = nullpt
   if (!ended || !*ended) Deliver(second, first, hook);
 }
 
-bool Overlapping(const btPersistentManifold& manifold) {
-  for (int i = 0; i < manifold.getNumContacts(); ++i) {
-    if (manifold.getContactPoint(i).getDistance() <= 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-void TriggerTracker::Step(btCollisionDispatcher& dispatcher) {
-  Gather(dispatcher);
-  Merge();
-  Raise();
+void TriggerTracker::Found(Collider& a, Collider& b) {
+  Collider* first = &a;
+  Collider* second = &b;
+  if (first->instanceId() > second->instanceId()) std::swap(first, second);
+  found_.push_back({first->instanceId(), second->instanceId(), first, second, false, false});
 }
 
-void TriggerTracker::Gather(btCollisionDispatcher& dispatcher) {
-  found_.clear();
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-    auto* a = static_cast<Collider*>(manifold.getBody0()->getUserPointer());
-    auto* b = static_cast<Collider*>(manifold.getBody1()->getUserPointer());
-    if (!a || !b || !(a->isTrigger() || b->isTrigger()) || !Overlapping(manifold)) continue;
-    if (a->instanceId() > b->instanceId()) std::swap(a, b);
-    found_.push_back({a->instanceId(), b->instanceId(), a, b, false, false});
-  }
+void TriggerTracker::Step() {
   std::sort(found_.begin(), found_.end(), Before);
   found_.erase(std::unique(found_.begin(), found_.end(),
                            [](const Pair& x, const Pair& y) { return x.idA == y.idA && x.idB == y.idB; }),
                found_.end());
+  Merge();
+  Raise();
 }
 
 void TriggerTracker::Merge() {

@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-class btCollisionDispatcher;
-
 namespace engine {
 
 class Collider;
 
-// Turns the trigger overlaps found by each step into enter / stay / exit callbacks on the
+// Turns the trigger overlaps found by each step (reported by the narrow phase through Found) into enter / stay / exit callbacks on the
 // components of both objects. Pairs are kept in a stable order (by instance id), so callbacks
 // run in the same order on every run. Buffers are reused: nothing is allocated in steady play.
 class TriggerTracker {
  public:
-  // Collects this step's overlaps from the narrow phase and raises the callbacks.
-  void Step(btCollisionDispatcher& dispatcher);
+  void BeginStep() { found_.clear(); }
+  void Found(Collider& a, Collider& b);
+  // Compares this step's overlaps with the last step's and raises the callbacks.
+  void Step();
   // The collider left the world (disabled, deactivated, destroyed): its overlaps end now.
   void Drop(Collider& collider);
 
@@ -29,7 +29,6 @@ class TriggerTracker {
   };
   static bool Before(const Pair& x, const Pair& y) { return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB; }
 
-  void Gather(btCollisionDispatcher& dispatcher);
   void Merge();
   void Raise();
   void CompactIfIdle();
