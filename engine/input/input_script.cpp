@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 
@@ -15,10 +16,11 @@ namespace {
 
 using Kind = InputScriptEvent::Kind;
 
-constexpr std::size_t kMaxTokens = 6;
+// The longest line has 6 words; one more is kept to name it in the error.
+constexpr std::size_t kMaxTokens = 7;
 
 // Splits a line (without its comment) into at most kMaxTokens words; the count says how many
-// there were, so extra words can be reported.
+// there were.
 struct Words {
   std::array<std::string_view, kMaxTokens> items;
   std::size_t count = 0;
