@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/input/joystick.h"
 #include "engine/input/sdl_key_map.h"
 
@@ -16,13 +14,6 @@ namespace {
 float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
 
 }  // namespace
-
-const InputState& Input::State() {
-  static const InputState neutral;
-  Engine* engine = Engine::CurrentOrNull();
-  const InputSystem* system = engine != nullptr ? engine->GetSystem<InputSystem>() : nullptr;
-  return system != nullptr ? system->state() : neutral;
-}
 
 InputSystem::InputSystem() { joysticks_.reserve(4); }
 
