@@ -50,7 +50,7 @@ void InputState::BeginTouch(std::int64_t fingerId, glm::vec2 position) {
 
 void InputState::MoveTouch(std::int64_t fingerId, glm::vec2 position) {
   LiveTouch* live = FindLiveTouch(fingerId);
-  if (live == nullptr || live->ended) return;
+  if (live == nullptr) return;
   live->touch.position = position;
   live->moved = true;
   if (OwnsPointer(true, fingerId)) livePointer_.position = position;
@@ -58,7 +58,7 @@ void InputState::MoveTouch(std::int64_t fingerId, glm::vec2 position) {
 
 void InputState::EndTouch(std::int64_t fingerId, glm::vec2 position) {
   LiveTouch* live = FindLiveTouch(fingerId);
-  if (live == nullptr || live->ended) return;
+  if (live == nullptr) return;
   live->touch.position = position;
   live->ended = true;
   if (OwnsPointer(true, fingerId)) ReleasePointer(position);
@@ -126,7 +126,8 @@ void InputState::SnapshotTouches() {
 
 InputState::LiveTouch* InputState::FindLiveTouch(std::int64_t fingerId) {
   for (int i = 0; i < liveTouchCount_; ++i) {
-    if (liveTouches_[i].touch.fingerId == fingerId && !liveTouches_[i].endReported) return &liveTouches_[i];
+    // An ended finger's id may already be back on the screen as a new touch.
+    if (liveTouches_[i].touch.fingerId == fingerId && !liveTouches_[i].ended) return &liveTouches_[i];
   }
   return nullptr;
 }

@@ -119,6 +119,24 @@ TEST(InputStateTest, QuickTapShowsBeganThenEnded) {
   EXPECT_TRUE(state.touches().empty());
 }
 
+TEST(InputStateTest, FingerIdReusedBetweenFramesIsANewTouch) {
+  InputState state;
+  state.BeginTouch(3, {50, 60});
+  state.EndTouch(3, {50, 60});
+  state.BeginTouch(3, {90, 90});
+  state.BeginFrame();
+  ASSERT_EQ(state.touches().size(), 2u);
+  state.MoveTouch(3, {95, 90});
+  state.BeginFrame();
+  ASSERT_EQ(state.touches().size(), 2u);
+  EXPECT_EQ(state.touches()[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(state.touches()[1].phase, TouchPhase::Moved);
+  EXPECT_EQ(state.touches()[1].position, glm::vec2(95, 90));
+  state.BeginFrame();
+  ASSERT_EQ(state.touches().size(), 1u);
+  EXPECT_EQ(state.touches()[0].phase, TouchPhase::Stationary);
+}
+
 TEST(InputStateTest, FingersBeyondCapacityAreIgnored) {
   InputState state;
   for (int finger = 0; finger < InputState::kMaxTouches + 3; ++finger) state.BeginTouch(finger, {1, 1});
