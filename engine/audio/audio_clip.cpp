@@ -30,15 +30,15 @@ float AudioClip::length() const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(file.c_str(), &format, &buffer, &length) == nullptr) {
     Log::Error("AudioClip : LoadWav : {}: {}", file.string(), SDL_GetError());
     return nullptr;
   }
   SDL_AudioCVT convert{};
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, audio_format::kChannels,
+  if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_S16SYS, audio_format::kChannels,
                         audio_format::kSampleRate) < 0) {
     Log::Error("AudioClip : LoadWav : {}: unsupported format: {}", file.string(), SDL_GetError());
     SDL_FreeWAV(buffer);

@@ -33,7 +33,7 @@ SDL_GameController* OpenGamepad() {
 
 }  // namespace
 
-RumbleSpec RumbleOf(HapticPattern pattern) {
+Rumble RumbleOf(HapticPattern pattern) {
   switch (pattern) {
     case HapticPattern::Selection: return {0.0f, 0.25f, 20};
     case HapticPattern::Light: return {0.2f, 0.35f, 40};
@@ -65,7 +65,7 @@ bool Haptics::Play(HapticPattern pattern) {
 
   SDL_GameController* pad = OpenGamepad();
   if (pad == nullptr) return false;
-  const RumbleSpec rumble = RumbleOf(pattern);
+  const Rumble rumble = RumbleOf(pattern);
   return SDL_GameControllerRumble(pad, Motor(rumble.lowFrequency), Motor(rumble.highFrequency),
                                   static_cast<Uint32>(rumble.milliseconds)) == 0;
 }

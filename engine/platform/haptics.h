@@ -9,13 +9,13 @@ namespace engine {
 enum class HapticPattern { Selection, Light, Medium, Heavy, Success, Failure };
 
 // How a pattern feels on a gamepad: motor strengths 0..1 and a duration.
-struct RumbleSpec {
+struct Rumble {
   float lowFrequency = 0;
   float highFrequency = 0;
   int milliseconds = 0;
 };
 
-RumbleSpec RumbleOf(HapticPattern pattern);
+Rumble RumbleOf(HapticPattern pattern);
 std::string_view HapticPatternName(HapticPattern pattern);
 
 // Vibration feedback. A pattern becomes a short rumble of the first connected gamepad that the
