@@ -9,6 +9,7 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/routine/routine_scheduler.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class Engine {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   const EngineSettings& settings() const { return settings_; }
+  RoutineScheduler& routines() { return *routines_; }
   double secondsSinceStart() const;
 
   // The engine keeps the system; systems live until the engine is destroyed, after the scene.
@@ -72,6 +74,7 @@ class Engine {
   TimeState time_;
   BlueprintLibrary blueprints_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::unique_ptr<RoutineScheduler> routines_;  // outlives the scene, whose teardown stops routines
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
   int targetFrameRate_ = -1;
