@@ -72,7 +72,7 @@ class [[nodiscard]] Routine {
   }
 
   // Awaiting a routine runs it inside the caller's routine; the caller goes on when it ends.
-  bool await_ready() const noexcept { return !handle_; }
+  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
   std::coroutine_handle<> await_suspend(Handle caller) noexcept {
     promise_type& nested = handle_.promise();
     nested.scheduler = caller.promise().scheduler;

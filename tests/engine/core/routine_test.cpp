@@ -48,7 +48,9 @@ class Runner : public Component {
     Note("parent.begin");
     co_await Child();
     Note("parent.resumed");
-    co_await Frames(0);  // ends at once: the caller goes straight on
+    Routine instant = Frames(0);
+    co_await instant;  // ends at once: the caller goes straight on
+    co_await instant;  // already over: nothing to wait for
     Note("parent.end");
   }
   Routine UntilFlag() {
