@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
-#include "engine/routine/routine.h"
+#include "engine/routine/wait.h"  // Routine and its waits, for every component
 
 namespace engine {
 

@@ -347,7 +347,7 @@ void TweenManager::Release(std::uint32_t slot) {
 }
 
 void TweenManager::FlushReleases() {
-  // Index loop: releasing runs no callbacks, but keep it robust against growth anyway.
+  // Index loop: destroying the captures of a released callback may kill more tweens.
   for (std::size_t i = 0; i < pendingReleases_.size(); ++i) Release(pendingReleases_[i]);
   pendingReleases_.clear();
 }

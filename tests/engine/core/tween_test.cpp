@@ -63,6 +63,19 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndTheStartIsReadWhenPlayBegins) {
   EXPECT_FALSE(grow.active());
 }
 
+TEST_F(TweenTest, TweenStartedDuringAFrameFirstAdvancesInTheNextOne) {
+  struct Grower : Component {
+    void Update() override {
+      if (Time::frameCount() == 2) Tweens::Scale(transform(), 2.0f, 0.2f).SetEase(Ease::Linear);
+    }
+  };
+  object.AddComponent<Grower>();
+  Frames(2, kFrame);
+  EXPECT_EQ(scaleX(), 1);
+  engine.Step(kFrame);
+  EXPECT_NEAR(scaleX(), 1.25f, kEps);
+}
+
 TEST_F(TweenTest, DelayedTweenStartsFromTheValueAtTheEndOfTheDelay) {
   Amount(1, 0.2f).SetDelay(0.1f);
   engine.Step(kFrame);
