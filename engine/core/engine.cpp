@@ -74,6 +74,7 @@ void Engine::RunFixedSteps() {
   }
   time_.inFixedStep = false;
   time_.deltaTime = frameDelta;
+  time_.fixedStepProgress = static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
 }
 
 void Engine::SetApplicationFocus(bool hasFocus) { scene_->BroadcastApplicationFocus(hasFocus); }

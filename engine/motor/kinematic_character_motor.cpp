@@ -99,8 +99,7 @@ void KinematicCharacterMotor::FixedUpdate() { Simulate(Time::fixedDeltaTime()); 
 
 void KinematicCharacterMotor::Update() {
   if (!interpolate_) return;
-  const float step = Time::fixedDeltaTime();
-  const float alpha = step > 0 ? std::clamp((Time::time() - Time::fixedTime()) / step, 0.0f, 1.0f) : 1.0f;
+  const float alpha = scene().engine().time().fixedStepProgress;
   WriteTransform(glm::mix(previousPosition_, position_, alpha), glm::slerp(previousRotation_, rotation_, alpha));
 }
 

@@ -178,6 +178,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.body_ = std::make_unique<btRigidBody>(info);
     collider.body_->setUserPointer(&collider);
   }
+  collider.body_->setCollisionShape(&collider.shape());  // a hull may have been rebuilt meanwhile
   collider.inWorld_ = true;
   collider.worldSlot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&collider);

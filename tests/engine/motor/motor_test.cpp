@@ -164,6 +164,8 @@ TEST_F(MotorTest, InterpolatesTheTransformBetweenSteps) {
   motor->SetInterpolate(true);
   controller->input = {0, 0, 1};
   Steps(10);
+  Frames(1, 1.0f);      // a hitch: only a third of a second is caught up, 0.0133 s is left over
+  Frames(1, 0.0067f);   // one more step, nothing left over
   const float before = motor->transientPosition().z;
   Frames(1, 0.03f);  // one step and half a step's worth left over
   const float after = motor->transientPosition().z;

@@ -143,6 +143,12 @@ TEST_F(PhysicsTest, CapsuleAndHullCollidersHaveTheirShapes) {
   EXPECT_EQ(world.OverlapSphere({0, 3.1f, 0}, 0.05f, found), 0);
   EXPECT_EQ(world.OverlapSphere({5.2f, 0.2f, 0.2f}, 0.05f, found), 1) << "inside the hull";
   EXPECT_EQ(world.OverlapSphere({5.6f, 0.6f, 0.6f}, 0.05f, found), 0) << "beyond its slanted face";
+
+  hull.SetEnabled(false);
+  const std::array<glm::vec3, 2> rod{glm::vec3(0, 0, 0), glm::vec3(0, 3, 0)};
+  hull.SetPoints(rod);  // rebuilt while out of the world
+  hull.SetEnabled(true);
+  EXPECT_EQ(world.OverlapSphere({5, 2.5f, 0}, 0.1f, found), 1);
 }
 
 }  // namespace
