@@ -74,14 +74,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
 class ExplosionTest : public PhysicsTest {
  protected:
   Rigidbody& Piece(glm::vec3 position) {
-    BoxCollider& box = Box("Piece", position);
+    BoxCollider& box = Box("Piece", position, glm::vec3(1), kDestructibleLayer);
     auto& body = box.gameObject().AddComponent<Rigidbody>();
     body.SetMass(1);
     body.SetIsKinematic(true);
     return body;
   }
+  static constexpr int kDestructibleLayer = 10;
+  // As the demolition does it: made dynamic, moved off the destructible layer, pushed.
   static void Blast(Rigidbody& piece, glm::vec3 centre, float radius) {
     piece.SetIsKinematic(false);
+    piece.gameObject().SetLayer(0);
     piece.AddExplosionForce(400, centre, radius);
   }
 };
