@@ -203,6 +203,10 @@ void KinematicCharacterMotor::Move(float deltaTime) {
       previousObstruction = glm::vec3(0);
       continue;
     }
+    if (grounding_.isStableOnGround && StepUp(remaining)) {
+      previousObstruction = glm::vec3(0);
+      continue;
+    }
     glm::vec3 obstruction = hit.normal;
     if (grounding_.isStableOnGround) {
       // Too steep to climb: it blocks like an upright wall standing on the ground.
@@ -220,6 +224,31 @@ void KinematicCharacterMotor::Move(float deltaTime) {
     }
     previousObstruction = obstruction;
   }
+}
+
+// Up by the step height (or less under a ceiling), forward, and down onto stable ground.
+bool KinematicCharacterMotor::StepUp(glm::vec3& remaining) {
+  if (maxStepHeight_ <= 0) return false;
+  const glm::vec3 up = characterUp();
+  const glm::vec3 ahead = remaining - up * glm::dot(remaining, up);
+  const float aheadLength = glm::length(ahead);
+  if (aheadLength < kTiny) return false;
+  const glm::vec3 direction = ahead / aheadLength;
+
+  RaycastHit hit;
+  float rise = maxStepHeight_;
+  if (Sweep(position_, up, maxStepHeight_ + kSkinWidth, hit)) rise = std::max(0.0f, hit.distance - kSkinWidth);
+  const glm::vec3 raised = position_ + up * rise;
+  float travel = aheadLength;
+  if (Sweep(raised, direction, aheadLength + kSkinWidth, hit)) travel = std::max(0.0f, hit.distance - kSkinWidth);
+  if (travel < kTiny) return false;
+  const glm::vec3 over = raised + direction * travel;
+  if (!Sweep(over, -up, rise + kSkinWidth, hit) || !IsStableOnNormal(hit.normal)) return false;
+  if (glm::dot(hit.point - position_, up) > maxStepHeight_ + kSkinWidth) return false;  // rounded onto a higher edge
+
+  position_ = over - up * (hit.distance - kSkinWidth);
+  remaining = direction * (aheadLength - travel);
+  return true;
 }
 
 bool KinematicCharacterMotor::Sweep(glm::vec3 from, glm::vec3 direction, float distance, RaycastHit& hit) const {

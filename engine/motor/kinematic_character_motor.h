@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -39,6 +40,9 @@ class KinematicCharacterMotor final : public Component {
   void SetCollidableLayers(LayerMask layers) { collidableLayers_ = layers; }
   float maxStableSlopeAngle() const { return maxStableSlopeAngle_; }
   void SetMaxStableSlopeAngle(float degrees) { maxStableSlopeAngle_ = degrees; }
+  // Obstacles up to this height are stepped onto while walking on stable ground (0: never).
+  float maxStepHeight() const { return maxStepHeight_; }
+  void SetMaxStepHeight(float height) { maxStepHeight_ = std::max(0.0f, height); }
   bool interpolate() const { return interpolate_; }
   void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
 
@@ -92,6 +96,7 @@ class KinematicCharacterMotor final : public Component {
   void ResolveOverlaps();
   void ProbeGround(float deltaTime);
   void Move(float deltaTime);
+  bool StepUp(glm::vec3& remaining);
   bool Sweep(glm::vec3 from, glm::vec3 direction, float distance, RaycastHit& hit) const;
   HitStabilityReport Stability(const RaycastHit& hit);
   void CapsuleEnds(glm::vec3 position, glm::quat rotation, glm::vec3& bottom, glm::vec3& top) const;
@@ -106,6 +111,7 @@ class KinematicCharacterMotor final : public Component {
   float yOffset_ = 1.0f;
   LayerMask collidableLayers_ = kAllLayers;
   float maxStableSlopeAngle_ = 60.0f;
+  float maxStepHeight_ = 0.5f;
   bool interpolate_ = true;
 
   glm::vec3 position_{0};

@@ -133,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(Angles, MotorSlopeTest,
                          ::testing::Values(SlopeCase{15, true}, SlopeCase{30, true}, SlopeCase{50, true},
                                            SlopeCase{70, false}, SlopeCase{90, false}));
 
+struct StepCase {
+  float height;
+  bool climbs;
+};
+
+class MotorStepTest : public MotorTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MotorStepTest, StepsOntoLowObstaclesOnly) {
+  const float height = GetParam().height;
+  Box("Step", {0, height * 0.5f, 4}, {4, height, 4});
+  controller->input = {0, 0, 1};
+  Steps(50);
+  if (GetParam().climbs) {
+    EXPECT_NEAR(position().y, height, 0.03f);
+    EXPECT_GT(position().z, 3.0f);
+  } else {
+    EXPECT_NEAR(position().y, 0.0f, 0.03f);
+    EXPECT_NEAR(position().z, 1.5f, 0.03f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, MotorStepTest,
+                         ::testing::Values(StepCase{0.2f, true}, StepCase{0.45f, true}, StepCase{0.6f, false},
+                                           StepCase{1.5f, false}));
+
+TEST_F(MotorTest, StepHeightZeroNeverSteps) {
+  motor->SetMaxStepHeight(0);
+  Box("Step", {0, 0.2f, 4}, {4, 0.4f, 4});
+  controller->input = {0, 0, 1};
+  Steps(50);
+  EXPECT_LT(position().y, 0.03f);
+}
+
 TEST_F(MotorTest, WalksOffALedgeAndFalls) {
   motor->SetPosition({0, 3, 0});
   Box("Platform", {0, 2.5f, 0}, {4, 1, 4});
