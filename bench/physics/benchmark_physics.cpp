@@ -187,6 +187,27 @@ void BM_OverlapSphere(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMillisecond);
 
+// A step of a level at rest: 5000 static colliders to check for moves, nothing to simulate.
+void BM_StepAmongStatics(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine engine;
+  engine.AddSystem(std::make_unique<PhysicsWorld>());
+  for (int i = 0; i < kStaticColliders; ++i) {
+    GameObject& object = engine.scene().CreateObject("Debris");
+    object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 2.0f), Random::Range(-50.0f, 50.0f)});
+    object.AddComponent<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
+  }
+  engine.Step(kStep);
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    engine.Step(kStep);
+    allocations += scope.Count();
+  }
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StepAmongStatics)->Unit(benchmark::kMicrosecond);
+
 // ---- Trigger bookkeeping: visitors walking in and out of zones
 
 void BM_TriggerStep(benchmark::State& state) {
