@@ -168,7 +168,7 @@ void BM_OverlapSphere(benchmark::State& state) {
       object.AddComponent<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
     }
   }
-  engine.Step(kStep);
+  for (int i = 0; i < 10; ++i) engine.Step(kStep);  // a level some time after loading
   std::vector<glm::vec3> centres(kQueries);
   for (glm::vec3& centre : centres) centre = {Random::Range(-50.0f, 50.0f), 1, Random::Range(-50.0f, 50.0f)};
   std::array<Collider*, 100> buffer{};

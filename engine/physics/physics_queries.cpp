@@ -58,8 +58,12 @@ void PhysicsWorld::ForEachCandidate(const btConvexShape& shape, const btTransfor
   shape.getAabb(pose, min, max);
   bool done = false;
   auto onLeaf = [&](const btBroadphaseProxy& proxy) {
-    Collider* collider = ColliderOf(&proxy);
-    if (!done && collider && AcceptsCollider(*collider, mask, triggers, filter)) done = !visit(*collider);
+    const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    // First cut on the layer of the last step (no need to reach the collider); a collider moved
+    // onto a queried layer since then is found from the next step on.
+    if (done || !(mask & LayerBit(object.getUserIndex()))) return;
+    Collider* collider = ColliderOf(&object);
+    if (collider && AcceptsCollider(*collider, mask, triggers, filter)) done = !visit(*collider, object);
   };
   VisitLeaves(min, max, onLeaf);
 }
@@ -68,8 +72,8 @@ int PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& pose, s
                           LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) const {
   std::size_t count = 0;
   if (results.empty()) return 0;
-  ForEachCandidate(shape, pose, mask, triggers, filter, [&](Collider& collider) {
-    if (physics_detail::ConvexOverlap(shape, pose, collider.shape(), collider.body_->getWorldTransform())) {
+  ForEachCandidate(shape, pose, mask, triggers, filter, [&](Collider& collider, const btCollisionObject& object) {
+    if (physics_detail::ConvexOverlap(shape, pose, collider.shape(), object.getWorldTransform())) {
       results[count++] = &collider;
     }
     return count < results.size();
@@ -99,9 +103,9 @@ int PhysicsWorld::CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float 
   const btTransform pose = CapsulePose(point0, point1, length);
   const btCapsuleShape capsule(std::max(0.0f, radius), length);
   std::size_t count = 0;
-  ForEachCandidate(capsule, pose, mask, triggers, filter, [&](Collider& collider) {
+  ForEachCandidate(capsule, pose, mask, triggers, filter, [&](Collider& collider, const btCollisionObject& object) {
     physics_detail::ConvexContact contact;
-    if (physics_detail::ConvexDistance(capsule, pose, collider.shape(), collider.body_->getWorldTransform(), contact) &&
+    if (physics_detail::ConvexDistance(capsule, pose, collider.shape(), object.getWorldTransform(), contact) &&
         contact.distance < 0) {
       results[count++] = {&collider, ToGlm(contact.normalOnB), -contact.distance};
     }

@@ -54,6 +54,8 @@ class QueryFilter {
 // it reads moved colliders from their transforms, steps the simulation, writes dynamic bodies
 // back to their transforms and raises trigger callbacks. Queries see the colliders at their poses
 // of the last step (or of their enabling); SyncTransforms() brings moved ones up to date first.
+// A collider that changed layer since the last step is no longer found on its old layer, and is
+// found on its new one from the next step on.
 class PhysicsWorld final : public FrameSystem {
  public:
   PhysicsWorld();
