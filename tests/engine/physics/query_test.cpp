@@ -93,6 +93,16 @@ TEST_F(QueryTest, MovedColliderIsFoundAtItsNewPlaceAfterASync) {
   EXPECT_EQ(world.OverlapSphere({30, 0, 0}, 0.1f, found), 1);
 }
 
+TEST_F(QueryTest, ColliderLeavesItsOldLayerAtOnceAndJoinsTheNewOneAtTheNextStep) {
+  GameObject& piece = *scene().Find("Piece");
+  std::array<Collider*, 8> found{};
+  piece.SetLayer(0);
+  EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(kPieces)), 0) << "a knocked-off piece is not hit again";
+  EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(0)), 0);
+  Steps(1);
+  EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(0)), 1);
+}
+
 TEST_F(QueryTest, RaycastReportsTheNearestHit) {
   RaycastHit hit;
   ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, hit));
