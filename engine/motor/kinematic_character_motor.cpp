@@ -1,6 +1,7 @@
 #include "engine/motor/kinematic_character_motor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

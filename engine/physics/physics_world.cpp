@@ -73,7 +73,9 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
 
   TriggerTracker* triggers_;
 };
+
 }  // namespace
+
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),

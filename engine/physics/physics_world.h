@@ -93,19 +93,14 @@ class PhysicsWorld final : public FrameSystem {
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
                    const QueryFilter* filter = nullptr) const;
 
-  // Reads every collider whose transform changed since the last step.
+  // Reads every collider whose transform or layer changed since the last step.
   void SyncTransforms();
 
   void OnFixedStep(float fixedDeltaTime) override;
 
-  // Colliders taking part, and the Bullet world (for engine tools and benchmarks).
-  std::size_t colliderCount() const { return colliders_.size(); }
-  btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
-
  private:
   friend class Collider;
   friend class Rigidbody;
-  friend class TriggerTracker;
 
   // Membership, called by colliders and rigid bodies.
   void Add(Collider& collider);
