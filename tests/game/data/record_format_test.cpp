@@ -103,7 +103,7 @@ TEST_P(DamagedRecordText, IsRejectedWithTheMemberNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRecordText,
     ::testing::Values(DamagedText{"", "not valid JSON"}, DamagedText{R"({"tutorial":3)", "not valid JSON"},
-                      DamagedText{"[1,2]", "the file should be an object"},
+                      DamagedText{"[1,2]", "the top level should be an object"},
                       DamagedText{R"({"tutorial":"3"})", "tutorial should be a 32-bit integer"},
                       DamagedText{R"({"tutorial":2.5})", "tutorial should be a 32-bit integer"},
                       DamagedText{R"({"tutorial":4294967296})", "tutorial should be a 32-bit integer"},
