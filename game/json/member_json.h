@@ -98,7 +98,8 @@ class Reader {
 
   template <JsonMembers T>
   void ReportUnknown(const ReadJson& json, T& record, const std::string& path) {
-    for (const auto& [name, value] : json.items()) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      const std::string& name = it.key();
       bool isMember = false;
       T::Members(record, [&](const char* member, auto&) { isMember = isMember || name == member; });
       if (!isMember) return Fail(path.empty() ? name : path + "." + name, "is not a known member");

@@ -83,17 +83,18 @@ class PoolControllerOf : public engine::Component {
     RemoveActiveResource(item);
     GiveBack(collectablesPoolList, type, Kinds::Name(item.type), item);
   }
+  // A type whose list runs empty counts as having none; the emptied list is kept for reuse, so
+  // spawning and collecting debris allocates nothing in steady play.
   void AddActiveResource(Collectable& item) { activeCollectables[static_cast<int>(item.type)].emplace_back(&item); }
   void RemoveActiveResource(Collectable& item) {
     const auto found = activeCollectables.find(static_cast<int>(item.type));
     if (found == activeCollectables.end()) return;
     std::erase_if(found->second, [&](const engine::Ref<Collectable>& active) { return active.Get() == &item; });
-    if (found->second.empty()) activeCollectables.erase(found);
   }
   // A new list of the collectables of `type` handed out and not returned, or nothing when there are none.
   std::optional<std::vector<Collectable*>> GetActiveResources(CollectableType type) const {
     const auto found = activeCollectables.find(static_cast<int>(type));
-    if (found == activeCollectables.end()) return std::nullopt;
+    if (found == activeCollectables.end() || found->second.empty()) return std::nullopt;
     std::vector<Collectable*> copy;
     for (const engine::Ref<Collectable>& item : found->second) {
       if (Collectable* live = item.Get()) copy.push_back(live);
@@ -138,7 +139,7 @@ class PoolControllerOf : public engine::Component {
     characterPool.Reset();
     dialogPool.Reset();
     popupPool.Reset();
-    activeCollectables.clear();
+    for (auto& entry : activeCollectables) entry.second.clear();
   }
 
  private:

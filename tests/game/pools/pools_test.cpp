@@ -5,66 +5,11 @@
 #include "engine/core/log.h"
 #include "game/pools/object_pool.h"
 #include "game/pools/pool_controller.h"
+#include "tests/game/pools/stand_in_kinds.h"
 #include "tests/engine/core/engine_fixture.h"
 
-// Small stand-ins for the pooled items, effects and widgets.
-namespace ItemSystem {
-enum class CollectableType { None = 0, Money = 1, Stone = 2, Wood = 3, Metal = 4 };
-enum class ExplosiveType { None = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
-struct CollectableItem : engine::Component {
-  CollectableType type = CollectableType::None;
-  int awakeCount = 0;
-  void Awake() override { ++awakeCount; }
-};
-struct ExplosiveItem : engine::Component {
-  ExplosiveType type = ExplosiveType::None;
-};
-}  // namespace ItemSystem
-
-namespace UISystem {
-struct UIWorldPopup : engine::Component {};
-struct UIInteractionDialog : engine::Component {};
-struct UIDialogue : engine::Component {};
-}  // namespace UISystem
-
 namespace {
-using ItemSystem::CollectableItem;
-using ItemSystem::CollectableType;
-using ItemSystem::ExplosiveItem;
-using ItemSystem::ExplosiveType;
-using UISystem::UIDialogue;
-using UISystem::UIInteractionDialog;
-using UISystem::UIWorldPopup;
-
-enum class EffectType { None = 0, Small = 1, Big = 2 };
-struct ExplosionEffect : engine::Component {
-  int powerLevel = 0;
-};
-
-struct TestKinds {
-  using Popup = UIWorldPopup;
-  using InteractionDialog = UIInteractionDialog;
-  using CharacterDialog = UIDialogue;
-  using Collectable = CollectableItem;
-  using CollectableType = ItemSystem::CollectableType;
-  using Explosive = ExplosiveItem;
-  using ExplosiveType = ItemSystem::ExplosiveType;
-  using ExplosionEffect = ::ExplosionEffect;
-  using EffectType = ::EffectType;
-  static std::string_view Name(CollectableType type) {
-    constexpr std::string_view names[] = {"None", "Money", "Stone", "Wood", "Metal"};
-    return names[static_cast<int>(type)];
-  }
-  static std::string_view Name(ExplosiveType type) {
-    constexpr std::string_view names[] = {"None", "Level1", "Level2", "Level3", "Level4"};
-    return names[static_cast<int>(type)];
-  }
-  static std::string_view Name(EffectType type) {
-    constexpr std::string_view names[] = {"None", "Small", "Big"};
-    return names[static_cast<int>(type)];
-  }
-};
-using PoolController = PoolSystem::PoolControllerOf<TestKinds>;
+using namespace pool_stand_ins;
 
 class PoolsTest : public engine::testing::EngineTest {
  protected:
@@ -126,7 +71,7 @@ TEST_F(PoolsTest, APoolStartsWithItsAmountGrowsByOneWhenEmptyAndReusesWhatIsRetu
   }
   pool.Return(*taken[0]);  // a second return does not queue it twice
   EXPECT_EQ(pool.queue.size(), 11u);
-  EXPECT_EQ(taken[0]->gameObject().name(), "Free UISystem.UIWorldPopup");
+  EXPECT_EQ(taken[0]->gameObject().name(), "Free pool_stand_ins.UISystem.UIWorldPopup");
   EXPECT_EQ(taken[0]->transform().parent(), &owner.transform());
   EXPECT_EQ(taken[0]->transform().localScale(), glm::vec3(1));
   EXPECT_FALSE(taken[0]->gameObject().activeSelf());
@@ -148,7 +93,7 @@ TEST_F(PoolsTest, ATemplateWithoutTheComponentIsRefusedAndLeavesNothingBehind) {
   engine::Component& owner = scene().CreateObject("Owner").AddComponent<UIDialogue>();
   PoolSystem::ObjectPool<UIWorldPopup> pool(owner, Template<UIDialogue>("Bubble"), 2);
   EXPECT_TRUE(pool.list.empty());
-  EXPECT_TRUE(engine::Log::Contains("ObjectPool : Initialize : template Bubble has no UISystem.UIWorldPopup"));
+  EXPECT_TRUE(engine::Log::Contains("ObjectPool : Initialize : template Bubble has no pool_stand_ins.UISystem.UIWorldPopup"));
   Frames(1);
   EXPECT_EQ(owner.transform().childCount(), 0);
 }
@@ -189,7 +134,7 @@ TEST_F(PoolsTest, ActiveCollectablesAreTrackedPerTypeAndNullWhenNone) {
   EXPECT_EQ(pools.GetActiveResources(CollectableType::Wood).value(), std::vector<CollectableItem*>{second});
   pools.ReturnCollectable(*second);
   EXPECT_FALSE(pools.GetActiveResources(CollectableType::Wood).has_value());
-  EXPECT_EQ(first->gameObject().name(), "Free ItemSystem.CollectableItem");
+  EXPECT_EQ(first->gameObject().name(), "Free pool_stand_ins.ItemSystem.CollectableItem");
 }
 
 TEST_F(PoolsTest, ResetPoolsTakesEverythingBackAndForgetsActiveCollectables) {
@@ -211,8 +156,8 @@ TEST_F(PoolsTest, ResetPoolsTakesEverythingBackAndForgetsActiveCollectables) {
   EXPECT_EQ(level.transform().childCount(), 0);
   EXPECT_FALSE(pools.GetActiveResources(CollectableType::Wood).has_value());
   EXPECT_FALSE(pools.GetActiveResources(CollectableType::Stone).has_value());
-  EXPECT_EQ(ChildrenNamed(pools, "Free ItemSystem.CollectableItem"), 5 + 5);
-  EXPECT_EQ(ChildrenNamed(pools, "Free UISystem.UIWorldPopup"), 10);
+  EXPECT_EQ(ChildrenNamed(pools, "Free pool_stand_ins.ItemSystem.CollectableItem"), 5 + 5);
+  EXPECT_EQ(ChildrenNamed(pools, "Free pool_stand_ins.UISystem.UIWorldPopup"), 10);
 }
 
 }  // namespace
