@@ -1,7 +1,7 @@
 #include "game/data/settings_utils.h"
 
 #include "engine/platform/keep_aside.h"
-#include "engine/platform/prefs.h"
+#include "engine/platform/preferences.h"
 #include "game/data/unix_clock.h"
 
 std::filesystem::path SettingsUtils::PathOf(std::string_view dataKey) {
@@ -13,15 +13,17 @@ std::optional<std::filesystem::path> SettingsUtils::KeepAside(std::string_view d
 }
 
 void SettingsUtils::SaveToPref(std::string_view key, std::string_view value) {
-  engine::Prefs::SetString(key, value);
-  engine::Prefs::Flush();
+  engine::Preferences::Shared().SetString(key, value);
+  engine::Preferences::Shared().Flush();
 }
 
 void SettingsUtils::SaveToPref(std::string_view key, int value) {
-  engine::Prefs::SetInt(key, value);
-  engine::Prefs::Flush();
+  engine::Preferences::Shared().SetInt(key, value);
+  engine::Preferences::Shared().Flush();
 }
 
-std::string SettingsUtils::GetStringFromPrefs(std::string_view key) { return engine::Prefs::GetString(key); }
+std::string SettingsUtils::GetStringFromPrefs(std::string_view key) {
+  return engine::Preferences::Shared().GetString(key);
+}
 
-int SettingsUtils::GetIntFromPrefs(std::string_view key) { return engine::Prefs::GetInt(key); }
+int SettingsUtils::GetIntFromPrefs(std::string_view key) { return engine::Preferences::Shared().GetInt(key); }
