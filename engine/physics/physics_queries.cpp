@@ -19,6 +19,7 @@ using physics_detail::ToGlm;
 namespace {
 
 constexpr float kLongestRay = 1e6f;
+constexpr float kTouching = 1e-4f;  // shapes this deep into each other merely touch
 
 btTransform CapsulePose(glm::vec3 point0, glm::vec3 point1, float& length) {
   const glm::vec3 axis = point1 - point0;
@@ -106,7 +107,7 @@ int PhysicsWorld::CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float 
   ForEachCandidate(capsule, pose, mask, triggers, filter, [&](Collider& collider, const btCollisionObject& object) {
     physics_detail::ConvexContact contact;
     if (physics_detail::ConvexDistance(capsule, pose, collider.shape(), object.getWorldTransform(), contact) &&
-        contact.distance < 0) {
+        contact.distance < -kTouching) {
       results[count++] = {&collider, ToGlm(contact.normalOnB), -contact.distance};
     }
     return count < results.size();

@@ -81,7 +81,7 @@ class PhysicsWorld final : public FrameSystem {
   int OverlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, std::span<Collider*> results,
                      LayerMask mask = kAllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
                      const QueryFilter* filter = nullptr) const;
-  // Overlaps of a capsule with the way out of each (deepest first is not guaranteed).
+  // Overlaps of a capsule (deeper than a mere touch) with the way out of each, in no particular order.
   int CapsulePenetrations(glm::vec3 point0, glm::vec3 point1, float radius, std::span<PenetrationHit> results,
                           LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) const;
 

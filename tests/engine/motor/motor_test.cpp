@@ -31,10 +31,15 @@ class WalkController final : public Component, public ICharacterController {
   bool IsColliderValidForCollisions(Collider& collider) override { return &collider != ignored; }
   void OnGroundHit(Collider&, glm::vec3, glm::vec3, HitStabilityReport&) override {}
   void OnMovementHit(Collider&, glm::vec3, glm::vec3, HitStabilityReport&) override { ++movementHits; }
-  void ProcessHitStabilityReport(Collider&, glm::vec3, glm::vec3, glm::vec3, glm::quat, HitStabilityReport&) override {}
-  void OnDiscreteCollisionDetected(Collider&) override {}
+  void ProcessHitStabilityReport(Collider&, glm::vec3, glm::vec3, glm::vec3, glm::quat,
+                                 HitStabilityReport& report) override {
+    if (nothingIsStable) report.isStable = false;
+  }
+  void OnDiscreteCollisionDetected(Collider&) override { ++overlapsResolved; }
 
   KinematicCharacterMotor* motor = nullptr;
+  bool nothingIsStable = false;
+  int overlapsResolved = 0;
   glm::vec3 input{0};
   float speed = 5;
   Collider* ignored = nullptr;
@@ -237,6 +242,17 @@ TEST_F(MotorTest, PushedOutOfAnOverlap) {
   Box("Crate", {0.8f, 1, 0}, {1, 2, 1});
   Steps(1);
   EXPECT_NEAR(position().x, 0.8f - 0.5f - 0.5f, 0.02f);
+  EXPECT_EQ(controller->overlapsResolved, 1);
+  Steps(1);
+  EXPECT_EQ(controller->overlapsResolved, 1) << "out of it now";
+}
+
+TEST_F(MotorTest, CallbacksMayOverruleStability) {
+  controller->nothingIsStable = true;
+  Steps(3);
+  EXPECT_TRUE(motor->groundingStatus().foundAnyGround);
+  EXPECT_FALSE(motor->groundingStatus().isStableOnGround);
+  EXPECT_NEAR(position().y, 0.0f, 0.05f) << "still held up by the ground";
 }
 
 TEST_F(MotorTest, CountsOverlapsAtAPose) {
