@@ -99,6 +99,7 @@ int KinematicCharacterMotor::CharacterOverlap(glm::vec3 position, glm::quat rota
 void KinematicCharacterMotor::FixedUpdate() { Simulate(Time::fixedDeltaTime()); }
 
 void KinematicCharacterMotor::Update() {
+  AdoptTransformIfMoved();
   if (!interpolate_) return;
   const float alpha = scene().engine().time().fixedStepProgress;
   WriteTransform(glm::mix(previousPosition_, position_, alpha), glm::slerp(previousRotation_, rotation_, alpha));

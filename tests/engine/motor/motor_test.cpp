@@ -210,6 +210,20 @@ TEST_F(MotorTest, InterpolatesTheTransformBetweenSteps) {
   EXPECT_NEAR(character.transform().position().z, (before + after) * 0.5f, 0.01f);
 }
 
+TEST_F(MotorTest, TransformMovedByOtherCodeIsTakenAsATeleport) {
+  motor->SetInterpolate(true);
+  controller->input = {0, 0, 1};
+  Steps(5);
+  character.transform().SetPosition({-3, 0, 0});
+  Frames(1, 0.01f);
+  EXPECT_EQ(character.transform().position(), glm::vec3(-3, 0, 0)) << "not dragged back by the interpolation";
+  motor->SetCharacterController(nullptr);
+  character.transform().SetPosition({-6, 0, 0});
+  Steps(3);
+  EXPECT_EQ(character.transform().position(), glm::vec3(-6, 0, 0)) << "a motor without callbacks stays put";
+  EXPECT_EQ(motor->transientPosition(), glm::vec3(-6, 0, 0));
+}
+
 TEST_F(MotorTest, ForcedUngroundingSkipsGroundProbing) {
   Steps(1);
   motor->ForceUnground(0.1f);
