@@ -84,13 +84,18 @@ TEST_F(QueryTest, OverlapCapsuleFindsWhatLiesAlongItsAxis) {
   EXPECT_THAT(Names(found, wide), UnorderedElementsAreArray({"Above", "Pebble"}));
 }
 
-TEST_F(QueryTest, MovedColliderIsFoundAtItsNewPlaceAfterASync) {
+TEST_F(QueryTest, MovedOrScaledColliderIsFoundWhereItNowIsAfterASync) {
   SphereCollider& mover = Sphere("Mover", {20, 0, 0}, 0.5f, kPieces);
   std::array<Collider*, 8> found{};
   mover.transform().SetPosition({30, 0, 0});
   EXPECT_EQ(world.OverlapSphere({30, 0, 0}, 0.1f, found), 0) << "queries see the last step";
   world.SyncTransforms();
   EXPECT_EQ(world.OverlapSphere({30, 0, 0}, 0.1f, found), 1);
+
+  mover.transform().SetLocalScale({4, 1, 1});  // a sphere takes its largest scale: radius 2
+  Steps(1);
+  EXPECT_EQ(world.OverlapSphere({31.8f, 0, 0}, 0.1f, found), 1);
+  EXPECT_EQ(world.OverlapSphere({30, 2.2f, 0}, 0.1f, found), 0);
 }
 
 TEST_F(QueryTest, ColliderLeavesItsOldLayerAtOnceAndJoinsTheNewOneAtTheNextStep) {
