@@ -118,7 +118,7 @@ void BM_SettleBoxes(benchmark::State& state) {
     scene.reset();
     state.ResumeTiming();
   }
-  state.counters["us_per_step"] =
+  state.counters["time_per_step"] =
       benchmark::Counter(static_cast<double>(kSettleSteps) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                          benchmark::Counter::OneK::kIs1000);
@@ -180,7 +180,7 @@ void BM_OverlapSphere(benchmark::State& state) {
     allocations += scope.Count();
   }
   const double queries = static_cast<double>(kQueries) * static_cast<double>(state.iterations());
-  state.counters["us_per_query"] = benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+  state.counters["time_per_query"] = benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                       benchmark::Counter::OneK::kIs1000);
   state.counters["allocs_per_query"] = static_cast<double>(allocations) / queries;
   state.counters["hits_per_query"] = static_cast<double>(found) / queries;
