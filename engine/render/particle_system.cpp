@@ -68,17 +68,18 @@ void ParticleSystem::Awake() { particles_.reserve(static_cast<std::size_t>(std::
 
 void ParticleSystem::OnEnable() {
   RenderRegistry::Of(scene().engine()).particleSystems.Add(this);
-  if (settings_.playOnAwake) Play(false);
+  playRequested_ = settings_.playOnAwake;
 }
 
 void ParticleSystem::OnDisable() {
   RenderRegistry::Of(scene().engine()).particleSystems.Remove(this);
-  playing_ = emitting_ = false;
+  playing_ = emitting_ = playRequested_ = false;
   particles_.clear();
 }
 
 void ParticleSystem::Play(bool withChildren) {
   if (withChildren) ForEachChildSystem([](ParticleSystem& child) { child.Play(true); });
+  playRequested_ = false;
   if (playing_ && emitting_) return;
   playing_ = emitting_ = true;
   time_ = 0;
@@ -131,6 +132,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+  if (playRequested_) {
+    Play(false);
+    return;
+  }
   if (!playing_) return;
   Simulate(Time::deltaTime());
 }

@@ -40,7 +40,9 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 struct ParticleSettings {
   float duration = 1;
   bool looping = false;
-  bool playOnAwake = true;  // plays every time its object is enabled
+  // Plays every time its object is enabled, from the next Update on, so a system placed right
+  // after being shown starts where it was placed.
+  bool playOnAwake = true;
   FloatRange startLifetime{1};
   FloatRange startSpeed{3};
   FloatRange startSize{0.3f};
@@ -113,6 +115,7 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
+  bool playRequested_ = false;
   float time_ = 0;
   float emissionDebt_ = 0;
 };
