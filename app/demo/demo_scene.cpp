@@ -82,10 +82,15 @@ void BuildSun(engine::Scene& scene) {
 }
 
 void BuildGround(engine::Scene& scene) {
+  // Flat ground shadows nothing; keeping it out of the shadow pass saves filling the whole map.
   auto grass = std::make_shared<Material>(ColorFromHex(0x8FD16A), "Grass");
-  AddMesh(scene, "Ground", std::make_shared<Mesh>(engine::Meshes::Plane({120, 120})), grass, {0, 0, 0});
+  AddMesh(scene, "Ground", std::make_shared<Mesh>(engine::Meshes::Plane({120, 120})), grass, {0, 0, 0})
+      .GetComponent<MeshRenderer>()
+      ->SetCastShadows(false);
   auto plot = std::make_shared<Material>(ColorFromHex(0xF2E3C2), "Plot");
-  AddMesh(scene, "Plot", std::make_shared<Mesh>(engine::Meshes::Box({12, 0.1f, 12})), plot, {0, 0.05f, 2});
+  AddMesh(scene, "Plot", std::make_shared<Mesh>(engine::Meshes::Box({12, 0.1f, 12})), plot, {0, 0.05f, 2})
+      .GetComponent<MeshRenderer>()
+      ->SetCastShadows(false);
 }
 
 // A little house of crates behind the featured box.

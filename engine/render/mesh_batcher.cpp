@@ -1,6 +1,7 @@
 #include "engine/render/mesh_batcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/transform.h"
@@ -34,20 +35,34 @@ MeshBatcher::~MeshBatcher() {
 }
 
 void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view,
-                          const FrustumPlanes* shadow) {
+                          const ShadowVolume* shadow) {
   viewEntries_.clear();
   shadowEntries_.clear();
+  casterCandidates_.clear();
+  glm::vec3 receiversMin(std::numeric_limits<float>::max());
+  glm::vec3 receiversMax(std::numeric_limits<float>::lowest());
   for (const MeshRenderer* renderer : renderers) {
     const Mesh* mesh = renderer->mesh().get();
     const Material* material = renderer->material().get();
     if (!mesh || !material || mesh->indexCount() == 0) continue;
     const Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer};
     const Bounds bounds = renderer->bounds();
-    if (IntersectsFrustum(view, bounds.center, bounds.extents)) viewEntries_.push_back(entry);
-    if (shadow && renderer->castShadows() && material->blendMode() == BlendMode::Opaque &&
-        IntersectsFrustum(*shadow, bounds.center, bounds.extents)) {
-      shadowEntries_.push_back(entry);
+    if (IntersectsFrustum(view, bounds.center, bounds.extents)) {
+      viewEntries_.push_back(entry);
+      if (renderer->receiveShadows()) {
+        receiversMin = glm::min(receiversMin, bounds.min());
+        receiversMax = glm::max(receiversMax, bounds.max());
+      }
     }
+    if (shadow && renderer->castShadows() && !entry.transparent) casterCandidates_.push_back({entry, bounds});
+  }
+  for (const Candidate& candidate : casterCandidates_) {
+    const Bounds& b = candidate.bounds;
+    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + shadow->sweep), receiversMin);
+    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + shadow->sweep), receiversMax);
+    if (glm::any(glm::greaterThan(low, high))) continue;
+    const Bounds reach = Bounds::FromMinMax(low, high);
+    if (IntersectsFrustum(shadow->receivers, reach.center, reach.extents)) shadowEntries_.push_back(candidate.entry);
   }
   visibleCount_ = static_cast<int>(viewEntries_.size());
 

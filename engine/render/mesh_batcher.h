@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -31,14 +32,23 @@ class MeshBatcher {
   MeshBatcher& operator=(const MeshBatcher&) = delete;
   ~MeshBatcher();
 
-  // Sorts the renderers into batches: those inside the view, and (when given) the shadow casters
-  // inside the light's box. Uploads the instance data.
-  void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const FrustumPlanes* shadow);
+  // Where shadows are drawn: on visible receivers inside these planes. A caster counts when its
+  // bounds, swept along sweep (the light's direction times the longest shadow), reach the box
+  // around those receivers inside the planes.
+  struct ShadowVolume {
+    FrustumPlanes receivers;
+    glm::vec3 sweep;
+  };
+
+  // Sorts the renderers into batches: those inside the view, and (when given) the shadow
+  // casters. Uploads the instance data.
+  void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const ShadowVolume* shadow);
 
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
   const std::vector<Batch>& transparentBatches() const { return transparent_; }
   const std::vector<Batch>& shadowBatches() const { return shadow_; }
   int visibleCount() const { return visibleCount_; }
+  int shadowCasterCount() const { return static_cast<int>(shadowEntries_.size()); }
 
   // Binds the batch's mesh with the instance attributes and draws it.
   void Draw(const Batch& batch) const;
@@ -59,7 +69,13 @@ class MeshBatcher {
 
   void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
 
+  struct Candidate {
+    Entry entry;
+    Bounds bounds;
+  };
+
   std::vector<Entry> viewEntries_;
+  std::vector<Candidate> casterCandidates_;
   std::vector<Entry> shadowEntries_;
   std::vector<Instance> instances_;
   std::vector<Batch> opaque_;

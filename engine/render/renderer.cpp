@@ -35,7 +35,8 @@ constexpr int kShadowTextureUnit = 1;
 
 enum BlendedKind { kLine, kSprite, kParticles };
 
-glm::vec3 ToLinear(Color color) { return glm::pow(glm::vec3(color), glm::vec3(2.2f)); }
+// The shaders' linear space: colours squared (see the mesh shader).
+glm::vec3 ToLinear(Color color) { return glm::vec3(color) * glm::vec3(color); }
 
 // The material's fill axis over the mesh: its low end and one over its length.
 glm::vec2 FillRange(const Mesh& mesh, glm::vec3 axis) {
@@ -93,19 +94,31 @@ void Renderer::OnRender() {
   lightColor_ = sun ? Color(ToLinear(sun->color()) * sun->intensity(), 1) : Colors::black;
   shadowStrength_ = sun ? glm::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f;
   shadowsThisFrame_ = sun && sun->shadows() != LightShadows::None && shadowStrength_ > 0;
-  if (shadowsThisFrame_) shadowMap_->Fit(*camera, lightDirection_, settings_.shadowDistance);
+  if (shadowsThisFrame_) {
+    if (shadowMap_->resolution() != settings_.shadowResolution) {
+      shadowMap_ = std::make_unique<ShadowMap>(glm::clamp(settings_.shadowResolution, 256, 8192));
+    }
+    shadowMap_->Fit(*camera, lightDirection_, settings_.shadowDistance);
+  }
 
-  batcher_->Prepare(registry_->meshRenderers.items(), camera->CalculateFrustumPlanes(),
-                    shadowsThisFrame_ ? &shadowMap_->planes() : nullptr);
+  const FrustumPlanes view = camera->CalculateFrustumPlanes();
+  MeshBatcher::ShadowVolume shadowVolume{view, lightDirection_ * settings_.longestShadow};
+  constexpr int kFarPlane = 5;
+  shadowVolume.receivers[kFarPlane] =
+      Plane(-cameraView_.forward, cameraView_.position + cameraView_.forward * settings_.shadowDistance);
+  batcher_->Prepare(registry_->meshRenderers.items(), view, shadowsThisFrame_ ? &shadowVolume : nullptr);
   stats_.visibleMeshes = batcher_->visibleCount();
+  stats_.shadowCasters = batcher_->shadowCasterCount();
   if (shadowsThisFrame_) DrawShadows();
 
   frame_.Bind();
   const Rect viewport = cameraView_.viewport;
   glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
              static_cast<GLsizei>(viewport.height));
+  BeginMeshPass();
+  DrawMeshBatches(batcher_->opaqueBatches());
   if (settings_.skyGradient) DrawSky(background);
-  DrawOpaque();
+  DrawTransparentMeshes();
   DrawBlended();
 
   // Hand the frame over to whatever draws next, in a plain state.
@@ -137,7 +150,9 @@ void Renderer::DrawShadows() {
 }
 
 void Renderer::DrawSky(Color horizon) {
-  glDisable(GL_DEPTH_TEST);
+  // After the opaque meshes, so only the uncovered pixels are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   skyProgram_->Use();
   skyProgram_->Set("uHorizonColor", horizon);
@@ -165,49 +180,51 @@ void Renderer::SetLightUniforms(ShaderProgram& program) {
   program.Set("uFogRange", glm::vec2(settings_.fogStart, fogOn ? 1.0f / (settings_.fogEnd - settings_.fogStart) : 0.0f));
 }
 
-void Renderer::DrawOpaque() {
+void Renderer::BeginMeshPass() {
   ShaderProgram& program = *meshProgram_;
   program.Use();
   program.Set("uViewProjection", cameraView_.viewProjection);
   program.Set("uMainTexture", kMainTextureUnit);
   SetLightUniforms(program);
   shadowMap_->BindTexture(kShadowTextureUnit);
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // meshes wind clockwise as seen from outside
   glCullFace(GL_BACK);
+}
 
-  auto drawBatches = [&](const std::vector<MeshBatcher::Batch>& batches) {
-    for (const MeshBatcher::Batch& batch : batches) {
-      const Material& material = *batch.material;
-      program.Set("uColor", material.color());
-      program.Set("uLit", material.shading() == Shading::Lit ? 1 : 0);
-      program.Set("uHasFill", material.hasFill() ? 1 : 0);
-      program.Set("uFillColor", material.fillColor());
-      program.Set("uFillAxis", material.fillAxis());
-      program.Set("uFillRange", FillRange(*batch.mesh, material.fillAxis()));
-      (material.mainTexture() ? *material.mainTexture() : *white_).Bind(kMainTextureUnit);
-      if (material.doubleSided()) {
-        glDisable(GL_CULL_FACE);
-      } else {
-        glEnable(GL_CULL_FACE);
-      }
-      if (material.blendMode() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-      if (material.blendMode() == BlendMode::Transparent) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      batcher_->Draw(batch);
-      ++stats_.drawCalls;
+void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
+  ShaderProgram& program = *meshProgram_;
+  for (const MeshBatcher::Batch& batch : batches) {
+    const Material& material = *batch.material;
+    program.Set("uColor", material.color());
+    program.Set("uLit", material.shading() == Shading::Lit ? 1 : 0);
+    program.Set("uHasFill", material.hasFill() ? 1 : 0);
+    program.Set("uFillColor", material.fillColor());
+    program.Set("uFillAxis", material.fillAxis());
+    program.Set("uFillRange", FillRange(*batch.mesh, material.fillAxis()));
+    (material.mainTexture() ? *material.mainTexture() : *white_).Bind(kMainTextureUnit);
+    if (material.doubleSided()) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
     }
-  };
-  drawBatches(batcher_->opaqueBatches());
-  if (!batcher_->transparentBatches().empty()) {
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    drawBatches(batcher_->transparentBatches());
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    if (material.blendMode() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    if (material.blendMode() == BlendMode::Transparent) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batcher_->Draw(batch);
+    ++stats_.drawCalls;
   }
   glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawTransparentMeshes() {
+  if (batcher_->transparentBatches().empty()) return;
+  BeginMeshPass();
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawMeshBatches(batcher_->transparentBatches());
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void Renderer::DrawBlended() {

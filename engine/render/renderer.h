@@ -11,11 +11,11 @@
 #include "engine/render/color.h"
 #include "engine/render/frame_target.h"
 #include "engine/render/image_file.h"
+#include "engine/render/mesh_batcher.h"
 
 namespace engine {
 
 class Engine;
-class MeshBatcher;
 class RenderRegistry;
 class ShaderProgram;
 class ShadowMap;
@@ -32,18 +32,20 @@ struct RenderSettings {
   // Far things fade into the camera's background colour.
   float fogStart = 40;
   float fogEnd = 110;  // fogEnd <= fogStart turns fog off
-  float shadowDistance = 45;
+  float shadowDistance = 45;  // along the view; nothing further receives shadows
+  float longestShadow = 20;   // casters further than this from what they shade are left out
   int shadowResolution = 2048;
 };
 
-// Draws the scene through the main camera into an offscreen frame: shadow pass, sky, opaque
-// meshes (instanced), then blended lines, sprites and particles. It leaves that frame bound with
+// Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes
+// (instanced), sky, then blended meshes, lines, sprites and particles. It leaves that frame bound with
 // its depth, viewport set to the whole frame, so systems added after it draw on top in their own
 // OnRender. EndFrame() then shows the frame in the window.
 class Renderer : public FrameSystem {
  public:
   struct Stats {
     int visibleMeshes = 0;
+    int shadowCasters = 0;
     int drawCalls = 0;
     int shadowDrawCalls = 0;
   };
@@ -69,7 +71,9 @@ class Renderer : public FrameSystem {
  private:
   void DrawShadows();
   void DrawSky(Color horizon);
-  void DrawOpaque();
+  void BeginMeshPass();
+  void DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches);
+  void DrawTransparentMeshes();
   void DrawBlended();
   void SetLightUniforms(ShaderProgram& program);
 

@@ -23,7 +23,10 @@ out float vFillCoordinate;
 
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
-  vNormal = normalize(transpose(inverse(mat3(iModel))) * aNormal);
+  // The inverse transpose of a rotate-and-scale matrix: each column divided by its squared length.
+  mat3 m = mat3(iModel);
+  vNormal = normalize(m[0] * (aNormal.x / dot(m[0], m[0])) + m[1] * (aNormal.y / dot(m[1], m[1])) +
+                      m[2] * (aNormal.z / dot(m[2], m[2])));
   vWorldPosition = world.xyz;
   vUv = aUv;
   vColor = iColor;
@@ -84,11 +87,13 @@ float Shadow(vec3 normal, float facing) {
   vec3 coordinate = lightSpace.xyz / lightSpace.w * 0.5 + 0.5;
   if (coordinate.z >= 1.0 || any(lessThan(coordinate.xy, vec2(0.0))) || any(greaterThan(coordinate.xy, vec2(1.0))))
     return 1.0;
-  float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      lit += texture(uShadowMap, vec3(coordinate.xy + vec2(x, y) * uShadowTexel * 1.25, coordinate.z));
-  return lit / 9.0;
+  // Four filtered taps (each already a 2x2 comparison): a soft edge a few texels wide.
+  vec2 spread = uShadowTexel * 1.5;
+  float lit = texture(uShadowMap, vec3(coordinate.xy + vec2(-spread.x, -spread.y), coordinate.z));
+  lit += texture(uShadowMap, vec3(coordinate.xy + vec2(spread.x, -spread.y), coordinate.z));
+  lit += texture(uShadowMap, vec3(coordinate.xy + vec2(-spread.x, spread.y), coordinate.z));
+  lit += texture(uShadowMap, vec3(coordinate.xy + vec2(spread.x, spread.y), coordinate.z));
+  return lit * 0.25;
 }
 
 void main() {
@@ -100,7 +105,8 @@ void main() {
     hsv.z = clamp(hsv.z + vParams.y, 0.0, 1.0);
     albedo.rgb = HsvToRgb(hsv);
   }
-  vec3 color = pow(albedo.rgb, vec3(2.2));
+  // Light adds up in linear space; squaring is close enough to the sRGB curve and cheap.
+  vec3 color = albedo.rgb * albedo.rgb;
   if (uLit == 1) {
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
@@ -115,9 +121,9 @@ void main() {
   }
   if (uFogRange.y > 0.0) {
     float fog = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) * uFogRange.y, 0.0, 1.0);
-    color = mix(color, pow(uFogColor, vec3(2.2)), fog);
+    color = mix(color, uFogColor * uFogColor, fog);
   }
-  outColor = vec4(pow(color, vec3(1.0 / 2.2)), albedo.a);
+  outColor = vec4(sqrt(color), albedo.a);
 }
 )";
 
@@ -162,7 +168,7 @@ out float vHeight;
 void main() {
   vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
   vHeight = corner.y;
-  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
 

@@ -65,7 +65,6 @@ void ShadowMap::Fit(const Camera& camera, glm::vec3 lightDirection, float maxDis
                                                lightCentre.y + radius, lightCentre.z - radius - kCasterReach,
                                                lightCentre.z + radius);
   lightViewProjection_ = projection * view;
-  planes_ = FrustumPlanesFromMatrix(lightViewProjection_);
 }
 
 void ShadowMap::BeginWriting() const {

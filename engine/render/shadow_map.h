@@ -21,7 +21,6 @@ class ShadowMap {
   // so shadows do not shimmer as the camera moves.
   void Fit(const Camera& camera, glm::vec3 lightDirection, float maxDistance);
   const glm::mat4& lightViewProjection() const { return lightViewProjection_; }
-  const FrustumPlanes& planes() const { return planes_; }
   float texelWorldSize() const { return texelWorldSize_; }
 
   void BeginWriting() const;  // binds its framebuffer and clears it
@@ -32,7 +31,6 @@ class ShadowMap {
   std::uint32_t framebuffer_ = 0;
   std::uint32_t depth_ = 0;
   glm::mat4 lightViewProjection_{1};
-  FrustumPlanes planes_{};
   float texelWorldSize_ = 0;
 };
 
