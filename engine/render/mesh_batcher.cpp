@@ -85,7 +85,10 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
 void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque,
                                 std::vector<Batch>* transparent) {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.transparent, a.material, a.mesh) < std::tie(b.transparent, b.material, b.mesh);
+    const auto key = [](const Entry& e) {
+      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh));
+    };
+    return key(a) < key(b);
   });
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MeshRenderer& renderer = *entries[i].renderer;

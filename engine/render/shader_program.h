@@ -20,9 +20,10 @@ class ShaderProgram {
 
   bool valid() const { return program_ != 0; }
   void Use() const;
+  // Uniform names are string literals: their address is the lookup key.
   int Location(const char* uniform);
 
-  void Set(const char* uniform, int value) ;
+  void Set(const char* uniform, int value);
   void Set(const char* uniform, float value);
   void Set(const char* uniform, glm::vec2 value);
   void Set(const char* uniform, glm::vec3 value);

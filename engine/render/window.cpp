@@ -67,7 +67,8 @@ Window::~Window() {
   SetGlContextAlive(false);
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video subsystem stays up: closing the display unloads Mesa's driver, which would strand
+  // the one-time allocations it keeps for the process.
 }
 
 void Window::PollEvents() {
@@ -124,3 +125,9 @@ void Window::RemoveEventListener(int id) {
 }
 
 }  // namespace engine
+
+// Leak checker builds: the system's D-Bus and OpenGL driver keep process-wide allocations that are
+// not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libgallium\n";
+}

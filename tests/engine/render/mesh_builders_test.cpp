@@ -23,6 +23,7 @@ struct Shape {
   bool closed;
   glm::vec3 flatNormal;  // for open flat shapes: the side they face
   glm::vec3 size;
+  friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 };
 
 class MeshBuilderTest : public ::testing::TestWithParam<Shape> {};

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
+#include "engine/render/imgui_layer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builders.h"
@@ -199,6 +201,32 @@ TEST_F(RenderPictureTest, WithoutACameraTheFrameIsTheClearColour) {
   const Image image = Draw();
   EXPECT_EQ(renderer->cameraView().camera, nullptr);
   EXPECT_EQ(image.rgba[0], image.rgba[(image.rgba.size() / 8) * 4]);
+}
+
+TEST_F(RenderPictureTest, DeveloperPanelsShowOverTheFrameAfterF1) {
+  auto& panels = engine.AddSystem(std::make_unique<ImGuiLayer>(*window_));
+  int drawn = 0;
+  panels.AddPanel("Counters", [&drawn] {
+    ImGui::Text("frame drawn");
+    ++drawn;
+  });
+  const Image without = Draw();
+  EXPECT_EQ(drawn, 0) << "hidden by default";
+
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.sym = SDLK_F1;
+  SDL_PushEvent(&press);
+  window_->PollEvents();
+  ASSERT_TRUE(panels.visible());
+  Draw();  // new windows measure themselves in their first frame
+  const Image with = Draw();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_NE(with.rgba, without.rgba);
+  // The panel list sits in the top-left corner.
+  EXPECT_NE(std::vector<std::uint8_t>(with.rgba.begin() + (20 * 540 + 20) * 4, with.rgba.begin() + (20 * 540 + 21) * 4),
+            std::vector<std::uint8_t>(without.rgba.begin() + (20 * 540 + 20) * 4,
+                                      without.rgba.begin() + (20 * 540 + 21) * 4));
 }
 
 }  // namespace
