@@ -4,6 +4,8 @@
 #include <memory>
 #include <thread>
 
+#include <imgui.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/imgui_layer.h"
@@ -33,7 +35,12 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options) {
 bool RunInWindow(engine::Engine& engine, engine::Window& window, const AppOptions& options) {
   auto& renderer = engine.AddSystem(std::make_unique<engine::Renderer>(engine, window));
   // Screen UI systems go here, between the 3D scene and the developer panels.
-  engine.AddSystem(std::make_unique<engine::ImGuiLayer>(window));
+  auto& panels = engine.AddSystem(std::make_unique<engine::ImGuiLayer>(window));
+  panels.AddPanel("Renderer", [&renderer] {
+    const engine::Renderer::Stats& stats = renderer.stats();
+    ImGui::Text("meshes in view %d, shadow casters %d", stats.visibleMeshes, stats.shadowCasters);
+    ImGui::Text("draw calls %d + %d for shadows", stats.drawCalls, stats.shadowDrawCalls);
+  });
   window.SetFocusListener([&engine](bool hasFocus) { engine.SetApplicationFocus(hasFocus); });
 
   using Clock = std::chrono::steady_clock;

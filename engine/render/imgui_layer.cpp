@@ -45,7 +45,10 @@ void ImGuiLayer::OnRender() {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   DrawPanelList();
+  float nextTop = 110;  // first shown below the list, then one under another
   for (NamedPanel& panel : panels_) {
+    ImGui::SetNextWindowPos(ImVec2(8, nextTop), ImGuiCond_FirstUseEver);
+    nextTop += 40;
     if (!panel.open) continue;
     if (ImGui::Begin(panel.name.c_str(), &panel.open)) panel.draw();
     ImGui::End();

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -61,7 +62,11 @@ Renderer::Renderer(Engine& engine, Window& window)
       white_(Texture::White()),
       particleTexture_(Texture::SoftCircle()) {
   glGenVertexArrays(1, &emptyVao_);
-  frame_.EnsureSize(window.drawableSize());
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (driver.find("llvmpipe") != std::string_view::npos || driver.find("softpipe") != std::string_view::npos) {
+    settings_.antialiasingSamples = 0;
+  }
+  frame_.Ensure(window.drawableSize(), settings_.antialiasingSamples);
 }
 
 Renderer::~Renderer() {
@@ -71,7 +76,7 @@ Renderer::~Renderer() {
 void Renderer::OnRender() {
   const glm::ivec2 size = window_->drawableSize();
   Screen::SetSize(size);
-  frame_.EnsureSize(size);
+  frame_.Ensure(size, settings_.antialiasingSamples);
   frame_.Bind();
   stats_ = {};
 

@@ -32,6 +32,9 @@ struct RenderSettings {
   // Far things fade into the camera's background colour.
   float fogStart = 40;
   float fogEnd = 110;  // fogEnd <= fogStart turns fog off
+  // Multisampling of the frame (0 or 1: off). Off by default on software OpenGL, where it would
+  // double the frame time.
+  int antialiasingSamples = 4;
   float shadowDistance = 45;  // along the view; nothing further receives shadows
   float longestShadow = 20;   // casters further than this from what they shade are left out
   int shadowResolution = 2048;

@@ -18,7 +18,6 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram();
 
-  bool valid() const { return program_ != 0; }
   void Use() const;
   // Uniform names are string literals: their address is the lookup key.
   int Location(const char* uniform);
