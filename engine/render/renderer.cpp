@@ -94,18 +94,7 @@ void Renderer::OnRender() {
   }
   cameraView_ = CameraView::Of(*camera);
 
-  const Light* sun = registry_->lights.empty() ? nullptr : registry_->lights.items().front();
-  lightDirection_ = sun ? glm::normalize(sun->direction()) : glm::vec3(0, -1, 0);
-  lightColor_ = sun ? Color(ToLinear(sun->color()) * sun->intensity(), 1) : Colors::black;
-  shadowStrength_ = sun ? glm::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f;
-  shadowsThisFrame_ = sun && sun->shadows() != LightShadows::None && shadowStrength_ > 0;
-  if (shadowsThisFrame_) {
-    if (shadowMap_->resolution() != settings_.shadowResolution) {
-      shadowMap_ = std::make_unique<ShadowMap>(glm::clamp(settings_.shadowResolution, 256, 8192));
-    }
-    shadowMap_->Fit(*camera, lightDirection_, settings_.shadowDistance);
-  }
-
+  SetUpSun(*camera);
   const FrustumPlanes view = camera->CalculateFrustumPlanes();
   MeshBatcher::ShadowVolume shadowVolume{view, lightDirection_ * settings_.longestShadow};
   constexpr int kFarPlane = 5;
@@ -136,6 +125,18 @@ void Renderer::OnRender() {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::SetUpSun(const Camera& camera) {
+  const Light* sun = registry_->lights.empty() ? nullptr : registry_->lights.items().front();
+  lightDirection_ = sun ? glm::normalize(sun->direction()) : glm::vec3(0, -1, 0);
+  lightColor_ = sun ? Color(ToLinear(sun->color()) * sun->intensity(), 1) : Colors::black;
+  shadowStrength_ = sun ? glm::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f;
+  shadowsThisFrame_ = sun && sun->shadows() != LightShadows::None && shadowStrength_ > 0;
+  if (!shadowsThisFrame_) return;
+  const int resolution = glm::clamp(settings_.shadowResolution, 256, 8192);
+  if (shadowMap_->resolution() != resolution) shadowMap_ = std::make_unique<ShadowMap>(resolution);
+  shadowMap_->Fit(camera, lightDirection_, settings_.shadowDistance);
 }
 
 void Renderer::DrawShadows() {

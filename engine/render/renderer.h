@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Engine;
 class RenderRegistry;
 class ShaderProgram;
@@ -72,6 +73,7 @@ class Renderer : public FrameSystem {
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
  private:
+  void SetUpSun(const Camera& camera);
   void DrawShadows();
   void DrawSky(Color horizon);
   void BeginMeshPass();
