@@ -29,6 +29,9 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui::DestroyContext();
 }
 
+bool ImGuiLayer::capturesPointer() const { return visible_ && ImGui::GetIO().WantCaptureMouse; }
+bool ImGuiLayer::capturesKeyboard() const { return visible_ && ImGui::GetIO().WantCaptureKeyboard; }
+
 void ImGuiLayer::AddPanel(std::string name, Panel panel) { panels_.push_back({std::move(name), std::move(panel)}); }
 
 void ImGuiLayer::DrawPanelList() {

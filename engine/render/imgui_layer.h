@@ -28,6 +28,10 @@ class ImGuiLayer : public FrameSystem {
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   void Toggle() { visible_ = !visible_; }
+  // The panels are shown and the pointer or keyboard is over or in one of them: the game should
+  // not take that input.
+  bool capturesPointer() const;
+  bool capturesKeyboard() const;
 
   void OnRender() override;
 

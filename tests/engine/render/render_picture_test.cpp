@@ -229,5 +229,45 @@ TEST_F(RenderPictureTest, DeveloperPanelsShowOverTheFrameAfterF1) {
                                       without.rgba.begin() + (20 * 540 + 21) * 4));
 }
 
+TEST_F(RenderPictureTest, FlatRingsAndRoundCapsLieOnTheGround) {
+  // A ring the way the game draws one: points in the object's x/y plane, the object turned to lie
+  // flat, the ribbon across the object's z axis.
+  GameObject& ringObject = scene().CreateObject("Ring");
+  ringObject.transform().SetRotation(Euler(90, 0, 0));
+  ringObject.transform().SetPosition({0, 0.02f, 0});
+  auto& ring = ringObject.AddComponent<LineRenderer>();
+  ring.SetUseWorldSpace(false);
+  ring.SetAlignment(LineAlignment::TransformZ);
+  ring.SetWidth(0.3f);
+  ring.SetColor(ColorFromHex(0xFF00FF));
+  constexpr int kSegments = 64;
+  ring.SetPositionCount(kSegments + 1);
+  for (int i = 0; i <= kSegments; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kSegments;
+    ring.SetPosition(i, {std::sin(angle) * 2, std::cos(angle) * 2, 0});
+  }
+  auto& stroke = scene().CreateObject("Stroke").AddComponent<LineRenderer>();
+  const glm::vec3 points[] = {{-3, 0.02f, -3}, {-1, 0.02f, -3}};
+  stroke.SetPositions(points);
+  stroke.SetAlignment(LineAlignment::TransformZ);
+  stroke.SetWidth(0.6f);
+  stroke.SetColor(ColorFromHex(0xFFFF00));
+  stroke.gameObject().transform().SetRotation(Euler(90, 0, 0));
+
+  Image image = Draw();
+  for (glm::vec3 onRing : {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 0, 2), glm::vec3(0, 0, -2)}) {
+    const Color c = PixelAt(image, onRing);
+    EXPECT_GT(c.x, 0.9f);
+    EXPECT_LT(c.y, 0.2f);
+  }
+  EXPECT_GT(PixelAt(image, {0, 0, 0}).y, 0.5f) << "the middle stays ground";
+  const glm::vec3 pastEnd(-0.85f, 0, -3);
+  EXPECT_LT(PixelAt(image, pastEnd).x, 0.5f) << "a square end stops at the last point";
+  stroke.SetNumCapVertices(6);
+  image = Draw();
+  EXPECT_GT(PixelAt(image, pastEnd).x, 0.9f) << "the round cap reaches past the last point";
+  EXPECT_GT(PixelAt(image, pastEnd).y, 0.9f);
+}
+
 }  // namespace
 }  // namespace engine
