@@ -15,6 +15,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
   bool demo = false;                                 // the renderer's demo scene instead of the game
+  bool clearUserData = false;
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

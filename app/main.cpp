@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/render/window.h"
+#include "game/startup/game_startup.h"
 
 int main(int argc, char** argv) {
   blastyard::AppOptions options;
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
   engine.SetTargetFrameRate(60);
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
 
-  if (options.demo) blastyard::demo::BuildDemoWorld(engine.scene());
+  std::unique_ptr<GameSession> game;
+  if (options.demo) {
+    blastyard::demo::BuildDemoWorld(engine.scene());
+  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData}))) {
+    return 1;
+  }
   return blastyard::RunFrames(engine, window.get(), options);
 }

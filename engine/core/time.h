@@ -31,6 +31,8 @@ struct TimeState {
   float timeScale = 1;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;
+  // Scaled time not yet simulated, in fixed steps (0..1): where rendering stands between two steps.
+  float fixedStepProgress = 0;
 };
 
 }  // namespace engine

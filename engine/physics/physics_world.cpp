@@ -1,0 +1,336 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/convex_distance.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_internals.h"
+
+namespace engine {
+
+using physics_detail::ColliderOf;
+using physics_detail::ToBt;
+using physics_detail::ToGlm;
+
+namespace {
+
+constexpr float kMinimumScale = 1e-4f;  // a zero scale would give shapes without volume
+
+// Bullet's group test, the layer matrix (layers as inserted, in the user index) and no pairs
+// between colliders of one object.
+class LayerPairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit LayerPairFilter(const std::array<LayerMask, kLayerCount>& matrix) : matrix_(&matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+        !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) {
+      return false;
+    }
+    const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    const Collider* a = ColliderOf(object0);
+    const Collider* b = ColliderOf(object1);
+    if (!a || !b) return true;
+    if (&a->gameObject() == &b->gameObject()) return false;
+    return ((*matrix_)[static_cast<std::size_t>(object0->getUserIndex())] & LayerBit(object1->getUserIndex())) != 0;
+  }
+
+ private:
+  const std::array<LayerMask, kLayerCount>* matrix_;
+};
+
+// Pairs with a trigger only need to know whether they overlap: they are tested here and
+// reported to the trigger tracker, and never reach Bullet's contact generation.
+class TriggerAwareDispatcher final : public btCollisionDispatcher {
+ public:
+  TriggerAwareDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers)
+      : btCollisionDispatcher(&configuration), triggers_(&triggers) {
+    setNearCallback(&NearCallback);
+  }
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    Collider* a = ColliderOf(object0);
+    Collider* b = ColliderOf(object1);
+    if (!a || !b || !(a->isTrigger() || b->isTrigger())) {
+      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      return;
+    }
+    const auto* shape0 = static_cast<const btConvexShape*>(object0->getCollisionShape());
+    const auto* shape1 = static_cast<const btConvexShape*>(object1->getCollisionShape());
+    if (physics_detail::ConvexOverlap(*shape0, object0->getWorldTransform(), *shape1, object1->getWorldTransform())) {
+      static_cast<TriggerAwareDispatcher&>(dispatcher).triggers_->Found(*a, *b);
+    }
+  }
+
+  TriggerTracker* triggers_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      queryStack_(std::make_unique<QueryStack>()) {
+  layerCollisions_.fill(kAllLayers);
+  pairFilter_ = std::make_unique<LayerPairFilter>(layerCollisions_);
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  world_->setGravity(btVector3(0, -9.81f, 0));
+  world_->setForceUpdateAllAabbs(false);  // static colliders are refreshed when they move
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetSystem<PhysicsWorld>(); }
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(world_->getGravity()); }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  world_->setGravity(ToBt(gravity));
+  for (Collider* collider : dynamic_) {
+    if (collider->attachedRigidbody()->useGravity()) collider->body_->setGravity(ToBt(gravity));
+  }
+}
+
+// ---- Layer matrix
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  layer1 = std::clamp(layer1, 0, kLayerCount - 1);
+  layer2 = std::clamp(layer2, 0, kLayerCount - 1);
+  if (GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+  auto& row1 = layerCollisions_[static_cast<std::size_t>(layer1)];
+  auto& row2 = layerCollisions_[static_cast<std::size_t>(layer2)];
+  row1 = ignore ? row1 & ~LayerBit(layer2) : row1 | LayerBit(layer2);
+  row2 = ignore ? row2 & ~LayerBit(layer1) : row2 | LayerBit(layer1);
+  RefreshLayerPairs(layer1, layer2);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  return (CollisionMaskOf(layer1) & LayerBit(std::clamp(layer2, 0, kLayerCount - 1))) == 0;
+}
+
+LayerMask PhysicsWorld::CollisionMaskOf(int layer) const {
+  return layerCollisions_[static_cast<std::size_t>(std::clamp(layer, 0, kLayerCount - 1))];
+}
+
+void PhysicsWorld::RefreshLayerPairs(int layer1, int layer2) {
+  // Pairs are filtered when they form, so colliders on those layers join again.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& collider = *colliders_[i];
+    const int layer = collider.body_->getUserIndex();
+    if (layer == layer1 || layer == layer2) Reinsert(collider);
+  }
+}
+
+// ---- Membership
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (!collider.body_) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
+    info.m_angularDamping = 0.05f;
+    collider.body_ = std::make_unique<btRigidBody>(info);
+    collider.body_->setUserPointer(&collider);
+  }
+  collider.body_->setCollisionShape(&collider.shape());  // a hull may have been rebuilt meanwhile
+  collider.inWorld_ = true;
+  collider.worldSlot_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&collider);
+  collider.rigidbody_ = nullptr;
+  ConfigureBody(collider);
+  SyncFromTransform(collider);
+  Insert(collider);
+  if (Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>()) rigidbody->RefreshCollider();
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  Extract(collider);
+  collider.inWorld_ = false;
+  Collider* last = colliders_.back();
+  last->worldSlot_ = collider.worldSlot_;
+  colliders_[static_cast<std::size_t>(collider.worldSlot_)] = last;
+  colliders_.pop_back();
+  collider.worldSlot_ = -1;
+  if (Rigidbody* rigidbody = collider.rigidbody_) {
+    collider.rigidbody_ = nullptr;
+    rigidbody->collider_ = nullptr;
+    rigidbody->RefreshCollider();
+  }
+  triggers_.Drop(collider);
+}
+
+void PhysicsWorld::Reinsert(Collider& collider) {
+  Extract(collider);
+  ConfigureBody(collider);
+  SyncFromTransform(collider);
+  Insert(collider);
+}
+
+void PhysicsWorld::Insert(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const bool dynamic = collider.motion_ == Collider::Motion::Dynamic;
+  int group = btBroadphaseProxy::StaticFilter;
+  int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+  if (collider.isTrigger_) {
+    group = btBroadphaseProxy::SensorTrigger;
+    mask = btBroadphaseProxy::AllFilter;
+  } else if (dynamic) {
+    group = btBroadphaseProxy::DefaultFilter;
+    mask = btBroadphaseProxy::AllFilter;
+  }
+  body.setUserIndex(collider.layer());
+  world_->addRigidBody(&body, group, mask);
+  if (dynamic) body.activate(true);
+  if (dynamic) {
+    collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
+    dynamic_.push_back(&collider);
+  }
+}
+
+void PhysicsWorld::Extract(Collider& collider) {
+  world_->removeRigidBody(collider.body_.get());
+  if (collider.dynamicSlot_ >= 0) {
+    Collider* last = dynamic_.back();
+    last->dynamicSlot_ = collider.dynamicSlot_;
+    dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
+    dynamic_.pop_back();
+    collider.dynamicSlot_ = -1;
+  }
+}
+
+void PhysicsWorld::ConfigureBody(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const Rigidbody* rigidbody = collider.rigidbody_;
+  const Collider::Motion before = collider.motion_;
+  collider.motion_ = !rigidbody             ? Collider::Motion::Static
+                     : rigidbody->isKinematic() ? Collider::Motion::Kinematic
+                                                : Collider::Motion::Dynamic;
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                           btCollisionObject::CF_KINEMATIC_OBJECT |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (collider.motion_ == Collider::Motion::Dynamic) {
+    btVector3 inertia(0, 0, 0);
+    collider.shape().calculateLocalInertia(rigidbody->mass(), inertia);
+    body.setMassProps(rigidbody->mass(), inertia);
+    body.updateInertiaTensor();
+    if (rigidbody->useGravity()) {
+      body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    } else {
+      body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(btVector3(0, 0, 0));
+    }
+  } else {
+    body.setMassProps(0, btVector3(0, 0, 0));
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.motion_ == Collider::Motion::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  }
+  body.setCollisionFlags(flags);
+  collider.kinematicAwake_ = false;
+  if (before != collider.motion_) {
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.clearForces();
+  }
+}
+
+void PhysicsWorld::Refit(Collider& collider) {
+  btCollisionShape* before = collider.body_->getCollisionShape();
+  collider.fittedScale_ = glm::vec3(0);
+  if (&collider.shape() != before) {
+    collider.body_->setCollisionShape(&collider.shape());
+    Reinsert(collider);
+  } else {
+    SyncFromTransform(collider);
+  }
+}
+
+// ---- Transforms
+
+void PhysicsWorld::SyncFromTransform(Collider& collider) {
+  btRigidBody& body = *collider.body_;
+  const Transform& transform = collider.transform();
+  const glm::vec3 scale = glm::max(glm::abs(transform.lossyScale()), glm::vec3(kMinimumScale));
+  if (scale != collider.fittedScale_) {
+    collider.FitShape(scale);
+    collider.fittedScale_ = scale;
+    if (collider.motion_ == Collider::Motion::Dynamic) {
+      btVector3 inertia(0, 0, 0);
+      collider.shape().calculateLocalInertia(collider.rigidbody_->mass(), inertia);
+      body.setMassProps(collider.rigidbody_->mass(), inertia);
+      body.updateInertiaTensor();
+    }
+  }
+  glm::vec3 position;
+  glm::quat rotation;
+  collider.ShapePose(position, rotation);
+  const btTransform pose = ToBt(position, rotation);
+  body.setWorldTransform(pose);
+  switch (collider.motion_) {
+    case Collider::Motion::Static: body.setInterpolationWorldTransform(pose); break;
+    case Collider::Motion::Kinematic:  // Bullet derives its velocity from the move
+      body.setActivationState(ACTIVE_TAG);
+      collider.kinematicAwake_ = true;
+      break;
+    case Collider::Motion::Dynamic:
+      body.setInterpolationWorldTransform(pose);
+      body.activate(true);
+      break;
+  }
+  if (body.getBroadphaseHandle()) world_->updateSingleAabb(&body);
+  collider.syncedVersion_ = transform.worldVersion();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  // Index loop: a layer change re-inserts the collider, which keeps its slot.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& collider = *colliders_[i];
+    if (collider.layer() != collider.body_->getUserIndex()) {
+      Reinsert(collider);
+    } else if (collider.transform().worldVersion() != collider.syncedVersion_) {
+      SyncFromTransform(collider);
+    } else if (collider.kinematicAwake_) {
+      // Still for a step: no velocity left, and it may sleep again.
+      btRigidBody& body = *collider.body_;
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+      body.setInterpolationWorldTransform(body.getWorldTransform());
+      body.setActivationState(ISLAND_SLEEPING);
+      collider.kinematicAwake_ = false;
+    }
+  }
+}
+
+void PhysicsWorld::WriteBackDynamicBodies() {
+  for (Collider* collider : dynamic_) {
+    const btRigidBody& body = *collider->body_;
+    if (!body.isActive()) continue;
+    Transform& transform = collider->transform();
+    const btTransform& pose = body.getWorldTransform();
+    const glm::quat rotation = ToGlm(pose.getRotation());
+    const glm::vec3 offset = rotation * (collider->center_ * transform.lossyScale());
+    transform.SetPositionAndRotation(ToGlm(pose.getOrigin()) - offset, rotation);
+    collider->syncedVersion_ = transform.worldVersion();
+  }
+}
+
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+  if (fixedDeltaTime <= 0) return;
+  SyncTransforms();
+  triggers_.BeginStep();
+  world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+  WriteBackDynamicBodies();
+  triggers_.Step();
+}
+}  // namespace engine
