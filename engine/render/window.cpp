@@ -126,8 +126,3 @@ void Window::RemoveEventListener(int id) {
 
 }  // namespace engine
 
-// Leak checker builds: the system's D-Bus and OpenGL driver keep process-wide allocations that are
-// not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libgallium\n";
-}
