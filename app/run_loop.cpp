@@ -8,8 +8,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/render/imgui_layer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 
 namespace blastyard {
@@ -32,7 +34,10 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options) {
   while (!ShouldStop(options, engine)) engine.Step(kHeadlessFrameSeconds);
 }
 
-bool RunInWindow(engine::Engine& engine, engine::Window& window, const AppOptions& options) {
+bool RunInWindow(engine::Engine& engine, engine::InputSystem& input, engine::Window& window,
+                 const AppOptions& options) {
+  input.EnableGamepads();
+  window.AddEventListener([&input](const SDL_Event& event) { input.HandleEvent(event); });
   auto& renderer = engine.AddSystem(std::make_unique<engine::Renderer>(engine, window));
   // Screen UI systems go here, between the 3D scene and the developer panels.
   auto& panels = engine.AddSystem(std::make_unique<engine::ImGuiLayer>(window));
@@ -46,6 +51,7 @@ bool RunInWindow(engine::Engine& engine, engine::Window& window, const AppOption
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!ShouldStop(options, engine)) {
+    input.SetScreenSize(engine::Screen::size());
     window.PollEvents();
     if (window.closeRequested()) break;
     const auto frameStart = Clock::now();
@@ -63,9 +69,12 @@ bool RunInWindow(engine::Engine& engine, engine::Window& window, const AppOption
 }  // namespace
 
 int RunFrames(engine::Engine& engine, engine::Window* window, const AppOptions& options) {
+  // Keys, pointer, touches and gamepads; a headless run gets only scripted input.
+  auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
+  input.SetScreenSize(engine::Screen::size());
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, *window, options);
+    ok = RunInWindow(engine, input, *window, options);
   } else {
     RunHeadless(engine, options);
   }

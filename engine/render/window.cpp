@@ -36,7 +36,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The scene is drawn offscreen and copied to the window, so the window needs no depth.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  // No high-DPI backing store: window coordinates (pointer events) and pixels stay the same.
+  Uint32 flags = SDL_WINDOW_OPENGL;
   flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
