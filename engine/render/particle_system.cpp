@@ -64,7 +64,10 @@ void ParticleSystem::ForEachChildSystem(Fn&& fn) const {
   ForEachSystemBelow(transform(), fn);
 }
 
-void ParticleSystem::Awake() { particles_.reserve(static_cast<std::size_t>(std::max(settings_.maxParticles, 0))); }
+void ParticleSystem::Awake() {
+  random_.Seed(instanceId());
+  particles_.reserve(static_cast<std::size_t>(std::max(settings_.maxParticles, 0)));
+}
 
 void ParticleSystem::OnEnable() {
   RenderRegistry::Of(scene().engine()).particleSystems.Add(this);
@@ -111,7 +114,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::StartCycle() { Emit(settings_.burstCount); }
 
 void ParticleSystem::Emit(int count) {
-  RandomSource& random = Random::Source();
+  RandomSource& random = random_;
   const bool world = settings_.simulationSpace == ParticleSimulationSpace::World;
   const Transform& t = transform();
   const int capacity = std::max(settings_.maxParticles, 0);

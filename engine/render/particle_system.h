@@ -112,6 +112,8 @@ class ParticleSystem : public Component {
   void FinishIfDone();
 
   ParticleSettings settings_;
+  // Effects draw from their own numbers so showing one never shifts the game's random sequence.
+  RandomSource random_;
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "tests/engine/core/engine_fixture.h"
 
 namespace engine {
@@ -128,6 +129,16 @@ TEST_F(ParticleSystemTest, ParticlesStartInsideTheShapeAndFallWithGravity) {
   const float before = system.particles()[0].position.y;
   Frames(10, 0.02f);
   EXPECT_NEAR(system.particles()[0].position.y - before, -0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+}
+
+TEST_F(ParticleSystemTest, PlayingEffectsLeavesTheGameRandomSequenceAlone) {
+  Random::InitState(7);
+  const float expected = Random::value();
+  Random::InitState(7);
+  ParticleSystem& system = MakeBurst(scene().CreateObject("Burst"), 30);
+  system.settings().startSize = {0.1f, 0.9f};
+  system.Play();
+  EXPECT_EQ(Random::value(), expected);
 }
 
 TEST_F(ParticleSystemTest, ColourAndSizeFollowTheLifetime) {
