@@ -13,6 +13,8 @@ struct AppOptions {
   std::optional<double> seconds;
   std::uint64_t seed = 0;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
+  bool demo = false;                                 // the renderer's demo scene instead of the game
   bool clearUserData = false;
 };
 

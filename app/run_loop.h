@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/app_options.h"
+
+namespace engine {
+class Engine;
+class Window;
+}  // namespace engine
+
+namespace blastyard {
+
+// Runs frames until the options or the window say stop. Without a window the frames are fixed
+// 60 fps steps and nothing is drawn; with one, each frame is drawn and shown at the engine's
+// target frame rate. Returns the process exit code.
+int RunFrames(engine::Engine& engine, engine::Window* window, const AppOptions& options);
+
+}  // namespace blastyard

@@ -1,0 +1,83 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/render/gl.h"
+#include "engine/render/gl_context.h"
+
+namespace engine {
+
+Bounds MeshData::CalculateBounds() const {
+  if (vertices.empty()) return {};
+  glm::vec3 low = vertices.front().position;
+  glm::vec3 high = low;
+  for (const Vertex& v : vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  return Bounds::FromMinMax(low, high);
+}
+
+void MeshData::RecalculateNormals() {
+  for (Vertex& v : vertices) v.normal = glm::vec3(0);
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex& a = vertices[indices[i]];
+    Vertex& b = vertices[indices[i + 1]];
+    Vertex& c = vertices[indices[i + 2]];
+    const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    a.normal += face;
+    b.normal += face;
+    c.normal += face;
+  }
+  for (Vertex& v : vertices) {
+    const float length = glm::length(v.normal);
+    v.normal = length > 0 ? v.normal / length : glm::vec3(0, 1, 0);
+  }
+}
+
+Mesh::Mesh(MeshData data) : data_(std::move(data)), bounds_(data_.CalculateBounds()) {}
+
+Mesh::~Mesh() { ReleaseGpu(); }
+
+void Mesh::SetData(MeshData data) {
+  data_ = std::move(data);
+  bounds_ = data_.CalculateBounds();
+  gpuDirty_ = true;
+}
+
+void Mesh::ReleaseGpu() {
+  if (!vao_ || !GlContextAlive()) return;
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  vao_ = vertexBuffer_ = indexBuffer_ = 0;
+}
+
+void Mesh::Bind() {
+  if (!vao_) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  }
+  glBindVertexArray(vao_);
+  if (gpuDirty_) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.vertices.size() * sizeof(Vertex)),
+                 data_.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(std::uint32_t)),
+                 data_.indices.data(), GL_STATIC_DRAW);
+    gpuDirty_ = false;
+  }
+}
+
+}  // namespace engine

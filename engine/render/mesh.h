@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/bounds.h"
+
+namespace engine {
+
+struct Vertex {
+  glm::vec3 position{0};
+  glm::vec3 normal{0, 1, 0};
+  glm::vec2 uv{0};
+};
+
+// Triangles as index triples. Front faces wind so that cross(b - a, c - a) points out of the
+// surface (clockwise as seen from outside on screen).
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  Bounds CalculateBounds() const;
+  // Smooth normals: the area-weighted face normals around each vertex.
+  void RecalculateNormals();
+};
+
+// A mesh shared by renderers. Its GPU buffers are made or refreshed when it is next drawn.
+class Mesh {
+ public:
+  explicit Mesh(MeshData data = {});
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+  ~Mesh();
+
+  const MeshData& data() const { return data_; }
+  const Bounds& bounds() const { return bounds_; }
+  int indexCount() const { return static_cast<int>(data_.indices.size()); }
+  void SetData(MeshData data);
+
+  // Binds the vertex array, uploading first when the data changed. Needs a GL context.
+  void Bind();
+
+ private:
+  void ReleaseGpu();
+
+  MeshData data_;
+  Bounds bounds_;
+  bool gpuDirty_ = true;
+  std::uint32_t vao_ = 0;
+  std::uint32_t vertexBuffer_ = 0;
+  std::uint32_t indexBuffer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/mesh_batcher.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "engine/core/transform.h"
+#include "engine/render/gl.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kModelAttribute = 3;  // four columns: 3..6
+constexpr GLuint kColorAttribute = 7;
+constexpr GLuint kParamsAttribute = 8;
+
+float FillLevel(const MeshRenderer& renderer) {
+  const Material& material = *renderer.material();
+  const auto has = [&](int id) { return renderer.properties().HasFloat(id) || material.properties().HasFloat(id); };
+  if (has(ShaderProperty::Fill)) return renderer.GetFloat(ShaderProperty::Fill);
+  if (has(ShaderProperty::FillAmount)) return 0.5f - renderer.GetFloat(ShaderProperty::FillAmount);
+  return 0;
+}
+
+}  // namespace
+
+MeshBatcher::MeshBatcher() { glGenBuffers(1, &instanceBuffer_); }
+
+MeshBatcher::~MeshBatcher() {
+  if (GlContextAlive()) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view,
+                          const ShadowVolume* shadow) {
+  viewEntries_.clear();
+  shadowEntries_.clear();
+  casterCandidates_.clear();
+  glm::vec3 receiversMin(std::numeric_limits<float>::max());
+  glm::vec3 receiversMax(std::numeric_limits<float>::lowest());
+  for (const MeshRenderer* renderer : renderers) {
+    const Mesh* mesh = renderer->mesh().get();
+    const Material* material = renderer->material().get();
+    if (!mesh || !material || mesh->indexCount() == 0) continue;
+    const Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer};
+    const Bounds bounds = renderer->bounds();
+    if (IntersectsFrustum(view, bounds.center, bounds.extents)) {
+      viewEntries_.push_back(entry);
+      if (renderer->receiveShadows()) {
+        receiversMin = glm::min(receiversMin, bounds.min());
+        receiversMax = glm::max(receiversMax, bounds.max());
+      }
+    }
+    if (shadow && renderer->castShadows() && !entry.transparent) casterCandidates_.push_back({entry, bounds});
+  }
+  for (const Candidate& candidate : casterCandidates_) {
+    const Bounds& b = candidate.bounds;
+    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + shadow->sweep), receiversMin);
+    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + shadow->sweep), receiversMax);
+    if (glm::any(glm::greaterThan(low, high))) continue;
+    const Bounds reach = Bounds::FromMinMax(low, high);
+    if (IntersectsFrustum(shadow->receivers, reach.center, reach.extents)) shadowEntries_.push_back(candidate.entry);
+  }
+  visibleCount_ = static_cast<int>(viewEntries_.size());
+
+  instances_.clear();
+  opaque_.clear();
+  transparent_.clear();
+  shadow_.clear();
+  AppendBatches(viewEntries_, opaque_, &transparent_);
+  AppendBatches(shadowEntries_, shadow_, nullptr);
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const std::size_t bytes = instances_.size() * sizeof(Instance);
+  if (bytes > bufferCapacity_) {
+    bufferCapacity_ = std::max(bytes, bufferCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque,
+                                std::vector<Batch>* transparent) {
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const auto key = [](const Entry& e) {
+      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh));
+    };
+    return key(a) < key(b);
+  });
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const MeshRenderer& renderer = *entries[i].renderer;
+    const Material* material = renderer.material().get();
+    Mesh* mesh = renderer.mesh().get();
+    std::vector<Batch>& target = entries[i].transparent && transparent ? *transparent : opaque;
+    if (i == 0 || !entries[i - 1].SameBatch(entries[i])) {
+      target.push_back({mesh, material, static_cast<int>(instances_.size()), 0});
+    }
+    target.back().count += 1;
+    instances_.push_back({renderer.transform().localToWorldMatrix(), renderer.color(),
+                          {renderer.GetFloat(ShaderProperty::HsvS), renderer.GetFloat(ShaderProperty::HsvV),
+                           FillLevel(renderer), renderer.receiveShadows() ? 1.0f : 0.0f}});
+  }
+}
+
+void MeshBatcher::Draw(const Batch& batch) const {
+  batch.mesh->Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Instance);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(kModelAttribute + column);
+    glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(kModelAttribute + column, 1);
+  }
+  glEnableVertexAttribArray(kColorAttribute);
+  glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, color)));
+  glVertexAttribDivisor(kColorAttribute, 1);
+  glEnableVertexAttribArray(kParamsAttribute);
+  glVertexAttribPointer(kParamsAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, params)));
+  glVertexAttribDivisor(kParamsAttribute, 1);
+  glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr, batch.count);
+}
+
+}  // namespace engine

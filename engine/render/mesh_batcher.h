@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class MeshRenderer;
+class ShaderProgram;
+
+// Groups the frame's mesh renderers by mesh and material and draws each group with one
+// instanced call. The lists and the instance buffer keep their capacity from frame to frame.
+class MeshBatcher {
+ public:
+  struct Batch {
+    Mesh* mesh;
+    const Material* material;
+    int first;  // in the instance buffer
+    int count;
+  };
+
+  MeshBatcher();
+  MeshBatcher(const MeshBatcher&) = delete;
+  MeshBatcher& operator=(const MeshBatcher&) = delete;
+  ~MeshBatcher();
+
+  // Where shadows are drawn: on visible receivers inside these planes. A caster counts when its
+  // bounds, swept along sweep (the light's direction times the longest shadow), reach the box
+  // around those receivers inside the planes.
+  struct ShadowVolume {
+    FrustumPlanes receivers;
+    glm::vec3 sweep;
+  };
+
+  // Sorts the renderers into batches: those inside the view, and (when given) the shadow
+  // casters. Uploads the instance data.
+  void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const ShadowVolume* shadow);
+
+  const std::vector<Batch>& opaqueBatches() const { return opaque_; }
+  const std::vector<Batch>& transparentBatches() const { return transparent_; }
+  const std::vector<Batch>& shadowBatches() const { return shadow_; }
+  int visibleCount() const { return visibleCount_; }
+  int shadowCasterCount() const { return static_cast<int>(shadowEntries_.size()); }
+
+  // Binds the batch's mesh with the instance attributes and draws it.
+  void Draw(const Batch& batch) const;
+
+ private:
+  struct Entry {
+    bool transparent;  // drawn after the opaque ones
+    const Material* material;
+    const Mesh* mesh;
+    const MeshRenderer* renderer;
+    bool SameBatch(const Entry& other) const { return material == other.material && mesh == other.mesh; }
+  };
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 params;
+  };
+
+  void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
+
+  struct Candidate {
+    Entry entry;
+    Bounds bounds;
+  };
+
+  std::vector<Entry> viewEntries_;
+  std::vector<Candidate> casterCandidates_;
+  std::vector<Entry> shadowEntries_;
+  std::vector<Instance> instances_;
+  std::vector<Batch> opaque_;
+  std::vector<Batch> transparent_;
+  std::vector<Batch> shadow_;
+  int visibleCount_ = 0;
+  std::uint32_t instanceBuffer_ = 0;
+  std::size_t bufferCapacity_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_batcher.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/shaders.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/unlit_batch.h"
+#include "engine/render/unlit_geometry.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kNoCameraColor{0.53f, 0.78f, 0.96f, 1};
+constexpr int kMainTextureUnit = 0;
+constexpr int kShadowTextureUnit = 1;
+
+enum BlendedKind { kLine, kSprite, kParticles };
+
+// The shaders' linear space: colours squared (see the mesh shader).
+glm::vec3 ToLinear(Color color) { return glm::vec3(color) * glm::vec3(color); }
+
+// The material's fill axis over the mesh: its low end and one over its length.
+glm::vec2 FillRange(const Mesh& mesh, glm::vec3 axis) {
+  const Bounds& bounds = mesh.bounds();
+  const float middle = glm::dot(bounds.center, axis);
+  const float half = glm::dot(glm::abs(axis), bounds.extents);
+  return {middle - half, half > 0 ? 1.0f / (2 * half) : 0.0f};
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, Window& window)
+    : registry_(&RenderRegistry::Of(engine)),
+      window_(&window),
+      meshProgram_(std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      shadowProgram_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
+      unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
+      skyProgram_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
+      shadowMap_(std::make_unique<ShadowMap>(settings_.shadowResolution)),
+      batcher_(std::make_unique<MeshBatcher>()),
+      unlit_(std::make_unique<UnlitBatch>()),
+      white_(Texture::White()),
+      particleTexture_(Texture::SoftCircle()) {
+  glGenVertexArrays(1, &emptyVao_);
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (driver.find("llvmpipe") != std::string_view::npos || driver.find("softpipe") != std::string_view::npos) {
+    settings_.antialiasingSamples = 0;
+  }
+  frame_.Ensure(window.drawableSize(), settings_.antialiasingSamples);
+}
+
+Renderer::~Renderer() {
+  if (GlContextAlive()) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void Renderer::OnRender() {
+  const glm::ivec2 size = window_->drawableSize();
+  Screen::SetSize(size);
+  frame_.Ensure(size, settings_.antialiasingSamples);
+  frame_.Bind();
+  stats_ = {};
+
+  const Camera* camera = Camera::main();
+  const Color background = camera ? camera->backgroundColor() : kNoCameraColor;
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.x, background.y, background.z, background.w);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (!camera) {
+    cameraView_ = {};
+    cameraView_.viewport = {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    return;
+  }
+  cameraView_ = CameraView::Of(*camera);
+
+  SetUpSun(*camera);
+  const FrustumPlanes view = camera->CalculateFrustumPlanes();
+  MeshBatcher::ShadowVolume shadowVolume{view, lightDirection_ * settings_.longestShadow};
+  constexpr int kFarPlane = 5;
+  shadowVolume.receivers[kFarPlane] =
+      Plane(-cameraView_.forward, cameraView_.position + cameraView_.forward * settings_.shadowDistance);
+  batcher_->Prepare(registry_->meshRenderers.items(), view, shadowsThisFrame_ ? &shadowVolume : nullptr);
+  stats_.visibleMeshes = batcher_->visibleCount();
+  stats_.shadowCasters = batcher_->shadowCasterCount();
+  if (shadowsThisFrame_) DrawShadows();
+
+  frame_.Bind();
+  const Rect viewport = cameraView_.viewport;
+  glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+             static_cast<GLsizei>(viewport.height));
+  BeginMeshPass();
+  DrawMeshBatches(batcher_->opaqueBatches());
+  if (settings_.skyGradient) DrawSky(background);
+  DrawTransparentMeshes();
+  DrawBlended();
+
+  // Hand the frame over to whatever draws next, in a plain state.
+  glViewport(0, 0, size.x, size.y);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::SetUpSun(const Camera& camera) {
+  const Light* sun = registry_->lights.empty() ? nullptr : registry_->lights.items().front();
+  lightDirection_ = sun ? glm::normalize(sun->direction()) : glm::vec3(0, -1, 0);
+  lightColor_ = sun ? Color(ToLinear(sun->color()) * sun->intensity(), 1) : Colors::black;
+  shadowStrength_ = sun ? glm::clamp(sun->shadowStrength(), 0.0f, 1.0f) : 0.0f;
+  shadowsThisFrame_ = sun && sun->shadows() != LightShadows::None && shadowStrength_ > 0;
+  if (!shadowsThisFrame_) return;
+  const int resolution = glm::clamp(settings_.shadowResolution, 256, 8192);
+  if (shadowMap_->resolution() != resolution) shadowMap_ = std::make_unique<ShadowMap>(resolution);
+  shadowMap_->Fit(camera, lightDirection_, settings_.shadowDistance);
+}
+
+void Renderer::DrawShadows() {
+  shadowMap_->BeginWriting();
+  shadowProgram_->Use();
+  shadowProgram_->Set("uLightViewProjection", shadowMap_->lightViewProjection());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  for (const MeshBatcher::Batch& batch : batcher_->shadowBatches()) {
+    batcher_->Draw(batch);
+    ++stats_.shadowDrawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawSky(Color horizon) {
+  // After the opaque meshes, so only the uncovered pixels are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  skyProgram_->Use();
+  skyProgram_->Set("uHorizonColor", horizon);
+  skyProgram_->Set("uTopColor", settings_.skyTopColor);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::SetLightUniforms(ShaderProgram& program) {
+  program.Set("uLightDirection", lightDirection_);
+  program.Set("uLightColor", glm::vec3(lightColor_));
+  program.Set("uShadowStrength", shadowStrength_);
+  program.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
+  program.Set("uShadowMap", kShadowTextureUnit);
+  program.Set("uLightViewProjection", shadowMap_->lightViewProjection());
+  program.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_->resolution())));
+  program.Set("uShadowNormalOffset", shadowMap_->texelWorldSize() * 1.5f);
+  program.Set("uAmbientSky", ToLinear(settings_.ambientSky));
+  program.Set("uAmbientGround", ToLinear(settings_.ambientGround));
+  program.Set("uCameraPosition", cameraView_.position);
+  const Color fog = cameraView_.camera ? cameraView_.camera->backgroundColor() : kNoCameraColor;
+  program.Set("uFogColor", glm::vec3(fog));
+  const bool fogOn = settings_.fogEnd > settings_.fogStart;
+  program.Set("uFogRange", glm::vec2(settings_.fogStart, fogOn ? 1.0f / (settings_.fogEnd - settings_.fogStart) : 0.0f));
+}
+
+void Renderer::BeginMeshPass() {
+  ShaderProgram& program = *meshProgram_;
+  program.Use();
+  program.Set("uViewProjection", cameraView_.viewProjection);
+  program.Set("uMainTexture", kMainTextureUnit);
+  SetLightUniforms(program);
+  shadowMap_->BindTexture(kShadowTextureUnit);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // meshes wind clockwise as seen from outside
+  glCullFace(GL_BACK);
+}
+
+void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
+  ShaderProgram& program = *meshProgram_;
+  for (const MeshBatcher::Batch& batch : batches) {
+    const Material& material = *batch.material;
+    program.Set("uColor", material.color());
+    program.Set("uLit", material.shading() == Shading::Lit ? 1 : 0);
+    program.Set("uHasFill", material.hasFill() ? 1 : 0);
+    program.Set("uFillColor", material.fillColor());
+    program.Set("uFillAxis", material.fillAxis());
+    program.Set("uFillRange", FillRange(*batch.mesh, material.fillAxis()));
+    (material.mainTexture() ? *material.mainTexture() : *white_).Bind(kMainTextureUnit);
+    if (material.doubleSided()) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+    }
+    if (material.blendMode() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    if (material.blendMode() == BlendMode::Transparent) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batcher_->Draw(batch);
+    ++stats_.drawCalls;
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawTransparentMeshes() {
+  if (batcher_->transparentBatches().empty()) return;
+  BeginMeshPass();
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawMeshBatches(batcher_->transparentBatches());
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::DrawBlended() {
+  blended_.clear();
+  const auto depthOf = [&](glm::vec3 p) { return glm::dot(p - cameraView_.position, cameraView_.forward); };
+  for (const LineRenderer* line : registry_->lineRenderers) {
+    blended_.push_back({depthOf(line->transform().position()), line, kLine});
+  }
+  for (const SpriteRenderer* sprite : registry_->spriteRenderers) {
+    blended_.push_back({depthOf(sprite->transform().position()), sprite, kSprite});
+  }
+  for (const ParticleSystem* system : registry_->particleSystems) {
+    if (system->particleCount() > 0) blended_.push_back({depthOf(system->transform().position()), system, kParticles});
+  }
+  if (blended_.empty()) return;
+  std::sort(blended_.begin(), blended_.end(), [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+
+  unlit_->Clear();
+  for (const BlendedItem& item : blended_) {
+    switch (item.kind) {
+      case kLine:
+        AppendLine(*static_cast<const LineRenderer*>(item.item), cameraView_, linePoints_, *unlit_);
+        break;
+      case kSprite:
+        AppendSprite(*static_cast<const SpriteRenderer*>(item.item), *unlit_);
+        break;
+      case kParticles:
+        AppendParticles(*static_cast<const ParticleSystem*>(item.item), cameraView_, *particleTexture_, *unlit_);
+        break;
+    }
+  }
+  unlitProgram_->Use();
+  unlitProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  glEnable(GL_DEPTH_TEST);
+  unlit_->Draw(*unlitProgram_, *white_);
+  ++stats_.drawCalls;
+}
+
+void Renderer::EndFrame() {
+  frame_.BlitToWindow(window_->drawableSize());
+  window_->SwapBuffers();
+}
+
+Image Renderer::CaptureFrame() const {
+  Image image;
+  image.size = frame_.size();
+  frame_.ReadPixelsTopDown(image.rgba);
+  // Blending leaves partial alpha behind; the picture on screen is opaque.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+  const Image image = CaptureFrame();
+  if (!WritePng(file, image.size, image.rgba)) return false;
+  Log::Info("Renderer : screenshot {}x{} written to {}", image.size.x, image.size.y, file.string());
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/color.h"
+#include "engine/render/frame_target.h"
+#include "engine/render/image_file.h"
+#include "engine/render/mesh_batcher.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class RenderRegistry;
+class ShaderProgram;
+class ShadowMap;
+class Texture;
+class UnlitBatch;
+class Window;
+
+struct RenderSettings {
+  Color ambientSky{0.56f, 0.61f, 0.70f, 1};     // light from above on sides the sun misses
+  Color ambientGround{0.36f, 0.34f, 0.31f, 1};  // light bounced from below
+  // Behind everything: the camera's background colour at the bottom fading to this at the top.
+  bool skyGradient = true;
+  Color skyTopColor{0.36f, 0.62f, 0.93f, 1};
+  // Far things fade into the camera's background colour.
+  float fogStart = 40;
+  float fogEnd = 110;  // fogEnd <= fogStart turns fog off
+  // Multisampling of the frame (0 or 1: off). Off by default on software OpenGL, where it would
+  // double the frame time.
+  int antialiasingSamples = 4;
+  float shadowDistance = 45;  // along the view; nothing further receives shadows
+  float longestShadow = 20;   // casters further than this from what they shade are left out
+  int shadowResolution = 2048;
+};
+
+// Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes
+// (instanced), sky, then blended meshes, lines, sprites and particles. It leaves that frame bound with
+// its depth, viewport set to the whole frame, so systems added after it draw on top in their own
+// OnRender. EndFrame() then shows the frame in the window.
+class Renderer : public FrameSystem {
+ public:
+  struct Stats {
+    int visibleMeshes = 0;
+    int shadowCasters = 0;
+    int drawCalls = 0;
+    int shadowDrawCalls = 0;
+  };
+
+  // Needs the window's OpenGL context to be current.
+  Renderer(Engine& engine, Window& window);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer() override;
+
+  RenderSettings& settings() { return settings_; }
+  void OnRender() override;
+  void EndFrame();
+
+  const CameraView& cameraView() const { return cameraView_; }
+  glm::ivec2 frameSize() const { return frame_.size(); }
+  const Stats& stats() const { return stats_; }
+
+  // The last drawn frame (including what was drawn over it), first row at the top.
+  Image CaptureFrame() const;
+  bool SaveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  void SetUpSun(const Camera& camera);
+  void DrawShadows();
+  void DrawSky(Color horizon);
+  void BeginMeshPass();
+  void DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches);
+  void DrawTransparentMeshes();
+  void DrawBlended();
+  void SetLightUniforms(ShaderProgram& program);
+
+  RenderRegistry* registry_;
+  Window* window_;
+  RenderSettings settings_;
+  FrameTarget frame_;
+  CameraView cameraView_;
+  Stats stats_;
+  std::unique_ptr<ShaderProgram> meshProgram_;
+  std::unique_ptr<ShaderProgram> shadowProgram_;
+  std::unique_ptr<ShaderProgram> unlitProgram_;
+  std::unique_ptr<ShaderProgram> skyProgram_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<MeshBatcher> batcher_;
+  std::unique_ptr<UnlitBatch> unlit_;
+  std::shared_ptr<Texture> white_;
+  std::shared_ptr<Texture> particleTexture_;
+  std::uint32_t emptyVao_ = 0;
+  bool shadowsThisFrame_ = false;
+  glm::vec3 lightDirection_{0, -1, 0};
+  Color lightColor_ = Colors::black;
+  float shadowStrength_ = 0;
+
+  struct BlendedItem {
+    float depth;
+    const void* item;
+    int kind;
+  };
+  std::vector<BlendedItem> blended_;
+  std::vector<glm::vec3> linePoints_;
+};
+
+}  // namespace engine

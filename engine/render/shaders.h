@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// GLSL 3.30 sources of the built-in programs.
+namespace engine::shaders {
+
+// Instanced meshes: lit (half-Lambert sun, PCF shadows, hemisphere ambient, fog) or unlit, with
+// the HSV and fill properties.
+extern const std::string_view kMeshVertex;
+extern const std::string_view kMeshFragment;
+// Depth only, from the sun, for the shadow map.
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
+// Coloured, textured triangles already in world space (lines, sprites, particles).
+extern const std::string_view kUnlitVertex;
+extern const std::string_view kUnlitFragment;
+// A full-screen vertical gradient behind everything.
+extern const std::string_view kSkyVertex;
+extern const std::string_view kSkyFragment;
+
+}  // namespace engine::shaders

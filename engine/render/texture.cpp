@@ -1,0 +1,110 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/image_file.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::uint8_t> FlipRows(glm::ivec2 size, std::span<const std::uint8_t> rgba) {
+  std::vector<std::uint8_t> flipped(rgba.size());
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                flipped.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
+  }
+  return flipped;
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp) : size_(glm::max(size, glm::ivec2(1))) {
+  SetPixels(rgbaBottomUp);
+}
+
+Texture::~Texture() { ReleaseGpu(); }
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+  std::optional<Image> image = ReadImage(file);
+  if (!image) {
+    Log::Error("Texture : Load : cannot read {}, using white", file.string());
+    return White();
+  }
+  return FromRgbaTopDown(image->size, image->rgba);
+}
+
+std::shared_ptr<Texture> Texture::FromRgbaTopDown(glm::ivec2 size, std::span<const std::uint8_t> rgba) {
+  if (size.x <= 0 || size.y <= 0 || rgba.size() < static_cast<std::size_t>(size.x) * size.y * 4) {
+    Log::Error("Texture : FromRgba : {}x{} needs more than {} bytes, using white", size.x, size.y, rgba.size());
+    return White();
+  }
+  return std::make_shared<Texture>(size, FlipRows(size, rgba.first(static_cast<std::size_t>(size.x) * size.y * 4)));
+}
+
+std::shared_ptr<Texture> Texture::White() {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  return std::make_shared<Texture>(glm::ivec2(1), white);
+}
+
+std::shared_ptr<Texture> Texture::SoftCircle() {
+  constexpr int kSize = 64;
+  std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / static_cast<float>(kSize) * 2.0f - 1.0f;
+      const float edge = glm::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+      const auto alpha = static_cast<std::uint8_t>(std::lround(glm::smoothstep(0.0f, 0.6f, edge) * 255));
+      std::uint8_t* pixel = &pixels[(y * kSize + x) * 4];
+      pixel[0] = pixel[1] = pixel[2] = 255;
+      pixel[3] = alpha;
+    }
+  }
+  return std::make_shared<Texture>(glm::ivec2(kSize), pixels);
+}
+
+void Texture::SetPixels(std::span<const std::uint8_t> rgbaBottomUp) {
+  const std::size_t needed = static_cast<std::size_t>(size_.x) * size_.y * 4;
+  pixels_.assign(needed, 255);
+  std::copy_n(rgbaBottomUp.begin(), std::min(needed, rgbaBottomUp.size()), pixels_.begin());
+  gpuDirty_ = true;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  filter_ = filter;
+  gpuDirty_ = true;
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+  wrap_ = wrap;
+  gpuDirty_ = true;
+}
+
+void Texture::ReleaseGpu() {
+  if (!handle_ || !GlContextAlive()) return;
+  glDeleteTextures(1, &handle_);
+  handle_ = 0;
+}
+
+void Texture::Bind(int unit) {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  if (!handle_) glGenTextures(1, &handle_);
+  glBindTexture(GL_TEXTURE_2D, handle_);
+  if (!gpuDirty_) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  const bool linear = filter_ == TextureFilter::Linear;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+  const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  gpuDirty_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+// Pictures drawn by the real renderer in a hidden window (under Xvfb in the test run).
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/math/rotation.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_file.h"
+#include "engine/render/imgui_layer.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
+#include "tests/engine/core/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+class RenderPictureTest : public testing::EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    Log::SetEcho(false);
+    window_ = Window::Open({.hidden = true}).release();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+    renderer = &engine.AddSystem(std::make_unique<Renderer>(engine, *window_));
+    renderer->settings().skyGradient = false;
+    GameObject& cameraObject = scene().CreateObject("Camera");
+    cameraObject.transform().SetPosition({0, 10, -10});
+    cameraObject.transform().LookAt(glm::vec3(0));
+    camera = &cameraObject.AddComponent<Camera>();
+    camera->SetBackgroundColor(ColorFromHex(0x80C0FF));
+    GameObject& sun = scene().CreateObject("Sun");
+    sun.transform().SetRotation(Euler(60, 0, 0));  // shadows fall towards +z
+    sun.AddComponent<Light>();
+    box = std::make_shared<Mesh>(Meshes::Box());
+    ground = AddMesh(Meshes::Plane({40, 40}), ColorFromHex(0x30C030), {0, 0, 0});
+  }
+
+  MeshRenderer* AddMesh(MeshData data, Color color, glm::vec3 position) {
+    return AddMesh(std::make_shared<Mesh>(std::move(data)), std::make_shared<Material>(color), position);
+  }
+  MeshRenderer* AddMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, glm::vec3 position) {
+    GameObject& object = scene().CreateObject("Mesh");
+    object.transform().SetPosition(position);
+    return &object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+  }
+
+  Image Draw() {
+    engine.Step(1.0f / 60.0f);
+    return renderer->CaptureFrame();
+  }
+  // The pixel where a world point shows.
+  Color PixelAt(const Image& image, glm::vec3 world) const {
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const int x = glm::clamp(static_cast<int>(screen.x), 0, image.size.x - 1);
+    const int y = glm::clamp(image.size.y - 1 - static_cast<int>(screen.y), 0, image.size.y - 1);
+    const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.size.x + x) * 4];
+    return Color(p[0], p[1], p[2], p[3]) / 255.0f;
+  }
+  static float Brightness(Color c) { return c.x + c.y + c.z; }
+
+  static inline Window* window_ = nullptr;
+  Renderer* renderer = nullptr;
+  Camera* camera = nullptr;
+  MeshRenderer* ground = nullptr;
+  std::shared_ptr<Mesh> box;
+};
+
+TEST_F(RenderPictureTest, FrameHasTheWindowSizeAndShowsTheSceneWhereTheCameraSaysItIs) {
+  AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {0, 0.5f, 0});
+  AddMesh(box, std::make_shared<Material>(ColorFromHex(0x2040E0)), {3, 0.5f, 0});
+  const Image image = Draw();
+  ASSERT_EQ(image.size, glm::ivec2(540, 960));
+
+  const Color red = PixelAt(image, {0, 1, 0});
+  EXPECT_GT(red.x, red.y + 0.3f);
+  EXPECT_GT(red.x, red.z + 0.3f);
+  const Color blue = PixelAt(image, {3, 1, 0});
+  EXPECT_GT(blue.z, blue.x + 0.3f) << "+x shows on the right";
+  const Color grass = PixelAt(image, {-4, 0, -3});
+  EXPECT_GT(grass.y, grass.x + 0.2f);
+  EXPECT_GT(grass.y, grass.z + 0.2f);
+
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 20u);
+}
+
+TEST_F(RenderPictureTest, BoxesCastSoftShadowsOnTheGround) {
+  // Sunlight from the left, 45 degrees up: a 1-high box throws a 1-long shadow to its right.
+  scene().Find("Sun")->transform().SetRotation(Euler(45, 90, 0));
+  AddMesh(box, std::make_shared<Material>(), {0, 0.5f, 0});
+  const Image image = Draw();
+  const Color shaded = PixelAt(image, {1.2f, 0, 0});
+  const Color lit = PixelAt(image, {-1.2f, 0, 0});
+  EXPECT_LT(Brightness(shaded), Brightness(lit) * 0.8f);
+  // No acne: open ground far from any caster is evenly lit.
+  EXPECT_NEAR(Brightness(PixelAt(image, {-5, 0, -2})), Brightness(lit), 0.03f);
+}
+
+TEST_F(RenderPictureTest, SaturationAndValuePropertiesShiftTheColour) {
+  MeshRenderer* grey = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {-2, 0.5f, 0});
+  MeshRenderer* dark = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {2, 0.5f, 0});
+  renderer->settings().ambientSky = renderer->settings().ambientGround = Color(0.5f, 0.5f, 0.5f, 1);
+  grey->SetFloat("_HSV_S", -1);
+  dark->SetFloat("_HSV_V", -0.5f);
+  const Image image = Draw();
+  const Color g = PixelAt(image, {-2, 1, 0});
+  EXPECT_NEAR(g.x, g.y, 0.02f);
+  EXPECT_NEAR(g.x, g.z, 0.02f);
+  const Color d = PixelAt(image, {2, 1, 0});
+  EXPECT_GT(d.x, d.y + 0.1f) << "still red";
+  EXPECT_LT(d.x, 0.6f) << "but darker";
+}
+
+TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
+  auto tank = std::make_shared<Material>(Colors::white);
+  tank->SetFillColor(ColorFromHex(0x2020E0));
+  MeshRenderer* half = AddMesh(Meshes::Box({2, 2, 2}), Colors::white, {0, 1, 0});
+  half->SetMaterial(tank);
+  half->SetFloat("_Fill", 0.5f);
+  Image image = Draw();
+  const Color low = PixelAt(image, {0, 0.3f, -1});
+  const Color high = PixelAt(image, {0, 1.7f, -1});
+  EXPECT_GT(low.z, low.x + 0.3f) << "the lower half is filled";
+  EXPECT_NEAR(high.x, high.z, 0.1f) << "the upper half keeps the base colour";
+
+  half->SetFloat("_Fill", -1);  // nothing set beyond: empty
+  image = Draw();
+  EXPECT_NEAR(PixelAt(image, {0, 0.3f, -1}).x, PixelAt(image, {0, 0.3f, -1}).z, 0.1f);
+  half->SetPropertyBlock({});
+  half->SetFloat("_FillAmount", -0.6f);  // a liquid surface above the top: full
+  image = Draw();
+  EXPECT_GT(PixelAt(image, {0, 1.7f, -1}).z, PixelAt(image, {0, 1.7f, -1}).x + 0.3f);
+}
+
+TEST_F(RenderPictureTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
+  auto material = std::make_shared<Material>(ColorFromHex(0xE0A020));
+  for (int i = 0; i < 100; ++i) AddMesh(box, material, {(i % 10) * 0.5f - 2.25f, 0.2f, (i / 10) * 0.5f - 2.0f});
+  Draw();
+  EXPECT_EQ(renderer->stats().visibleMeshes, 101);
+  EXPECT_EQ(renderer->stats().drawCalls, 2) << "the ground and one instanced call for the boxes";
+  EXPECT_EQ(renderer->stats().shadowDrawCalls, 2);
+}
+
+TEST_F(RenderPictureTest, LinesAndSpritesDrawOverTheGround) {
+  auto& line = scene().CreateObject("Line").AddComponent<LineRenderer>();
+  const glm::vec3 points[] = {{-3, 0.05f, -2}, {3, 0.05f, -2}};
+  line.SetPositions(points);
+  line.SetWidth(0.4f);
+  line.SetColor(ColorFromHex(0xFF00FF));
+
+  GameObject& spriteObject = scene().CreateObject("Sprite");
+  spriteObject.transform().SetPosition({-3, 0.05f, 3});
+  spriteObject.transform().SetRotation(Euler(90, 0, 0));  // lying face up
+  const std::uint8_t cyan[4] = {0, 255, 255, 255};
+  spriteObject.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(Texture::FromRgbaTopDown({1, 1}, cyan), 0.5f));
+
+  const Image image = Draw();
+  const Color onLine = PixelAt(image, {0, 0.05f, -2});
+  EXPECT_GT(onLine.x, 0.9f);
+  EXPECT_GT(onLine.z, 0.9f);
+  EXPECT_LT(onLine.y, 0.2f);
+  const Color onSprite = PixelAt(image, {-3, 0.05f, 3});
+  EXPECT_LT(onSprite.x, 0.2f);
+  EXPECT_GT(onSprite.y, 0.9f);
+  EXPECT_GT(onSprite.z, 0.9f);
+}
+
+TEST_F(RenderPictureTest, ScreenshotIsAReadablePngOfTheFrame) {
+  AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {0, 0.5f, 0});
+  Draw();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "blastyard_render_test.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(file));
+  const std::optional<Image> read = ReadImage(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->size, glm::ivec2(540, 960));
+  EXPECT_EQ(read->rgba, renderer->CaptureFrame().rgba);
+}
+
+TEST_F(RenderPictureTest, WithoutACameraTheFrameIsTheClearColour) {
+  camera->SetEnabled(false);
+  const Image image = Draw();
+  EXPECT_EQ(renderer->cameraView().camera, nullptr);
+  EXPECT_EQ(image.rgba[0], image.rgba[(image.rgba.size() / 8) * 4]);
+}
+
+TEST_F(RenderPictureTest, DeveloperPanelsShowOverTheFrameAfterF1) {
+  auto& panels = engine.AddSystem(std::make_unique<ImGuiLayer>(*window_));
+  int drawn = 0;
+  panels.AddPanel("Counters", [&drawn] {
+    ImGui::Text("frame drawn");
+    ++drawn;
+  });
+  const Image without = Draw();
+  EXPECT_EQ(drawn, 0) << "hidden by default";
+
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.sym = SDLK_F1;
+  SDL_PushEvent(&press);
+  window_->PollEvents();
+  ASSERT_TRUE(panels.visible());
+  Draw();  // new windows measure themselves in their first frame
+  const Image with = Draw();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_NE(with.rgba, without.rgba);
+  // The panel list sits in the top-left corner.
+  EXPECT_NE(std::vector<std::uint8_t>(with.rgba.begin() + (20 * 540 + 20) * 4, with.rgba.begin() + (20 * 540 + 21) * 4),
+            std::vector<std::uint8_t>(without.rgba.begin() + (20 * 540 + 20) * 4,
+                                      without.rgba.begin() + (20 * 540 + 21) * 4));
+}
+
+TEST_F(RenderPictureTest, FlatRingsAndRoundCapsLieOnTheGround) {
+  // A ring the way the game draws one: points in the object's x/y plane, the object turned to lie
+  // flat, the ribbon across the object's z axis.
+  GameObject& ringObject = scene().CreateObject("Ring");
+  ringObject.transform().SetRotation(Euler(90, 0, 0));
+  ringObject.transform().SetPosition({0, 0.02f, 0});
+  auto& ring = ringObject.AddComponent<LineRenderer>();
+  ring.SetUseWorldSpace(false);
+  ring.SetAlignment(LineAlignment::TransformZ);
+  ring.SetWidth(0.3f);
+  ring.SetColor(ColorFromHex(0xFF00FF));
+  constexpr int kSegments = 64;
+  ring.SetPositionCount(kSegments + 1);
+  for (int i = 0; i <= kSegments; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kSegments;
+    ring.SetPosition(i, {std::sin(angle) * 2, std::cos(angle) * 2, 0});
+  }
+  auto& stroke = scene().CreateObject("Stroke").AddComponent<LineRenderer>();
+  const glm::vec3 points[] = {{-3, 0.02f, -3}, {-1, 0.02f, -3}};
+  stroke.SetPositions(points);
+  stroke.SetAlignment(LineAlignment::TransformZ);
+  stroke.SetWidth(0.6f);
+  stroke.SetColor(ColorFromHex(0xFFFF00));
+  stroke.gameObject().transform().SetRotation(Euler(90, 0, 0));
+
+  Image image = Draw();
+  for (glm::vec3 onRing : {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 0, 2), glm::vec3(0, 0, -2)}) {
+    const Color c = PixelAt(image, onRing);
+    EXPECT_GT(c.x, 0.9f);
+    EXPECT_LT(c.y, 0.2f);
+  }
+  EXPECT_GT(PixelAt(image, {0, 0, 0}).y, 0.5f) << "the middle stays ground";
+  const glm::vec3 pastEnd(-0.85f, 0, -3);
+  EXPECT_LT(PixelAt(image, pastEnd).x, 0.5f) << "a square end stops at the last point";
+  stroke.SetNumCapVertices(6);
+  image = Draw();
+  EXPECT_GT(PixelAt(image, pastEnd).x, 0.9f) << "the round cap reaches past the last point";
+  EXPECT_GT(PixelAt(image, pastEnd).y, 0.9f);
+}
+
+}  // namespace
+}  // namespace engine
