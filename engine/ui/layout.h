@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/ui/alignment.h"
+
+namespace engine {
+
+class RectTransform;
+class Transform;
+
+// Size limits a layout group reads for this element; negative values are unset.
+class LayoutElement final : public Component {
+ public:
+  float minWidth = -1;
+  float minHeight = -1;
+  float preferredWidth = -1;
+  float preferredHeight = -1;
+  float flexibleWidth = -1;
+  float flexibleHeight = -1;
+  bool ignoreLayout = false;
+};
+
+struct Padding {
+  float left = 0;
+  float right = 0;
+  float top = 0;
+  float bottom = 0;
+};
+
+enum class LayoutDirection { Vertical, Horizontal };
+
+// Lines up its active children one after another, top to bottom or left to right. Children are
+// anchored to the top-left corner of the group. Along the line each child takes its preferred
+// size, growing by its flexible share when there is room; across the line it fills the group
+// when forced to expand, else keeps its preferred size.
+class LayoutGroup final : public Component {
+ public:
+  LayoutDirection direction = LayoutDirection::Vertical;
+  Padding padding;
+  float spacing = 0;
+  Alignment childAlignment = Alignment::UpperLeft;
+  bool childControlWidth = true;
+  bool childControlHeight = true;
+  bool childForceExpandWidth = false;
+  bool childForceExpandHeight = false;
+  // Resize the group along its direction to fit its children (a scrolled list's content).
+  bool fitToContent = false;
+
+  void Arrange();
+  glm::vec2 preferredSize() const;
+};
+
+// The size a layout group gives an element when it has room for it.
+glm::vec2 PreferredSizeOf(const RectTransform& element);
+glm::vec2 MinSizeOf(const RectTransform& element);
+glm::vec2 FlexibleSizeOf(const RectTransform& element);
+
+// Arranges every enabled layout group below root (root included), parents before children.
+void RunLayoutGroups(Transform& root);
+
+}  // namespace engine
