@@ -1,0 +1,25 @@
+#include "engine/ui/canvas_order.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+void LayOutRootCanvases(const UiCamera& camera, std::vector<Canvas*>& drawOrder) {
+  drawOrder.clear();
+  for (Canvas* canvas : Canvas::enabledCanvases()) {
+    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) drawOrder.push_back(canvas);
+  }
+  for (Canvas* canvas : drawOrder) canvas->UpdateLayout(camera);
+  std::stable_sort(drawOrder.begin(), drawOrder.end(), [&](const Canvas* a, const Canvas* b) {
+    if (a->isScreenSpace() != b->isScreenSpace()) return !a->isScreenSpace();
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    if (a->isScreenSpace()) return false;
+    // Depth along the view, up to a constant: farther canvases draw first.
+    return glm::dot(a->transform().position(), camera.forward) > glm::dot(b->transform().position(), camera.forward);
+  });
+}
+
+}  // namespace engine
