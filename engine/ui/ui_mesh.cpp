@@ -1,0 +1,38 @@
+#include "engine/ui/ui_mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/ui/canvas_content.h"
+
+namespace engine {
+
+std::uint32_t PackColor(glm::vec4 color) {
+  const glm::vec4 c = glm::clamp(color, glm::vec4(0), glm::vec4(1)) * 255.0f + 0.5f;
+  return static_cast<std::uint32_t>(c.x) | static_cast<std::uint32_t>(c.y) << 8 |
+         static_cast<std::uint32_t>(c.z) << 16 | static_cast<std::uint32_t>(c.w) << 24;
+}
+
+void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch) {
+  mesh.vertices.clear();
+  mesh.batches.clear();
+  mesh.clips.assign(content.clips().begin(), content.clips().end());
+  for (const CanvasItem& item : content.items()) {
+    if (item.alpha <= 0) continue;
+    scratch.clear();
+    item.graphic->Populate(scratch);
+    if (scratch.empty()) continue;
+    const UiTexture* texture = item.graphic->mainTexture();
+    if (mesh.batches.empty() || mesh.batches.back().texture != texture || mesh.batches.back().clip != item.clip) {
+      mesh.batches.push_back({texture, item.clip, mesh.vertices.size(), 0});
+    }
+    const glm::mat4& toWorld = item.graphic->transform().localToWorldMatrix();
+    for (const UiLocalVertex& v : scratch) {
+      const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
+      mesh.vertices.push_back({glm::vec3(world), v.uv, PackColor(v.color * glm::vec4(1, 1, 1, item.alpha))});
+    }
+    mesh.batches.back().count += scratch.size();
+  }
+}
+
+}  // namespace engine
