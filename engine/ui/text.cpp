@@ -8,7 +8,9 @@
 namespace engine {
 
 void Text::SetText(std::string_view text) {
-  if (text_ != text) text_.assign(text);
+  if (text_ == text) return;
+  text_.assign(text);
+  ++textVersion_;
 }
 
 const Font* Text::font() const { return font_ ? font_ : Font::defaultFont(); }
@@ -57,7 +59,7 @@ const UiTexture* Text::mainTexture() const {
 void Text::Refresh() const {
   const Font* f = font();
   const Rect rect = rectTransform().rect();
-  const Shape wanted{text_, f, fontSize_, rect.size, alignment_, wrap_, bestFit_, minSize_, maxSize_, lineSpacing_};
+  const Shape wanted{textVersion_, f, fontSize_, rect.size, alignment_, wrap_, bestFit_, minSize_, maxSize_, lineSpacing_};
   if (shaped_ && wanted == shape_) return;
   shape_ = wanted;
   shaped_ = true;

@@ -45,7 +45,7 @@ class Text final : public Graphic {
 
  private:
   struct Shape {
-    std::string text;
+    unsigned textVersion = 0;
     const Font* font = nullptr;
     float fontSize = 0;
     glm::vec2 size{0};
@@ -59,6 +59,7 @@ class Text final : public Graphic {
   float LineHeight(const Font& font, float size) const;
 
   std::string text_;
+  unsigned textVersion_ = 0;  // grows with every change of the text
   const Font* font_ = nullptr;
   float fontSize_ = 40;
   Alignment alignment_ = Alignment::MiddleCenter;
