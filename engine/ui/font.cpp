@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 const Font* gDefaultFont = nullptr;
 constexpr int kAtlasSize = 1024;
+constexpr int kWhiteBlock = 4;
 constexpr int kFirstRange[2] = {32, 127};   // printable ASCII
 constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
 }  // namespace
@@ -52,7 +53,9 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
 
   std::vector<std::uint8_t> pixels(kAtlasSize * kAtlasSize);
   stbtt_pack_context pack{};
-  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 4, nullptr);
+  // The last rows stay out of the packing: a white block there lets plain-colour elements
+  // share the text's batches.
+  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize - kWhiteBlock, kAtlasSize, 4, nullptr);
   std::vector<stbtt_packedchar> first(kFirstRange[1] - kFirstRange[0]);
   std::vector<stbtt_packedchar> second(kSecondRange[1] - kSecondRange[0]);
   stbtt_pack_range ranges[2] = {};
@@ -85,7 +88,11 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
   font->descent_ = static_cast<float>(descent) * perPixel;
   font->lineGap_ = static_cast<float>(lineGap) * perPixel;
   font->bakedHeight_ = bakedPixelHeight;
+  for (int y = kAtlasSize - kWhiteBlock; y < kAtlasSize; ++y) {
+    std::fill_n(pixels.begin() + y * kAtlasSize, kWhiteBlock, std::uint8_t{255});
+  }
   font->atlas_ = std::make_unique<UiTexture>(kAtlasSize, kAtlasSize, TextureFormat::Alpha8, std::move(pixels), true);
+  font->atlas_->SetWhiteTexel(glm::vec2(kWhiteBlock / 2, kAtlasSize - kWhiteBlock / 2) / static_cast<float>(kAtlasSize));
   font->source_ = std::move(source);
   return font;
 }

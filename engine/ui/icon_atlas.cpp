@@ -87,6 +87,10 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
     sprite.border = Border(region);
     atlas->sprites_.emplace(name, sprite);
   }
+  // The middle of the plain white disc, if the atlas has one, serves plain-colour elements.
+  if (const auto disc = atlas->sprites_.find("white_circle"); disc != atlas->sprites_.end()) {
+    atlas->texture_->SetWhiteTexel((disc->second.uvBottomLeft + disc->second.uvTopRight) * 0.5f);
+  }
   return atlas;
 }
 

@@ -13,6 +13,24 @@ std::uint32_t PackColor(glm::vec4 color) {
          static_cast<std::uint32_t>(c.z) << 16 | static_cast<std::uint32_t>(c.w) << 24;
 }
 
+namespace {
+
+// Plain-colour geometry (no texture) can be drawn from the white texel of a neighbouring
+// batch's texture, so that panels, bars and labels stay in one draw call.
+void JoinPlainColour(UiMesh& mesh, UiBatch& last, const UiTexture*& texture, std::vector<UiLocalVertex>& scratch) {
+  if (!texture && last.texture && last.texture->whiteTexel()) {
+    const glm::vec2 white = *last.texture->whiteTexel();
+    for (UiLocalVertex& v : scratch) v.uv = white;
+    texture = last.texture;
+  } else if (!last.texture && texture && texture->whiteTexel()) {
+    const glm::vec2 white = *texture->whiteTexel();
+    for (std::size_t i = last.first; i < last.first + last.count; ++i) mesh.vertices[i].uv = white;
+    last.texture = texture;
+  }
+}
+
+}  // namespace
+
 void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch) {
   mesh.vertices.clear();
   mesh.batches.clear();
@@ -23,7 +41,9 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
     item.graphic->Populate(scratch);
     if (scratch.empty()) continue;
     const UiTexture* texture = item.graphic->mainTexture();
-    if (mesh.batches.empty() || mesh.batches.back().texture != texture || mesh.batches.back().clip != item.clip) {
+    UiBatch* last = mesh.batches.empty() || mesh.batches.back().clip != item.clip ? nullptr : &mesh.batches.back();
+    if (last && last->texture != texture) JoinPlainColour(mesh, *last, texture, scratch);
+    if (!last || last->texture != texture) {
       mesh.batches.push_back({texture, item.clip, mesh.vertices.size(), 0});
     }
     const glm::mat4& toWorld = item.graphic->transform().localToWorldMatrix();

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -27,12 +28,18 @@ class UiTexture {
   // The GL name, uploading the pixels on first use. Needs a current GL context.
   unsigned glTexture() const;
 
+  // A texture coordinate where the texture is opaque white, if it has one: plain-colour
+  // elements then join the batches of this texture.
+  const std::optional<glm::vec2>& whiteTexel() const { return whiteTexel_; }
+  void SetWhiteTexel(glm::vec2 uv) { whiteTexel_ = uv; }
+
  private:
   int width_;
   int height_;
   TextureFormat format_;
   std::vector<std::uint8_t> pixels_;
   bool mipmaps_;
+  std::optional<glm::vec2> whiteTexel_;
   mutable unsigned glTexture_ = 0;
 };
 
