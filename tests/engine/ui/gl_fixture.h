@@ -33,6 +33,7 @@ class GlUiTest : public UiTest {
   int height() const { return static_cast<int>(camera.viewportSize.y); }
 
  private:
+  static void WarmUpDriver();
   static SDL_Window* window_;
   static SDL_GLContext context_;
   GLuint framebuffer_ = 0;
