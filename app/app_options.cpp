@@ -12,6 +12,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", options.seed, "Seed of the random numbers");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save files");
+  cli.add_flag("--clear-user-data", options.clearUserData,
+               "Start over: reset the three save records (mission, money, upgrades, tutorial, saved level)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

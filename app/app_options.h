@@ -13,6 +13,7 @@ struct AppOptions {
   std::optional<double> seconds;
   std::uint64_t seed = 0;
   std::optional<std::filesystem::path> dataDir;
+  bool clearUserData = false;
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

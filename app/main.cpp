@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "game/startup/game_startup.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   settings.seed = options.seed;
   engine::Engine engine(settings);
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
+  const auto game = StartGame(engine, {.clearUserData = options.clearUserData});
+  if (!game) return 1;
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/routine/wait.h"  // Routine and its waits, for every component
 
 namespace engine {
 
@@ -45,12 +46,19 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationQuit() {}
 
+  // Routines owned by this component (see engine/routine/routine.h). They stop when this
+  // object is deactivated or destroyed, not when the component is merely disabled.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineScheduler;
 
   enum Hook : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
   template <class T>
@@ -72,6 +80,7 @@ class Component : public Object {
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   int fixedUpdateSlot_ = -1;
+  std::int32_t firstRoutine_ = -1;  // head of this component's routines in the scheduler
 };
 
 }  // namespace engine

@@ -15,7 +15,10 @@ Engine::Engine(EngineSettings settings)
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
   Random::InitState(settings.seed);
+  routines_ = std::make_unique<RoutineScheduler>(time_);
+  tweens_ = std::make_unique<TweenManager>(time_);
   scene_ = std::make_unique<Scene>(*this);
+  scene_->AddObserver(*routines_);
   current = this;
 }
 
@@ -48,6 +51,8 @@ void Engine::Step(float frameSeconds) {
 
   scene_->RunPendingStarts();
   scene_->RunUpdate();
+  routines_->ResumeWaiting();
+  tweens_->Advance();
   scene_->RunLateUpdate();
   for (const auto& system : systems_) system->OnRender();
   scene_->ProcessDestroys();

@@ -9,6 +9,8 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -36,6 +38,8 @@ class Engine {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   const EngineSettings& settings() const { return settings_; }
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
   double secondsSinceStart() const;
 
   // The engine keeps the system; systems live until the engine is destroyed, after the scene.
@@ -72,6 +76,9 @@ class Engine {
   TimeState time_;
   BlueprintLibrary blueprints_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  // Both outlive the scene: its teardown stops routines, and OnDestroy hooks may kill tweens.
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
   int targetFrameRate_ = -1;

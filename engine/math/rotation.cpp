@@ -1,5 +1,6 @@
 #include "engine/math/rotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -52,6 +53,36 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
   return glm::quat_cast(glm::mat3(r, u, f));
+}
+
+glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
+  const float fromLength = glm::length(from);
+  const float toLength = glm::length(to);
+  if (fromLength < 1e-6f || toLength < 1e-6f) return glm::quat(1, 0, 0, 0);
+  const glm::vec3 a = from / fromLength;
+  const glm::vec3 b = to / toLength;
+  const float cosine = glm::dot(a, b);
+  if (cosine < -0.999999f) {
+    // Opposite directions: half a turn about any axis normal to them.
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(std::abs(a.y) < 0.9f ? kUp : kRight, a)));
+  }
+  const glm::vec3 axis = glm::cross(a, b);
+  return glm::normalize(glm::quat(1 + cosine, axis.x, axis.y, axis.z));
+}
+
+float Angle(const glm::quat& a, const glm::quat& b) {
+  const float dot = std::min(std::abs(glm::dot(a, b)), 1.0f);
+  return dot > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(dot));
+}
+
+glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }
+
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, glm::clamp(t, 0.0f, 1.0f)); }
+
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
+  const float angle = Angle(from, to);
+  if (angle == 0.0f) return to;
+  return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 }  // namespace engine

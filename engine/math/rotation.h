@@ -17,6 +17,19 @@ glm::quat AngleAxis(float degrees, glm::vec3 axis);
 // Rotation whose +z is forward and whose +y is as close to up as possible; identity for a zero forward.
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = glm::vec3(0, 1, 0));
 
+// The shortest rotation turning direction from onto direction to; identity when either is zero.
+glm::quat FromToRotation(glm::vec3 from, glm::vec3 to);
+
+// Angle in degrees (0 to 180) of the rotation taking a to b.
+float Angle(const glm::quat& a, const glm::quat& b);
+
+// Shortest-path spherical interpolation; t is clamped to [0, 1].
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
+glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t);
+
+// From towards to by at most maxDegrees, never past to.
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+
 inline constexpr glm::vec3 kForward{0, 0, 1};
 inline constexpr glm::vec3 kRight{1, 0, 0};
 inline constexpr glm::vec3 kUp{0, 1, 0};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/spatial_mix.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioSystem;
+
+// Plays a clip on one channel of the AudioSystem. Volume, mute and the spatial settings follow
+// the source every frame while it plays; pitch and loop take effect at the next Play. Pitch
+// resamples the clip, so it changes both the tone and the length (2 = an octave up, half as long).
+// Disabling or destroying the source stops it.
+class AudioSource : public Component {
+ public:
+  static constexpr float kMinPitch = 0.1f;
+  static constexpr float kMaxPitch = 3.0f;
+
+  ~AudioSource() override;
+
+  void SetClip(std::shared_ptr<const AudioClip> clip);  // stops a playing sound
+  const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+  void SetVolume(float volume);  // 0..1
+  float volume() const { return settings_.volume; }
+  void SetPitch(float pitch);  // kMinPitch..kMaxPitch
+  float pitch() const { return pitch_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  bool loop() const { return loop_; }
+  void SetMute(bool mute) { mute_ = mute; }
+  bool mute() const { return mute_; }
+  void SetSpatialBlend(float blend);  // 0 = 2D, 1 = 3D
+  float spatialBlend() const { return settings_.spatialBlend; }
+  void SetSpread(float degrees);  // 0..360
+  float spread() const { return settings_.spread; }
+  void SetMaxDistance(float distance);
+  float maxDistance() const { return settings_.maxDistance; }
+
+  // Starts the clip from its beginning (restarting it when already playing).
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+  // The mixer channel it plays on, -1 while it has none.
+  int channel() const { return channel_; }
+  // Seconds one pass of the clip lasts at the current pitch.
+  float playedLength() const;
+  // Gains the mixer applies now (after the last frame, or the last Play).
+  SpatialMix currentMix() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class AudioSystem;
+  Mix_Chunk* PreparedChunk();
+  void ChannelFinished() { channel_ = -1; }
+
+  std::shared_ptr<const AudioClip> clip_;
+  SpatialSettings settings_;
+  float pitch_ = 1;
+  bool loop_ = false;
+  bool mute_ = false;
+  int channel_ = -1;
+  AudioSystem* system_ = nullptr;
+
+  // The clip resampled for a pitch other than 1, kept until clip or pitch change.
+  std::vector<std::int16_t> pitched_;
+  Mix_Chunk pitchedChunk_{};
+  const AudioClip* pitchedClip_ = nullptr;
+  float pitchedAt_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/input/input_script_player.h"
+#include "engine/input/input_state.h"
+
+namespace engine {
+
+class Joystick;
+
+// Reads keys, mouse, touches and the first gamepad from SDL events (the window hands every event
+// to HandleEvent), plays input scripts, and at the start of each frame turns what arrived since
+// the previous frame into that frame's state (read through Input) and updates the joysticks.
+class InputSystem : public FrameSystem {
+ public:
+  InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+  ~InputSystem() override;
+
+  void HandleEvent(const SDL_Event& event);
+  // The window's size in pixels: SDL counts y from the top, the engine from the bottom.
+  void SetScreenSize(glm::ivec2 pixels) { screenSize_ = pixels; }
+  glm::ivec2 screenSize() const { return screenSize_; }
+  // Starts SDL's game controller support so gamepads report through HandleEvent. Returns false
+  // (and logs) when SDL cannot; keys, mouse and touches work regardless.
+  bool EnableGamepads();
+  bool hasGamepad() const { return gamepad_ != nullptr; }
+
+  // Replaces any script being played; playback starts with the next frame.
+  void PlayScript(InputScript script) { scriptPlayer_.Start(std::move(script)); }
+  bool isPlayingScript() const { return scriptPlayer_.isPlaying(); }
+
+  void OnFrameStart(float unscaledDeltaTime) override;
+
+  // The state itself, for tests and tools that feed input without SDL.
+  InputState& state() { return state_; }
+  const InputState& state() const { return state_; }
+
+  // Joysticks register while they are enabled and are updated right after the input is read.
+  void AddJoystick(Joystick& joystick);
+  void RemoveJoystick(Joystick& joystick);
+
+ private:
+  glm::vec2 FromWindow(float x, float y) const;
+  glm::vec2 FromNormalised(float x, float y) const;
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleControllerAdded(int deviceIndex);
+  void HandleControllerRemoved(SDL_JoystickID instanceId);
+  void HandleControllerAxis(const SDL_ControllerAxisEvent& axis);
+  void CloseGamepad();
+
+  InputState state_;
+  InputScriptPlayer scriptPlayer_;
+  std::vector<Joystick*> joysticks_;
+  glm::ivec2 screenSize_{0};
+  bool leftShift_ = false, rightShift_ = false, leftCtrl_ = false, rightCtrl_ = false;
+  bool gamepadsEnabled_ = false;
+  SDL_GameController* gamepad_ = nullptr;
+  SDL_JoystickID gamepadId_ = -1;
+  glm::vec2 gamepadRaw_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/platform/preferences.h"
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSharedFileName = "prefs.json";
+
+fs::path SharedFile() {
+  const fs::path& folder = PersistentDataPath();
+  return (folder.empty() ? ResolvePersistentDataPath(std::nullopt) : folder) / kSharedFileName;
+}
+
+}  // namespace
+
+Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
+
+Preferences& Preferences::Shared() {
+  static std::unique_ptr<Preferences> shared;
+  const fs::path file = SharedFile();
+  if (shared == nullptr || shared->file() != file) {
+    if (shared != nullptr) shared->Flush();
+    shared = std::make_unique<Preferences>(file);
+  }
+  return *shared;
+}
+
+void Preferences::Load() {
+  std::error_code error;
+  if (!fs::exists(file_, error)) return;
+  const auto text = ReadFile(file_);
+  std::string problem;
+  if (!text) {
+    problem = "it cannot be read";
+  } else {
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
+      values_ = std::move(parsed);
+      return;
+    }
+    problem = parsed.is_discarded() ? "it is not valid JSON" : "it is not a JSON object";
+  }
+  damaged_ = true;
+  Log::Error("Preferences : Load : {} is damaged ({}); starting empty, the file is set aside at the next save",
+             file_.string(), problem);
+}
+
+bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) return std::string(fallback);
+  if (!value->is_string()) {
+    Log::Warning("Preferences : GetString : \"{}\" holds {}, not a string", key, value->type_name());
+    return std::string(fallback);
+  }
+  return value->get<std::string>();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) return fallback;
+  if (value->is_number_integer()) {
+    const auto number = value->get<std::int64_t>();
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(number);
+    }
+  }
+  Log::Warning("Preferences : GetInt : \"{}\" holds {}, not an int", key, value->dump());
+  return fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  values_[std::string(key)] = value;
+  dirty_ = true;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  values_[std::string(key)] = value;
+  dirty_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (values_.erase(std::string(key)) > 0) dirty_ = true;
+}
+
+void Preferences::DeleteAll() {
+  if (!values_.empty()) dirty_ = true;
+  values_ = nlohmann::json::object();
+}
+
+bool Preferences::Flush() {
+  if (!dirty_) return true;
+  if (damaged_ && !SetDamagedFileAside()) return false;
+  if (!WriteFileAtomic(file_, values_.dump())) return false;
+  dirty_ = false;
+  return true;
+}
+
+bool Preferences::SetDamagedFileAside() {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const std::string base = file_.stem().string() + ".corrupt-" + std::to_string(now.count());
+  fs::path aside = file_.parent_path() / (base + ".json");
+  std::error_code error;
+  for (int n = 2; fs::exists(aside, error); ++n) aside = file_.parent_path() / (base + "-" + std::to_string(n) + ".json");
+  fs::rename(file_, aside, error);
+  std::error_code stillThere;
+  if (error && fs::exists(file_, stillThere)) {
+    Log::Error("Preferences : Flush : cannot set the damaged {} aside ({}); not overwriting it", file_.string(),
+               error.message());
+    return false;
+  }
+  if (!error) Log::Warning("Preferences : Flush : the damaged file was kept as {}", aside.string());
+  damaged_ = false;
+  return true;
+}
+
+const nlohmann::json* Preferences::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() ? &*found : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "game/data/settings_utils.h"
+
+#include "engine/platform/keep_aside.h"
+#include "engine/platform/preferences.h"
+#include "game/data/unix_clock.h"
+
+std::filesystem::path SettingsUtils::PathOf(std::string_view dataKey) {
+  return engine::PersistentDataPath() / storageFolder / (std::string(dataKey) + ".json");
+}
+
+std::optional<std::filesystem::path> SettingsUtils::KeepAside(std::string_view dataKey) {
+  return engine::KeepAsideDamagedFile(PathOf(dataKey), UnixClock::Now());
+}
+
+void SettingsUtils::SaveToPref(std::string_view key, std::string_view value) {
+  engine::Preferences::Shared().SetString(key, value);
+  engine::Preferences::Shared().Flush();
+}
+
+void SettingsUtils::SaveToPref(std::string_view key, int value) {
+  engine::Preferences::Shared().SetInt(key, value);
+  engine::Preferences::Shared().Flush();
+}
+
+std::string SettingsUtils::GetStringFromPrefs(std::string_view key) {
+  return engine::Preferences::Shared().GetString(key);
+}
+
+int SettingsUtils::GetIntFromPrefs(std::string_view key) { return engine::Preferences::Shared().GetInt(key); }

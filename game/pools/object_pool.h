@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/blueprint.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/pools/free_queue.h"
+#include "game/pools/type_name.h"
+
+namespace PoolSystem {
+
+// Instances of one template with a T component on its root. Free instances are inactive children
+// of the pool controller's object; an empty pool grows by one instance per request and never shrinks.
+template <class T>
+class ObjectPool {
+ public:
+  ObjectPool() = default;
+  // Creates max(1, amount) instances, or none when the template is missing.
+  ObjectPool(engine::Component& poolController, const engine::Blueprint* prefab, int amount)
+      : prefab(prefab), poolController(&poolController), freeName_("Free " + FullTypeName<T>()) {
+    if (!prefab) return;
+    for (int i = 0; i < std::max(1, amount); ++i) Initialize(i);
+  }
+
+  // Declared for holders that want them; Get and Return do not raise them.
+  std::function<void(T&)> OnGetObject;
+  std::function<void(T&)> OnReturnObject;
+
+  // One more free instance (`index` is informative only).
+  void Initialize(int index) {
+    if (!prefab || !poolController) return;
+    engine::Scene& scene = poolController->scene();
+    engine::GameObject& object = scene.Instantiate(*prefab, &poolController->transform());
+    object.transform().SetLocalPosition(glm::vec3(0));
+    object.SetActive(false);
+    T* item = object.GetComponent<T>();
+    if (!item) {
+      engine::Log::Error("ObjectPool : Initialize : template {} has no {}", prefab->name, FullTypeName<T>());
+      scene.Destroy(object);
+      return;
+    }
+    object.SetName("Pool Item");
+    queue.Enqueue(item);
+    list.emplace_back(item);
+  }
+
+  // The oldest free instance, still inactive and under the pool controller; the caller places and
+  // activates it. Null only when the template is missing or unusable.
+  T* Get() {
+    while (!queue.empty()) {
+      if (T* item = queue.Dequeue().Get()) return Named(*item);
+    }
+    Initialize(static_cast<int>(list.size()));
+    if (queue.empty()) return nullptr;
+    T* item = queue.Dequeue().Get();
+    return item ? Named(*item) : nullptr;
+  }
+
+  void Return(T& item) {
+    engine::GameObject& object = item.gameObject();
+    object.SetActive(false);
+    if (poolController) object.transform().SetParent(&poolController->transform());
+    object.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    object.transform().SetLocalScale(glm::vec3(1));
+    object.SetName(freeName_);
+    if (!queue.Contains([&](const engine::Ref<T>& queued) { return queued.Get() == &item; })) queue.Enqueue(&item);
+  }
+
+  // Gives back every instance the pool ever made, in creation order.
+  void Reset() {
+    for (const engine::Ref<T>& item : list) {
+      if (T* live = item.Get()) Return(*live);
+    }
+  }
+
+  const engine::Blueprint* prefab = nullptr;
+  FreeQueue<engine::Ref<T>> queue;
+  std::vector<engine::Ref<T>> list;  // every instance made, free or in use
+  engine::Component* poolController = nullptr;
+
+ private:
+  T* Named(T& item) {
+    item.gameObject().SetName("Item");
+    return &item;
+  }
+
+  std::string freeName_;
+};
+
+}  // namespace PoolSystem

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/files.h"
+#include "tests/engine/core/engine_fixture.h"
+
+namespace blastyard::testing {
+
+// A fresh engine and an empty persistent data folder per test.
+class DataFolderTest : public engine::testing::EngineTest {
+ protected:
+  DataFolderTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("blastyard-data-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(folder);
+    engine::SetPersistentDataPath(folder);
+    engine::Log::ClearHistory();
+  }
+  ~DataFolderTest() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path DataFile(const std::string& key) const { return folder / "data" / (key + ".json"); }
+  std::string Read(const std::string& key) const { return engine::ReadFile(DataFile(key)).value_or("<missing>"); }
+  void Write(const std::string& key, const std::string& text) const {
+    ASSERT_TRUE(engine::WriteFileAtomic(DataFile(key), text));
+  }
+
+  std::filesystem::path folder;
+};
+
+}  // namespace blastyard::testing

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/data/game_data.h"
+#include "game/data/record_json.h"
+#include "game/data/unix_clock.h"
+#include "tests/game/data/data_folder_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class GameDataTest : public blastyard::testing::DataFolderTest {
+ protected:
+  ~GameDataTest() override { UnixClock::SetSource(nullptr); }
+
+  // Enabling the manager loads the records, as when the game scene starts.
+  GameData& StartManager(bool clearUserData = false) {
+    engine::GameObject& object = scene().CreateObject("Data");
+    object.SetActive(false);
+    GameData& data = object.AddComponent<GameData>();
+    data.ClearUserData = clearUserData;
+    object.SetActive(true);
+    return data;
+  }
+
+  std::vector<std::string> KeptAside() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".corrupt-") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  const std::string defaultUser = ToJson(UserData{});
+  const std::string defaultPlayer = ToJson(PlayerData{});
+  const std::string defaultLevel = ToJson(LevelData{});
+};
+
+TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
+  StartManager();
+  EXPECT_EQ(Read("USER_DATA"), defaultUser);
+  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+
+  std::vector<std::string> expected = {"Data : OnEnable :",      "Data : Init : Start",     "Data : LoadData : Start",
+                                       "Data : LoadUserData : Start", "Data : LoadPlayerData : Start",
+                                       "Data : LoadLevelData : Start", "PlayerData : LoadValues :",
+                                       "Data : LoadData : End",   "Data : Init : End"};
+  std::vector<std::string> seen;
+  for (const auto& line : engine::Log::History()) {
+    if (std::find(expected.begin(), expected.end(), line.text) != expected.end() &&
+        std::find(seen.begin(), seen.end(), line.text) == seen.end()) {
+      seen.push_back(line.text);
+    }
+  }
+  EXPECT_EQ(seen, expected);
+  // A missing file is written and read again.
+  EXPECT_EQ(engine::Log::Count("Data : LoadUserData : Start"), 2u);
+}
+
+TEST_F(GameDataTest, StoredMembersSurviveARestartAndTheRestAreReset) {
+  Write("USER_DATA", R"({"dataVersion":3,"level":6,"location":2,"questionIndex":5,"attempt":2,"sound":false,)"
+                     R"("soundVolume":0.5,"levelStartTime":"1766470000","future":{"a":1}})");
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 6);
+  EXPECT_EQ(data.Location(), 2);
+  EXPECT_EQ(data.Attempt(), 2);
+  EXPECT_FALSE(data.Sound());
+  EXPECT_TRUE(data.Vibration());  // missing in the file
+  EXPECT_EQ(data.SoundVolume(), 0.5f);
+  EXPECT_EQ(data.LevelStartTime(), "1766470000");
+  const auto rewritten = ParseRecord<UserData>(Read("USER_DATA"));
+  ASSERT_TRUE(rewritten.record);
+  EXPECT_EQ(rewritten.record->dataVersion, 0);
+  EXPECT_EQ(rewritten.record->questionIndex, 0);
+  EXPECT_EQ(Read("USER_DATA").find("future"), std::string::npos);
+}
+
+TEST_F(GameDataTest, PlayerFileKeepsMoneyUpgradesAndValuesButResetsCarriedFields) {
+  Write("PLAYER_DATA", R"({"money":250,"health":9,"moveSpeedLevel":3,"collectorGrade":1,"valuesData":{"values":[)"
+                       R"({"key":"Wood","container":{"savedGame":4,"savedLevel":6,"savedTotal":8,"savedShop":1}},)"
+                       R"({"key":"Wood","container":{"savedGame":9}}]}})");
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Money(), 250);
+  EXPECT_EQ(data.MoveSpeedLevel(), 3);
+  EXPECT_EQ(data.CollectorGrade(), 1);
+  EXPECT_EQ(data.GetValue("Wood").Game(), 4);
+  EXPECT_EQ(data.GetValue("Wood").Total(), 8);
+  EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->health, -1);
+}
+
+struct Damage {
+  const char* name;
+  const char* text;
+};
+
+class DamagedPlayerFile : public GameDataTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPlayerFile, IsKeptAsideAndReplacedWhileTheOtherFilesStayByteIdentical) {
+  UnixClock::SetSource([] { return std::int64_t{1766470000}; });
+  const std::string user = R"({"dataVersion":0,"level":4,"location":2,"questionIndex":0,"questionIndexObstacle":0,)"
+                           R"("bestScore":0,"attempt":1,"sound":true,"music":false,"soundVolume":1.0,"musicVolume":)"
+                           R"(0.25,"vibration":true,"levelStartTime":"","tutorialStartTime":""})";
+  LevelData savedLevel;
+  savedLevel.tutorial = 5;
+  savedLevel.level.id = "level_4";
+  const std::string level = ToJson(savedLevel);
+  Write("USER_DATA", user);
+  Write("PLAYER_DATA", GetParam().text);
+  Write("LEVEL_DATA", level);
+
+  GameData& data = StartManager();
+
+  EXPECT_EQ(Read("USER_DATA"), user);
+  EXPECT_EQ(Read("LEVEL_DATA"), level);
+  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(KeptAside(), std::vector<std::string>{"PLAYER_DATA.corrupt-1766470000.json"});
+  EXPECT_EQ(engine::ReadFile(folder / "data" / "PLAYER_DATA.corrupt-1766470000.json").value(), GetParam().text);
+  EXPECT_TRUE(engine::Log::Contains("PLAYER_DATA.json is damaged"));
+  EXPECT_EQ(data.Level(), 4);
+  EXPECT_EQ(data.Tutorial(), 5);
+  EXPECT_EQ(data.Money(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPlayerFile,
+                         ::testing::Values(Damage{"Truncated", R"({"money":120,"moveSpeed)"},
+                                           Damage{"Empty", ""}, Damage{"NotAnObject", R"("money")"},
+                                           Damage{"WrongTypedMember", R"({"money":"120"})"},
+                                           Damage{"WrongTypedNestedMember",
+                                                  R"({"money":5,"valuesData":{"values":[{"key":3}]}})"},
+                                           Damage{"Binary", "\x01\xff\xfe{"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDataTest, AnEarlierKeptAsideFileIsNeverOverwritten) {
+  UnixClock::SetSource([] { return std::int64_t{1766470000}; });
+  Write("USER_DATA", "first damage");
+  StartManager();
+  scene().Destroy(*scene().Find("Data"));
+  Frames(1);
+  Write("USER_DATA", "second damage");
+  StartManager();
+  EXPECT_EQ(KeptAside(), (std::vector<std::string>{"USER_DATA.corrupt-1766470000-1.json",
+                                                    "USER_DATA.corrupt-1766470000.json"}));
+  EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000.json").value(), "first damage");
+  EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000-1.json").value(), "second damage");
+}
+
+TEST_F(GameDataTest, AWriteInterruptedBeforeItsRenameLeavesTheOldRecord) {
+  UserData saved;
+  saved.level = 9;
+  Write("USER_DATA", ToJson(saved));
+  // What a crash between writing the temporary file and renaming it leaves behind.
+  ASSERT_TRUE(engine::AppendLine(folder / "data" / "USER_DATA.json.tmp-4242-0", R"({"level":10,"loca)"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 9);
+  EXPECT_TRUE(KeptAside().empty());
+}
+
+TEST_F(GameDataTest, AFailingWriteKeepsTheRecordsInMemoryWithoutRetryingForever) {
+  // A plain file where the data folder should be: no record can be read or written.
+  fs::create_directories(folder);
+  ASSERT_TRUE(engine::WriteFileAtomic(folder / "data", "not a folder"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 1);
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_EQ(engine::Log::Count("Data : LoadLevelData : Start"), 1u);
+  EXPECT_TRUE(engine::Log::Contains("Files : WriteFileAtomic : cannot create"));
+  data.SetTutorial(2);  // still fails, still harmless
+  EXPECT_EQ(data.Tutorial(), 2);
+  EXPECT_EQ(engine::ReadFile(folder / "data").value(), "not a folder");
+}
+
+TEST_F(GameDataTest, ClearUserDataStartsOverAtMissionOneWithNothing) {
+  Write("USER_DATA", R"({"level":8,"location":3})");
+  Write("PLAYER_DATA", R"({"money":900,"explosiveLevel":2})");
+  Write("LEVEL_DATA", R"({"tutorial":9,"level":{"id":"level_8"}})");
+  GameData& data = StartManager(/*clearUserData=*/true);
+  EXPECT_EQ(data.Level(), 1);
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_EQ(data.Tutorial(), 0);
+  EXPECT_EQ(Read("USER_DATA"), defaultUser);
+  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+}
+
+TEST_F(GameDataTest, SettersWriteTheirRecordAtOnceExceptMoney) {
+  GameData& data = StartManager();
+  data.SetTutorial(3);
+  EXPECT_EQ(ParseRecord<LevelData>(Read("LEVEL_DATA")).record->tutorial, 3);
+  data.SetVibration(false);
+  EXPECT_FALSE(ParseRecord<UserData>(Read("USER_DATA")).record->vibration);
+
+  data.SetMoney(75);
+  EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->money, 0);
+  data.SetScore(12);
+  EXPECT_EQ(Read("USER_DATA").find("12"), std::string::npos);
+  data.SetMoveSpeedLevel(1);  // an upgrade purchase carries the money along
+  const auto player = ParseRecord<PlayerData>(Read("PLAYER_DATA")).record;
+  EXPECT_EQ(player->money, 75);
+  EXPECT_EQ(player->moveSpeedLevel, 1);
+}
+
+TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) {
+  {
+    GameData& data = StartManager();
+    data.GetValue("Stone").Game(2);
+    data.GetValue("Wood").Game(5);
+    data.SetMoveSpeedLevel(1);  // a player write before the snapshot stores no values
+    EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->valuesData.values.size(), 0u);
+    data.SaveData();
+    data.SaveData();
+    EXPECT_TRUE(engine::Log::Contains("Data : SaveData"));
+    scene().Destroy(data.gameObject());
+    Frames(1);
+  }
+  GameData& again = StartManager();
+  EXPECT_EQ(again.GetTotalValues(), 7);
+  EXPECT_EQ(again.GetTopValue().first, "Stone");
+  EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->valuesData.values.size(), 2u);
+}
+
+TEST_F(GameDataTest, InstanceFindsTheManagerInTheScene) {
+  EXPECT_EQ(GameData::Instance(), nullptr);
+  GameData& data = StartManager();
+  EXPECT_EQ(GameData::Instance(), &data);
+}
+
+}  // namespace
