@@ -28,7 +28,7 @@ struct IgnoredByLeakChecker {
 }  // namespace
 
 void GlUiTest::SetUpTestSuite() {
-  const IgnoredByLeakChecker startingUp;
+  [[maybe_unused]] const IgnoredByLeakChecker startingUp;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -53,7 +53,6 @@ void GlUiTest::WarmUpDriver() {
 }
 
 void GlUiTest::TearDownTestSuite() {
-  const IgnoredByLeakChecker shuttingDown;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   context_ = nullptr;
