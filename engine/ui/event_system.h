@@ -35,6 +35,8 @@ class UiEventSystem final : public FrameSystem {
   // The pointer is over an element that catches it, or the press still held began on one.
   // The game's joystick ignores such presses.
   bool IsPointerOverUi() const { return overUi_ || pressBeganOnUi_; }
+  // Whether an element that catches the pointer lies at a pixel (for the joystick's press test).
+  bool IsPointOverUi(glm::vec2 screenPoint) { return Raycast(screenPoint).graphic != nullptr; }
   GameObject* pressedObject() const { return pressed_.Get(); }
 
   struct Hit {

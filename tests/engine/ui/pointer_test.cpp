@@ -175,6 +175,8 @@ TEST_F(PointerTest, PressThatStartsOnUiIsReportedUntilReleased) {
   EXPECT_FALSE(events.IsPointerOverUi());
   Down(kOutside);
   EXPECT_FALSE(events.IsPointerOverUi());
+  EXPECT_TRUE(events.IsPointOverUi(kCentre));
+  EXPECT_FALSE(events.IsPointOverUi(kOutside));
 }
 
 TEST_F(PointerTest, PointerDownTriggerFiresOnPressBesideTheButton) {
