@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_utility.h"
+#include "engine/ui/shadow.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ void CanvasContent::Visit(Transform& transform, float alpha, int clip, bool bloc
     blocksRaycasts = blocksRaycasts && group->blocksRaycasts();
   }
   if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-    items_.push_back({graphic, alpha, clip, blocksRaycasts});
+    const auto* shadow = object.GetComponent<Shadow>();
+    items_.push_back({graphic, alpha, clip, blocksRaycasts, shadow && shadow->enabled() ? shadow : nullptr});
   }
   if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
     if (const auto* rect = object.GetComponent<RectTransform>()) clip = PushClip(*rect, clip);

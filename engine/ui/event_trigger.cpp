@@ -3,9 +3,8 @@
 namespace engine {
 
 bool EventTrigger::HandlesDrag() const {
-  auto& self = const_cast<EventTrigger&>(*this);
-  return self.Entry(PointerEventType::BeginDrag).listenerCount() + self.Entry(PointerEventType::Drag).listenerCount() +
-             self.Entry(PointerEventType::EndDrag).listenerCount() >
+  return Entry(PointerEventType::BeginDrag).listenerCount() + Entry(PointerEventType::Drag).listenerCount() +
+             Entry(PointerEventType::EndDrag).listenerCount() >
          0;
 }
 

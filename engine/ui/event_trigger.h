@@ -15,6 +15,9 @@ enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, D
 class EventTrigger final : public Component, public PointerHandler {
  public:
   UiEvent<const PointerEventData&>& Entry(PointerEventType type) { return entries_[static_cast<int>(type)]; }
+  const UiEvent<const PointerEventData&>& Entry(PointerEventType type) const {
+    return entries_[static_cast<int>(type)];
+  }
 
   bool HandlesPress() const override { return true; }
   bool HandlesDrag() const override;

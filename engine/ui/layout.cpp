@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -45,13 +46,29 @@ glm::vec2 FlexibleSizeOf(const RectTransform& rect) {
 
 glm::vec2 PreferredSizeOf(const RectTransform& rect) {
   glm::vec2 size = rect.rect().size;
+  const LayoutElement* element = ElementOf(rect);
   const auto* group = rect.gameObject().GetComponent<LayoutGroup>();
-  if (group && group->enabled()) size = group->preferredSize();
-  if (const LayoutElement* element = ElementOf(rect)) {
+  const auto* text = rect.gameObject().GetComponent<Text>();
+  if (group && group->enabled()) {
+    size = group->preferredSize();
+  } else if (text && text->enabled()) {
+    // A text is as wide as its longest paragraph unless told otherwise, and as tall as its
+    // lines wrapped at that width.
+    size.x = element && element->preferredWidth >= 0 ? element->preferredWidth : text->preferredWidth();
+    size.y = text->HeightAtWidth(size.x);
+  }
+  if (element) {
     if (element->preferredWidth >= 0) size.x = element->preferredWidth;
     if (element->preferredHeight >= 0) size.y = element->preferredHeight;
   }
   return glm::max(size, MinSizeOf(rect));
+}
+
+void ContentSizeFitter::Fit() {
+  RectTransform& self = RequireRectTransform(gameObject());
+  const glm::vec2 preferred = PreferredSizeOf(self);
+  if (horizontalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+  if (verticalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 }
 
 glm::vec2 LayoutGroup::preferredSize() const {
@@ -73,9 +90,6 @@ void LayoutGroup::Arrange() {
   RectTransform& self = RequireRectTransform(gameObject());
   const int main = direction == LayoutDirection::Vertical ? 1 : 0;
   const int cross = 1 - main;
-  if (fitToContent) {
-    self.SetSizeWithCurrentAnchors(main == 1 ? RectAxis::Vertical : RectAxis::Horizontal, preferredSize()[main]);
-  }
   const glm::vec2 inner = self.rect().size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
   const bool control[2] = {childControlWidth, childControlHeight};
   const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
@@ -122,6 +136,7 @@ void LayoutGroup::Arrange() {
 
 void RunLayoutGroups(Transform& root) {
   if (!root.gameObject().activeInHierarchy()) return;
+  if (auto* fitter = root.gameObject().GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
   if (auto* group = root.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
   for (int i = 0; i < root.childCount(); ++i) RunLayoutGroups(*root.GetChild(i));
 }

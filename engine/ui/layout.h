@@ -45,19 +45,31 @@ class LayoutGroup final : public Component {
   bool childControlHeight = true;
   bool childForceExpandWidth = false;
   bool childForceExpandHeight = false;
-  // Resize the group along its direction to fit its children (a scrolled list's content).
-  bool fitToContent = false;
 
   void Arrange();
   glm::vec2 preferredSize() const;
 };
 
-// The size a layout group gives an element when it has room for it.
+enum class FitMode { Unconstrained, PreferredSize };
+
+// Sizes its element to its preferred size on the chosen axes: a scrolled list's content that
+// grows with its rows, a speech bubble that wraps its text.
+class ContentSizeFitter final : public Component {
+ public:
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void Fit();
+};
+
+// The size a layout group gives an element when it has room for it: its layout element's
+// preferred sizes, else what its own layout group or text label needs, else its current size.
 glm::vec2 PreferredSizeOf(const RectTransform& element);
 glm::vec2 MinSizeOf(const RectTransform& element);
 glm::vec2 FlexibleSizeOf(const RectTransform& element);
 
-// Arranges every enabled layout group below root (root included), parents before children.
+// Fits and arranges every enabled content size fitter and layout group below root (root
+// included), parents before children.
 void RunLayoutGroups(Transform& root);
 
 }  // namespace engine

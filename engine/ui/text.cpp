@@ -43,11 +43,11 @@ float Text::preferredWidth() const {
   return width;
 }
 
-float Text::preferredHeight() const {
+float Text::HeightAtWidth(float width) const {
   const Font* f = font();
   if (!f) return 0;
   std::vector<TextLine> lines;
-  BreakLines(*f, text_, fontSize_, wrap_ ? rectTransform().rect().width() : kNoWrap, lines);
+  BreakLines(*f, text_, fontSize_, wrap_ ? width : kNoWrap, lines);
   return static_cast<float>(lines.size()) * LineHeight(*f, fontSize_);
 }
 

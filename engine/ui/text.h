@@ -36,7 +36,9 @@ class Text final : public Graphic {
   float shownFontSize() const;
   // Size of the text on one line per paragraph, and its height when wrapped at the current width.
   float preferredWidth() const;
-  float preferredHeight() const;
+  float preferredHeight() const { return HeightAtWidth(wrap_ ? rectTransform().rect().width() : kNoWrap); }
+  // Height of the text wrapped at a width (when wrapping is on).
+  float HeightAtWidth(float width) const;
   // The lines as they are drawn.
   const std::vector<TextLine>& lines() const;
 

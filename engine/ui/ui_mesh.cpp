@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_content.h"
+#include "engine/ui/shadow.h"
 
 namespace engine {
 
@@ -47,6 +48,14 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
       mesh.batches.push_back({texture, item.clip, mesh.vertices.size(), 0});
     }
     const glm::mat4& toWorld = item.graphic->transform().localToWorldMatrix();
+    if (const Shadow* shadow = item.shadow) {
+      for (const UiLocalVertex& v : scratch) {
+        const glm::vec4 world = toWorld * glm::vec4(v.position + shadow->effectDistance, 0, 1);
+        const glm::vec4 color(glm::vec3(shadow->effectColor), shadow->effectColor.w * v.color.w * item.alpha);
+        mesh.vertices.push_back({glm::vec3(world), v.uv, PackColor(color)});
+      }
+      mesh.batches.back().count += scratch.size();
+    }
     for (const UiLocalVertex& v : scratch) {
       const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
       mesh.vertices.push_back({glm::vec3(world), v.uv, PackColor(v.color * glm::vec4(1, 1, 1, item.alpha))});

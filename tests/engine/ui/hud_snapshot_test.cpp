@@ -8,6 +8,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/icon_atlas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "gl_fixture.h"
@@ -91,7 +92,10 @@ TEST_F(HudSnapshotTest, SampleHudLooksLikeAPhoneGame) {
 
   // Mission caption and the demolition progress bar.
   Image& levelPanel = Panel("LevelBar", root, {0.5f, 1}, {0, -90}, {400, 110}, Rgb(0x1f2430, 0.78f));
-  Label("LevelText", &levelPanel.transform(), "Mission 1", 58, {0, 0}, {380, 100});
+  Label("LevelText", &levelPanel.transform(), "Mission 1", 58, {0, 0}, {380, 100})
+      .gameObject()
+      .AddComponent<Shadow>()
+      .effectDistance = {0, -4};
   Panel("ProgressBack", root, {0.5f, 1}, {0, -190}, {560, 50}, Rgb(0x1f2430, 0.78f));
   Image& progress = Panel("ProgressFill", root, {0.5f, 1}, {0, -190}, {548, 38}, Rgb(0x8be04a));
   progress.SetType(ImageType::Filled);
@@ -122,6 +126,9 @@ TEST_F(HudSnapshotTest, SampleHudLooksLikeAPhoneGame) {
   // A button with an icon.
   Image& button = Panel("UpgradeButton", root, {1, 0}, {-210, 560}, {340, 130}, Rgb(0x43a047));
   button.gameObject().AddComponent<Button>();
+  auto& depth = button.gameObject().AddComponent<Shadow>();
+  depth.effectColor = Rgb(0x2a6b2d);
+  depth.effectDistance = {0, -10};
   Sprite("ButtonIcon", &button.transform(), "upgrade", {0, 0.5f}, {70, 0}, {100, 100});
   Label("ButtonText", &button.transform(), "UPGRADE", 40, {50, 0}, {220, 100});
 

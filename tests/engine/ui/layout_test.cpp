@@ -20,7 +20,7 @@ TEST_F(UiTest, VerticalGroupStacksActiveChildrenAndFitsItsHeight) {
   group.padding = {10, 10, 20, 20};
   group.spacing = 5;
   group.childForceExpandWidth = true;
-  group.fitToContent = true;
+  list.gameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   RectTransform& a = Row(list, "A", 100);
   RectTransform& hidden = Row(list, "Hidden", 300);
   RectTransform& b = Row(list, "B", 50);

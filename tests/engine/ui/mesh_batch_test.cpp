@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/ui_mesh.h"
 #include "ui_fixture.h"
 
@@ -80,6 +81,19 @@ TEST_F(MeshBatchTest, TransparentAndDisabledElementsAddNothing) {
   faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
   Plain("UnderFaded", &faded.transform());
   EXPECT_EQ(Build().vertices.size(), 6u);
+}
+
+TEST_F(MeshBatchTest, ShadowDrawsAMovedDarkCopyFirst) {
+  Image& face = Plain("Face");
+  face.SetColor({1, 1, 1, 0.5f});
+  auto& shadow = face.gameObject().AddComponent<Shadow>();
+  shadow.effectColor = {0, 0, 0, 1};
+  shadow.effectDistance = {6, -6};
+  const UiMesh& built = Build();
+  ASSERT_EQ(built.vertices.size(), 12u);
+  EXPECT_EQ(built.vertices[0].position - built.vertices[6].position, glm::vec3(6, -6, 0));
+  EXPECT_EQ(built.vertices[0].color, PackColor({0, 0, 0, 0.5f}));
+  EXPECT_EQ(built.vertices[6].color, PackColor({1, 1, 1, 0.5f}));
 }
 
 }  // namespace

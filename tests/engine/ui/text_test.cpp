@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/font.h"
 #include "engine/ui/icon_atlas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -98,6 +99,31 @@ TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRectangle) {
   EXPECT_LE(bounds().second.y, 50);
   label.SetAlignment(Alignment::MiddleCenter);
   EXPECT_NEAR(bounds().first.x + bounds().second.x, 0, 6);
+}
+
+TEST_F(TextTest, SpeechBubbleFitsItsTextAndWrapsLongQuotesAtTheLimit) {
+  RectTransform& bubble = AddElement("Bubble", nullptr, {10, 10});
+  auto& group = bubble.gameObject().AddComponent<LayoutGroup>();
+  group.direction = LayoutDirection::Horizontal;
+  group.padding = {20, 20, 20, 20};
+  auto& fitter = bubble.gameObject().AddComponent<ContentSizeFitter>();
+  fitter.horizontalFit = fitter.verticalFit = FitMode::PreferredSize;
+  Text& quote = AddElementWith<Text>("Quote", &bubble.transform(), {10, 10});
+  quote.SetFont(font);
+  quote.SetFontSize(40);
+  quote.SetText("Hello");
+  Layout();
+  const float line = font->lineHeight() * 40;
+  EXPECT_NEAR(bubble.rect().width(), font->MeasureWidth("Hello", 40) + 40, 1e-3f);
+  EXPECT_NEAR(bubble.rect().height(), line + 40, 1e-3f);
+
+  quote.SetText("Hey! This old house has to go, can you blow it up for me?");
+  auto& limit = quote.gameObject().AddComponent<LayoutElement>();
+  limit.preferredWidth = 400;
+  Layout();
+  EXPECT_NEAR(bubble.rect().width(), 440, 1e-3f);
+  EXPECT_GT(quote.lines().size(), 1u);
+  EXPECT_NEAR(bubble.rect().height(), static_cast<float>(quote.lines().size()) * line + 40, 1e-3f);
 }
 
 TEST(FontLoad, MissingFileLogsAndGivesAnEmptyFont) {
