@@ -22,7 +22,6 @@ std::span<Canvas* const> Canvas::enabledCanvases() { return Registry(); }
 void Canvas::Awake() {
   // Until the first layout a screen canvas assumes a viewport of the reference resolution.
   RequireRectTransform(gameObject()).SetSizeDelta(referenceResolution_);
-  if (isScreenSpace() && isRootCanvas()) transform().SetLocalPosition({referenceResolution_ * 0.5f, 0});
 }
 
 void Canvas::OnEnable() {

@@ -11,22 +11,26 @@ RectTransform& RequireRectTransform(GameObject& object) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+  SyncFromTransform();
   anchorMin_ = anchor;
   ApplyLayout();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+  SyncFromTransform();
   anchorMax_ = anchor;
   ApplyLayout();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  SyncFromTransform();
   anchorMin_ = min;
   anchorMax_ = max;
   ApplyLayout();
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+  SyncFromTransform();
   pivot_ = pivot;
   ApplyLayout();
 }
@@ -37,11 +41,18 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
+  SyncFromTransform();
   sizeDelta_ = size;
   ApplyLayout();
 }
 
+glm::vec2 RectTransform::anchoredPosition() const {
+  SyncFromTransform();
+  return anchoredPosition_;
+}
+
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
+  SyncFromTransform();
   const glm::vec2 change = offset - offsetMin();
   sizeDelta_ -= change;
   anchoredPosition_ += change * (glm::vec2(1) - pivot_);
@@ -49,6 +60,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
+  SyncFromTransform();
   const glm::vec2 change = offset - offsetMax();
   sizeDelta_ += change;
   anchoredPosition_ += change * pivot_;
@@ -59,6 +71,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const int i = axis == RectAxis::Horizontal ? 0 : 1;
   const RectTransform* parent = parentRect();
   const float parentSize = parent ? parent->rect().size[i] : 0.0f;
+  SyncFromTransform();
   sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
   ApplyLayout();
 }
@@ -99,17 +112,32 @@ glm::vec2 RectTransform::LocalToNormalized(glm::vec2 local) const {
           r.size.y != 0 ? (local.y - r.position.y) / r.size.y : 0.0f};
 }
 
+glm::vec2 RectTransform::AnchorReference(const RectTransform& parent) const {
+  const Rect parentRect = parent.rect();
+  return parentRect.position + parentRect.size * glm::mix(anchorMin_, anchorMax_, pivot_);
+}
+
+void RectTransform::SyncFromTransform() const {
+  const RectTransform* parent = parentRect();
+  if (!parent || !written_) return;
+  const glm::vec2 current(transform().localPosition());
+  if (current == writtenPosition_) return;
+  anchoredPosition_ = current - AnchorReference(*parent);
+  writtenPosition_ = current;
+}
+
 void RectTransform::ApplyOwnPosition() {
   const RectTransform* parent = parentRect();
   if (!parent) return;  // a root (a canvas) is placed by whoever owns it
-  const Rect parentRect = parent->rect();
-  const glm::vec2 reference = parentRect.position + parentRect.size * glm::mix(anchorMin_, anchorMax_, pivot_);
-  const glm::vec2 position = reference + anchoredPosition_;
+  const glm::vec2 position = AnchorReference(*parent) + anchoredPosition_;
   const glm::vec3 current = transform().localPosition();
   if (current.x != position.x || current.y != position.y) transform().SetLocalPosition({position, current.z});
+  writtenPosition_ = position;
+  written_ = true;
 }
 
 void RectTransform::ApplyLayout() {
+  SyncFromTransform();
   ApplyOwnPosition();
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {

@@ -38,11 +38,12 @@ class RectTransform final : public Component {
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }
   glm::vec2 pivot() const { return pivot_; }
-  glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+  // Moving the object's transform directly (SetPosition, SetParent) moves its anchored position too.
+  glm::vec2 anchoredPosition() const;
   glm::vec2 sizeDelta() const { return sizeDelta_; }
   // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
-  glm::vec2 offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-  glm::vec2 offsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1) - pivot_); }
+  glm::vec2 offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+  glm::vec2 offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
 
   void SetAnchorMin(glm::vec2 anchor);
   void SetAnchorMax(glm::vec2 anchor);
@@ -73,12 +74,17 @@ class RectTransform final : public Component {
 
  private:
   void ApplyOwnPosition();
+  glm::vec2 AnchorReference(const RectTransform& parent) const;
+  // Takes over a local position that someone else gave the transform since the last layout.
+  void SyncFromTransform() const;
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};
-  glm::vec2 anchoredPosition_{0};
+  mutable glm::vec2 anchoredPosition_{0};
   glm::vec2 sizeDelta_{100, 100};
+  mutable glm::vec2 writtenPosition_{0};  // the local x, y the layout last gave the transform
+  mutable bool written_ = false;
 };
 
 // The object's rectangle, added when it has none yet (every UI element needs one).

@@ -67,6 +67,29 @@ TEST_F(UiTest, NestedElementsFollowTheirParentsRectangleAndPivot) {
   EXPECT_NEAR(corners[2].y, 690, 1e-3f);
 }
 
+TEST_F(UiTest, MovingTheTransformDirectlyMovesTheAnchoredPosition) {
+  // A widget on a world canvas follows a world point by its transform; layout keeps it there.
+  canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+  canvas->rectTransform().SetSizeDelta({400, 400});
+  canvasObject->transform().SetLocalScale(glm::vec3(0.01f));
+  RectTransform& dialog = AddElement("FillDialog", nullptr, {100, 100});
+  Layout();
+  dialog.transform().SetPosition({1, 3, 0});
+  Layout();
+  Frames(2);
+  EXPECT_NEAR(glm::length(dialog.transform().position() - glm::vec3(1, 3, 0)), 0, 1e-3f);
+  EXPECT_NEAR(dialog.anchoredPosition().x, 100, 1e-3f);
+  EXPECT_NEAR(dialog.anchoredPosition().y, 300, 1e-3f);
+
+  // A widget re-parented with its world position kept takes its new anchored position from it.
+  RectTransform& panel = AddElement("Panel", nullptr, {200, 200});
+  panel.SetAnchoredPosition({-50, 0});
+  dialog.transform().SetParent(&panel.transform(), true);
+  Layout();
+  EXPECT_NEAR(glm::length(dialog.transform().position() - glm::vec3(1, 3, 0)), 0, 1e-3f);
+  EXPECT_NEAR(dialog.anchoredPosition().x, 150, 1e-3f);
+}
+
 TEST_F(UiTest, OffsetsResizeTheRectangleAgainstItsAnchors) {
   RectTransform& rect = AddElement("Content");
   rect.SetLayout({0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
