@@ -1,5 +1,5 @@
-// Per-frame CPU cost of the UI: laying out a HUD, collecting what to draw, building the
-// batched vertex data, and routing a held pointer. Reports heap allocations per frame.
+// CPU cost of the UI: laying out a HUD, collecting what to draw and building the batched vertex
+// data every frame, and routing a tap. Reports heap allocations.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -27,23 +28,31 @@ std::filesystem::path Assets() {
   return assets ? assets : BLASTYARD_SOURCE_ASSETS;
 }
 
-// A HUD of `panels` rows, each a panel with an icon, a label, a filled bar and a button.
+// A HUD of `panels` rows laid out by a vertical group, each a panel with a label that fits its
+// text, a filled bar and a button.
 struct Hud {
   explicit Hud(int panels) {
     engine::Log::SetEcho(false);
     font = engine::Font::Load(Assets() / "fonts" / "DejaVuSans-Bold.ttf");
     engine::GameObject& root = engine.scene().CreateObject("Canvas");
     canvas = &root.AddComponent<engine::Canvas>();
+    engine::GameObject& list = engine.scene().CreateObject("List", &root.transform());
+    engine::RequireRectTransform(list).SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& group = list.AddComponent<engine::LayoutGroup>();
+    group.spacing = 10;
+    group.childForceExpandWidth = true;
+    list.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
     for (int i = 0; i < panels; ++i) {
-      engine::GameObject& panel = engine.scene().CreateObject("Panel", &root.transform());
-      engine::RequireRectTransform(panel).SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, -150.0f * static_cast<float>(i)},
-                                                    {-40, 140});
+      engine::GameObject& panel = engine.scene().CreateObject("Panel", &list.transform());
+      engine::RequireRectTransform(panel);
+      panel.AddComponent<engine::LayoutElement>().preferredHeight = 140;
       panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.2f, 0.8f});
       engine::GameObject& label = engine.scene().CreateObject("Label", &panel.transform());
       engine::RequireRectTransform(label).SetSizeDelta({600, 100});
       auto& text = label.AddComponent<engine::Text>();
       text.SetFont(font.get());
       text.SetText("speed +" + std::to_string(i));
+      label.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::FitMode::PreferredSize;
       engine::GameObject& bar = engine.scene().CreateObject("Bar", &panel.transform());
       engine::RequireRectTransform(bar).SetSizeDelta({500, 30});
       auto& fill = bar.AddComponent<engine::Image>();
@@ -87,22 +96,27 @@ void BM_HudMeshPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HudMeshPerFrame)->Arg(10)->Arg(50);
 
-void BM_PointerRoutingPerFrame(benchmark::State& state) {
+// A tap on the HUD: the press frame and the release frame, each hit-testing the whole HUD.
+void BM_TapRouting(benchmark::State& state) {
   Hud hud(static_cast<int>(state.range(0)));
   engine::UiEventSystem events(hud.camera);
-  events.SetPointer({{540, 1800}, true, true, false});
-  events.Process();
+  auto tap = [&](glm::vec2 at) {
+    events.SetPointer({at, true, true, false});
+    events.Process();
+    events.SetPointer({at, false, false, true});
+    events.Process();
+  };
+  tap({540, 1800});
   std::uint64_t allocations = 0;
   float x = 540;
   for (auto _ : state) {
     x = x > 900 ? 200 : x + 1;
     const bench::AllocationScope scope;
-    events.SetPointer({{x, 1800}, false, true, false});
-    events.Process();
+    tap({x, 1800});
     allocations += scope.Count();
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_tap"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PointerRoutingPerFrame)->Arg(10)->Arg(50);
+BENCHMARK(BM_TapRouting)->Arg(10)->Arg(50);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_content.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -23,7 +24,28 @@ void CanvasContent::Collect(Canvas& canvas, const UiCamera* camera) {
 void CanvasContent::Visit(Transform& transform, float alpha, int clip, bool blocksRaycasts) {
   GameObject& object = transform.gameObject();
   if (!object.activeInHierarchy()) return;
-  if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+  // One pass over the components: exact types for the final classes, a cast for graphics.
+  const CanvasGroup* group = nullptr;
+  const Shadow* shadow = nullptr;
+  const RectMask* mask = nullptr;
+  const RectTransform* rect = nullptr;
+  Graphic* graphic = nullptr;
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(RectTransform)) {
+      rect = static_cast<const RectTransform*>(c);
+    } else if (type == typeid(CanvasGroup)) {
+      group = static_cast<const CanvasGroup*>(c);
+    } else if (type == typeid(Shadow)) {
+      shadow = static_cast<const Shadow*>(c);
+    } else if (type == typeid(RectMask)) {
+      mask = static_cast<const RectMask*>(c);
+    } else if (!graphic) {
+      graphic = dynamic_cast<Graphic*>(c);
+    }
+  }
+  if (group && group->enabled()) {
     if (group->ignoreParentGroups()) {
       alpha = 1;
       blocksRaycasts = true;
@@ -31,13 +53,10 @@ void CanvasContent::Visit(Transform& transform, float alpha, int clip, bool bloc
     alpha *= group->alpha();
     blocksRaycasts = blocksRaycasts && group->blocksRaycasts();
   }
-  if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-    const auto* shadow = object.GetComponent<Shadow>();
+  if (graphic && graphic->enabled()) {
     items_.push_back({graphic, alpha, clip, blocksRaycasts, shadow && shadow->enabled() ? shadow : nullptr});
   }
-  if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
-    if (const auto* rect = object.GetComponent<RectTransform>()) clip = PushClip(*rect, clip);
-  }
+  if (mask && mask->enabled() && rect) clip = PushClip(*rect, clip);
   for (int i = 0; i < transform.childCount(); ++i) Visit(*transform.GetChild(i), alpha, clip, blocksRaycasts);
 }
 

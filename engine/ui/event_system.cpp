@@ -76,8 +76,8 @@ void UiEventSystem::Process() {
   pointer_.down = pointer_.up = false;
   if (!pointer.down && !pointer.held && !pointer.up) pressBeganOnUi_ = false;
 
-  const Hit hit = Raycast(pointer.position);
-  overUi_ = hit.graphic != nullptr;
+  // Only presses and releases need to know what lies under the pointer.
+  const Hit hit = pointer.down || pointer.up ? Raycast(pointer.position) : Hit{};
   PointerEventData event;
   event.position = pointer.position;
   event.delta = pointer.position - previousPosition_;

@@ -32,9 +32,9 @@ class UiEventSystem final : public FrameSystem {
   void OnFrameStart(float unscaledDeltaTime) override { Process(); }
   void Process();
 
-  // The pointer is over an element that catches it, or the press still held began on one.
-  // The game's joystick ignores such presses.
-  bool IsPointerOverUi() const { return overUi_ || pressBeganOnUi_; }
+  // The current press (held, or released this frame) began on an element that catches the
+  // pointer. The game's joystick ignores such presses.
+  bool IsPointerOverUi() const { return pressBeganOnUi_; }
   // Whether an element that catches the pointer lies at a pixel (for the joystick's press test).
   bool IsPointOverUi(glm::vec2 screenPoint) { return Raycast(screenPoint).graphic != nullptr; }
   GameObject* pressedObject() const { return pressed_.Get(); }
@@ -59,7 +59,6 @@ class UiEventSystem final : public FrameSystem {
   Ref<GameObject> pressed_;
   Ref<GameObject> dragged_;
   bool dragging_ = false;
-  bool overUi_ = false;
   bool pressBeganOnUi_ = false;
   std::vector<Canvas*> canvases_;
   CanvasContent content_;

@@ -20,6 +20,7 @@ const Font* gDefaultFont = nullptr;
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;
 constexpr int kFirstRange[2] = {32, 127};   // printable ASCII
+constexpr int kAsciiCount = kFirstRange[1] - kFirstRange[0];
 constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
 }  // namespace
 
@@ -88,6 +89,14 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
   font->descent_ = static_cast<float>(descent) * perPixel;
   font->lineGap_ = static_cast<float>(lineGap) * perPixel;
   font->bakedHeight_ = bakedPixelHeight;
+  font->asciiKerning_.resize(kAsciiCount * kAsciiCount);
+  for (int left = 0; left < kAsciiCount; ++left) {
+    for (int right = 0; right < kAsciiCount; ++right) {
+      const int units = stbtt_GetCodepointKernAdvance(&source->info, left + kFirstRange[0], right + kFirstRange[0]);
+      font->asciiKerning_[static_cast<std::size_t>(left * kAsciiCount + right)] =
+          static_cast<float>(units) * source->scale / bakedPixelHeight;
+    }
+  }
   for (int y = kAtlasSize - kWhiteBlock; y < kAtlasSize; ++y) {
     std::fill_n(pixels.begin() + y * kAtlasSize, kWhiteBlock, std::uint8_t{255});
   }
@@ -107,6 +116,10 @@ const Glyph* Font::Find(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
   if (!source_) return 0;
+  const auto ascii = [](char32_t c) { return c >= kFirstRange[0] && c < kFirstRange[1]; };
+  if (ascii(left) && ascii(right)) {
+    return asciiKerning_[(left - kFirstRange[0]) * kAsciiCount + (right - kFirstRange[0])];
+  }
   const int units = stbtt_GetCodepointKernAdvance(&source_->info, static_cast<int>(left), static_cast<int>(right));
   return static_cast<float>(units) * source_->scale / bakedHeight_;
 }

@@ -53,6 +53,7 @@ class Font {
   struct Source;
   std::unique_ptr<Source> source_;
   std::vector<Glyph> glyphs_;  // sorted by codepoint
+  std::vector<float> asciiKerning_;  // pairs of printable ASCII, looked up on every character
   std::unique_ptr<UiTexture> atlas_;
   float bakedHeight_ = 0;
   float ascent_ = 0.8f;

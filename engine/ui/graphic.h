@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_texture.h"
 
@@ -33,7 +34,10 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-  RectTransform& rectTransform() const { return RequireRectTransform(gameObject()); }
+  RectTransform& rectTransform() const {
+    if (!rectTransform_) rectTransform_ = &RequireRectTransform(gameObject());
+    return *rectTransform_.Get();
+  }
 
   // nullptr draws with plain white.
   virtual const UiTexture* mainTexture() const = 0;
@@ -42,10 +46,13 @@ class Graphic : public Component {
   // Whether a point of the local space hits the element.
   virtual bool Raycast(glm::vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
 
+  void Awake() override { RequireRectTransform(gameObject()); }
+
  protected:
   glm::vec4 vertexColor() const { return color_ * stateTint_; }
 
  private:
+  mutable Ref<RectTransform> rectTransform_;
   glm::vec4 color_{1, 1, 1, 1};
   glm::vec4 stateTint_{1, 1, 1, 1};
   bool raycastTarget_ = true;

@@ -88,7 +88,12 @@ void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec
 
 RectTransform* RectTransform::parentRect() const {
   const Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parent != cachedParent_ || !cachedParentRect_) {
+    cachedParent_ = parent;
+    cachedParentRect_ = parent->gameObject().GetComponent<RectTransform>();
+  }
+  return cachedParentRect_.Get();
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }

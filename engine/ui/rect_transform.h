@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -85,6 +86,9 @@ class RectTransform final : public Component {
   glm::vec2 sizeDelta_{100, 100};
   mutable glm::vec2 writtenPosition_{0};  // the local x, y the layout last gave the transform
   mutable bool written_ = false;
+  // The parent's rectangle, looked up again when the parent changes.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Ref<RectTransform> cachedParentRect_;
 };
 
 // The object's rectangle, added when it has none yet (every UI element needs one).

@@ -36,19 +36,24 @@ const std::vector<TextLine>& Text::lines() const {
 float Text::preferredWidth() const {
   const Font* f = font();
   if (!f) return 0;
-  std::vector<TextLine> lines;
-  BreakLines(*f, text_, fontSize_, kNoWrap, lines);
+  Shape key;
+  key.textVersion = textVersion_;
+  key.font = f;
+  key.fontSize = fontSize_;
+  if (preferredWidth_ >= 0 && key == measuredShape_) return preferredWidth_;
+  BreakLines(*f, text_, fontSize_, kNoWrap, measured_);
   float width = 0;
-  for (const TextLine& line : lines) width = std::max(width, line.width);
+  for (const TextLine& line : measured_) width = std::max(width, line.width);
+  measuredShape_ = key;
+  preferredWidth_ = width;
   return width;
 }
 
 float Text::HeightAtWidth(float width) const {
   const Font* f = font();
   if (!f) return 0;
-  std::vector<TextLine> lines;
-  BreakLines(*f, text_, fontSize_, wrap_ ? width : kNoWrap, lines);
-  return static_cast<float>(lines.size()) * LineHeight(*f, fontSize_);
+  BreakLines(*f, text_, fontSize_, wrap_ ? width : kNoWrap, measured_);
+  return static_cast<float>(measured_.size()) * LineHeight(*f, fontSize_);
 }
 
 const UiTexture* Text::mainTexture() const {

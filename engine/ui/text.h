@@ -76,6 +76,9 @@ class Text final : public Graphic {
   mutable bool shaped_ = false;
   mutable float shownSize_ = 0;
   mutable std::vector<TextLine> lines_;
+  mutable std::vector<TextLine> measured_;  // scratch of the size queries
+  mutable Shape measuredShape_;             // what preferredWidth_ was measured for
+  mutable float preferredWidth_ = -1;
   mutable std::vector<UiLocalVertex> glyphQuads_;
 };
 
