@@ -72,6 +72,7 @@ UiEventSystem::Hit UiEventSystem::Raycast(glm::vec2 screenPoint) {
 }
 
 void UiEventSystem::Process() {
+  if (pointerSource_) pointer_ = pointerSource_();
   const UiPointer pointer = pointer_;
   pointer_.down = pointer_.up = false;
   if (!pointer.down && !pointer.held && !pointer.up) pressBeganOnUi_ = false;

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -16,8 +18,9 @@ class Canvas;
 class GameObject;
 class Graphic;
 
-// Routes the primary pointer to the UI at the start of every frame. Whoever reads the input
-// calls SetPointer before the frame; down and up are used once.
+// Routes the primary pointer to the UI at the start of every frame. The pointer comes from a
+// source asked at the start of each frame (the input module, wired by the app), or from
+// SetPointer before the frame; down and up are used once.
 // A click needs the press and the release on the same control (leaving it and coming back in
 // between is fine). A drag that starts on a control inside a scrolled list moves the list and
 // cancels the control's press.
@@ -29,6 +32,7 @@ class UiEventSystem final : public FrameSystem {
   explicit UiEventSystem(const UiCamera& worldCamera) : worldCamera_(&worldCamera) {}
 
   void SetPointer(const UiPointer& pointer) { pointer_ = pointer; }
+  void SetPointerSource(std::function<UiPointer()> source) { pointerSource_ = std::move(source); }
   void OnFrameStart(float unscaledDeltaTime) override { Process(); }
   void Process();
 
@@ -52,6 +56,7 @@ class UiEventSystem final : public FrameSystem {
   void Release(const Hit& hit, PointerEventData& event);
 
   const UiCamera* worldCamera_;
+  std::function<UiPointer()> pointerSource_;
   UiPointer pointer_;
   glm::vec2 previousPosition_{0};
   glm::vec2 pressPosition_{0};

@@ -179,6 +179,15 @@ TEST_F(PointerTest, PressThatStartsOnUiIsReportedUntilReleased) {
   EXPECT_FALSE(events.IsPointOverUi(kOutside));
 }
 
+TEST_F(PointerTest, PointerSourceIsAskedEveryFrame) {
+  MakeButton("Play");
+  std::vector<UiPointer> script{{kCentre, true, true, false}, {kCentre, false, false, true}};
+  std::size_t frame = 0;
+  events.SetPointerSource([&] { return frame < script.size() ? script[frame++] : UiPointer{kCentre}; });
+  Frames(3);
+  EXPECT_THAT(clicks, ::testing::ElementsAre("Play"));
+}
+
 TEST_F(PointerTest, PointerDownTriggerFiresOnPressBesideTheButton) {
   Button& button = MakeButton("Hold");
   int presses = 0;
