@@ -37,9 +37,9 @@ class UiEventSystem final : public FrameSystem {
   void Process();
 
   // The current press (held, or released this frame) began on an element that catches the
-  // pointer. The game's joystick ignores such presses.
+  // pointer. The on-screen joystick ignores such presses.
   bool IsPointerOverUi() const { return pressBeganOnUi_; }
-  // Whether an element that catches the pointer lies at a pixel (for the joystick's press test).
+  // Whether an element that catches the pointer lies at a pixel (the on-screen joystick's press test).
   bool IsPointOverUi(glm::vec2 screenPoint) { return Raycast(screenPoint).graphic != nullptr; }
   GameObject* pressedObject() const { return pressed_.Get(); }
 
