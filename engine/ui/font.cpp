@@ -1,0 +1,162 @@
+#include "engine/ui/font.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace engine {
+
+namespace {
+const Font* gDefaultFont = nullptr;
+constexpr int kAtlasSize = 1024;
+constexpr int kWhiteBlock = 4;
+constexpr int kFirstRange[2] = {32, 127};   // printable ASCII
+constexpr int kAsciiCount = kFirstRange[1] - kFirstRange[0];
+constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
+}  // namespace
+
+struct Font::Source {
+  std::vector<unsigned char> bytes;
+  stbtt_fontinfo info{};
+  float scale = 0;  // font units to pixels at the baked height
+};
+
+Font::Font() = default;
+Font::~Font() = default;
+
+const Font* Font::defaultFont() { return gDefaultFont; }
+void Font::SetDefaultFont(const Font* font) { gDefaultFont = font; }
+
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedPixelHeight) {
+  std::unique_ptr<Font> font(new Font());
+  font->atlas_ = std::make_unique<UiTexture>(1, 1, TextureFormat::Alpha8, std::vector<std::uint8_t>{0}, false);
+  auto source = std::make_unique<Source>();
+  const std::optional<std::string> file = ReadFile(path);
+  if (!file) {
+    Log::Error("Font : Load : cannot read {}, text will not show", path.string());
+    return font;
+  }
+  source->bytes.assign(file->begin(), file->end());
+  if (!stbtt_InitFont(&source->info, source->bytes.data(), stbtt_GetFontOffsetForIndex(source->bytes.data(), 0))) {
+    Log::Error("Font : Load : {} is not a TrueType font, text will not show", path.string());
+    return font;
+  }
+  source->scale = stbtt_ScaleForPixelHeight(&source->info, bakedPixelHeight);
+
+  std::vector<std::uint8_t> pixels(kAtlasSize * kAtlasSize);
+  stbtt_pack_context pack{};
+  // The last rows stay out of the packing: a white block there lets plain-colour elements
+  // share the text's batches.
+  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize - kWhiteBlock, kAtlasSize, 4, nullptr);
+  std::vector<stbtt_packedchar> first(kFirstRange[1] - kFirstRange[0]);
+  std::vector<stbtt_packedchar> second(kSecondRange[1] - kSecondRange[0]);
+  stbtt_pack_range ranges[2] = {};
+  ranges[0] = {bakedPixelHeight, kFirstRange[0], nullptr, static_cast<int>(first.size()), first.data(), 0, 0};
+  ranges[1] = {bakedPixelHeight, kSecondRange[0], nullptr, static_cast<int>(second.size()), second.data(), 0, 0};
+  const bool packed = stbtt_PackFontRanges(&pack, source->bytes.data(), 0, ranges, 2) != 0;
+  stbtt_PackEnd(&pack);
+  if (!packed) Log::Warning("Font : Load : not every glyph of {} fits the atlas", path.string());
+
+  auto addRange = [&](const std::vector<stbtt_packedchar>& chars, int firstCodepoint) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const stbtt_packedchar& c = chars[i];
+      Glyph glyph;
+      glyph.codepoint = static_cast<char32_t>(firstCodepoint + static_cast<int>(i));
+      glyph.boxMin = {c.xoff, -c.yoff2};
+      glyph.boxMax = {c.xoff2, -c.yoff};
+      glyph.uvMin = glm::vec2(c.x0, c.y1) / static_cast<float>(kAtlasSize);
+      glyph.uvMax = glm::vec2(c.x1, c.y0) / static_cast<float>(kAtlasSize);
+      glyph.advance = c.xadvance;
+      font->glyphs_.push_back(glyph);
+    }
+  };
+  addRange(first, kFirstRange[0]);
+  addRange(second, kSecondRange[0]);
+
+  int ascent = 0, descent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&source->info, &ascent, &descent, &lineGap);
+  const float perPixel = source->scale / bakedPixelHeight;
+  font->ascent_ = static_cast<float>(ascent) * perPixel;
+  font->descent_ = static_cast<float>(descent) * perPixel;
+  font->lineGap_ = static_cast<float>(lineGap) * perPixel;
+  font->bakedHeight_ = bakedPixelHeight;
+  font->asciiKerning_.resize(kAsciiCount * kAsciiCount);
+  for (int left = 0; left < kAsciiCount; ++left) {
+    for (int right = 0; right < kAsciiCount; ++right) {
+      const int units = stbtt_GetCodepointKernAdvance(&source->info, left + kFirstRange[0], right + kFirstRange[0]);
+      font->asciiKerning_[static_cast<std::size_t>(left * kAsciiCount + right)] =
+          static_cast<float>(units) * source->scale / bakedPixelHeight;
+    }
+  }
+  for (int y = kAtlasSize - kWhiteBlock; y < kAtlasSize; ++y) {
+    std::fill_n(pixels.begin() + y * kAtlasSize, kWhiteBlock, std::uint8_t{255});
+  }
+  font->atlas_ = std::make_unique<UiTexture>(kAtlasSize, kAtlasSize, TextureFormat::Alpha8, std::move(pixels), true);
+  font->atlas_->SetWhiteTexel(glm::vec2(kWhiteBlock / 2, kAtlasSize - kWhiteBlock / 2) / static_cast<float>(kAtlasSize));
+  font->source_ = std::move(source);
+  return font;
+}
+
+const Glyph* Font::Find(char32_t codepoint) const {
+  if (glyphs_.empty()) return nullptr;
+  const auto at = std::lower_bound(glyphs_.begin(), glyphs_.end(), codepoint,
+                                   [](const Glyph& g, char32_t c) { return g.codepoint < c; });
+  if (at != glyphs_.end() && at->codepoint == codepoint) return &*at;
+  return codepoint == U'?' ? nullptr : Find(U'?');
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+  if (!source_) return 0;
+  const auto ascii = [](char32_t c) { return c >= kFirstRange[0] && c < kFirstRange[1]; };
+  if (ascii(left) && ascii(right)) {
+    return asciiKerning_[(left - kFirstRange[0]) * kAsciiCount + (right - kFirstRange[0])];
+  }
+  const int units = stbtt_GetCodepointKernAdvance(&source_->info, static_cast<int>(left), static_cast<int>(right));
+  return static_cast<float>(units) * source_->scale / bakedHeight_;
+}
+
+float Font::MeasureWidth(std::string_view utf8, float fontSize) const {
+  if (empty()) return 0;
+  const float scale = fontSize / bakedHeight_;
+  float width = 0;
+  char32_t previous = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t c = NextCodepoint(utf8, at);
+    if (const Glyph* glyph = Find(c)) width += glyph->advance * scale;
+    if (previous) width += Kerning(previous, c) * fontSize;
+    previous = c;
+  }
+  return width;
+}
+
+char32_t NextCodepoint(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
+    return U'\uFFFD';
+  }
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    const unsigned char next = byte(at + static_cast<std::size_t>(i));
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return U'\uFFFD';
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  at += static_cast<std::size_t>(length);
+  return code;
+}
+
+}  // namespace engine

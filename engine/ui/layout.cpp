@@ -1,0 +1,144 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+const LayoutElement* ElementOf(const RectTransform& rect) {
+  const auto* element = rect.gameObject().GetComponent<LayoutElement>();
+  return element && element->enabled() ? element : nullptr;
+}
+
+bool TakesPart(const Transform& child, RectTransform*& rect) {
+  rect = child.gameObject().GetComponent<RectTransform>();
+  if (!rect || !child.gameObject().activeSelf()) return false;
+  const LayoutElement* element = ElementOf(*rect);
+  return !(element && element->ignoreLayout);
+}
+
+template <class Fn>
+void ForEachLaidOutChild(const Transform& parent, Fn&& fn) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    RectTransform* rect = nullptr;
+    if (TakesPart(*parent.GetChild(i), rect)) fn(*rect);
+  }
+}
+
+}  // namespace
+
+glm::vec2 MinSizeOf(const RectTransform& rect) {
+  const LayoutElement* element = ElementOf(rect);
+  return {element ? std::max(element->minWidth, 0.0f) : 0.0f, element ? std::max(element->minHeight, 0.0f) : 0.0f};
+}
+
+glm::vec2 FlexibleSizeOf(const RectTransform& rect) {
+  const LayoutElement* element = ElementOf(rect);
+  return {element ? std::max(element->flexibleWidth, 0.0f) : 0.0f,
+          element ? std::max(element->flexibleHeight, 0.0f) : 0.0f};
+}
+
+glm::vec2 PreferredSizeOf(const RectTransform& rect) {
+  glm::vec2 size = rect.rect().size;
+  const LayoutElement* element = ElementOf(rect);
+  const auto* group = rect.gameObject().GetComponent<LayoutGroup>();
+  const auto* text = rect.gameObject().GetComponent<Text>();
+  if (group && group->enabled()) {
+    size = group->preferredSize();
+  } else if (text && text->enabled()) {
+    // A text is as wide as its longest paragraph unless told otherwise, and as tall as its
+    // lines wrapped at that width.
+    size.x = element && element->preferredWidth >= 0 ? element->preferredWidth : text->preferredWidth();
+    size.y = text->HeightAtWidth(size.x);
+  }
+  if (element) {
+    if (element->preferredWidth >= 0) size.x = element->preferredWidth;
+    if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+  }
+  return glm::max(size, MinSizeOf(rect));
+}
+
+void ContentSizeFitter::Fit() {
+  RectTransform& self = RequireRectTransform(gameObject());
+  const glm::vec2 preferred = PreferredSizeOf(self);
+  if (horizontalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+  if (verticalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
+}
+
+glm::vec2 LayoutGroup::preferredSize() const {
+  const int main = direction == LayoutDirection::Vertical ? 1 : 0;
+  const int cross = 1 - main;
+  glm::vec2 total(0);
+  int count = 0;
+  ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+    const glm::vec2 size = PreferredSizeOf(child);
+    total[main] += size[main];
+    total[cross] = std::max(total[cross], size[cross]);
+    ++count;
+  });
+  total[main] += spacing * static_cast<float>(std::max(count - 1, 0));
+  return total + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+}
+
+void LayoutGroup::Arrange() {
+  RectTransform& self = RequireRectTransform(gameObject());
+  const int main = direction == LayoutDirection::Vertical ? 1 : 0;
+  const int cross = 1 - main;
+  const glm::vec2 inner = self.rect().size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  const bool control[2] = {childControlWidth, childControlHeight};
+  const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
+
+  float used = 0;
+  float flexibleTotal = 0;
+  int count = 0;
+  ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+    used += control[main] ? PreferredSizeOf(child)[main] : child.rect().size[main];
+    const float flexible = FlexibleSizeOf(child)[main];
+    flexibleTotal += control[main] ? (expand[main] ? std::max(flexible, 1.0f) : flexible) : 0.0f;
+    ++count;
+  });
+  used += spacing * static_cast<float>(std::max(count - 1, 0));
+  const float room = std::max(inner[main] - used, 0.0f);
+  const glm::vec2 align = AlignmentFactor(childAlignment);
+  // Distance from the line's start (left, or top) at which the first child begins.
+  float cursor = flexibleTotal > 0 ? 0.0f : room * (main == 0 ? align.x : 1.0f - align.y);
+
+  ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+    glm::vec2 size = child.rect().size;
+    if (control[main]) {
+      const float flexible = FlexibleSizeOf(child)[main];
+      const float share = expand[main] ? std::max(flexible, 1.0f) : flexible;
+      size[main] = PreferredSizeOf(child)[main] + (flexibleTotal > 0 ? room * share / flexibleTotal : 0.0f);
+    }
+    if (control[cross]) {
+      const bool fill = expand[cross] || FlexibleSizeOf(child)[cross] > 0;
+      size[cross] = fill ? inner[cross] : std::min(PreferredSizeOf(child)[cross], inner[cross]);
+    }
+    const float crossRoom = inner[cross] - size[cross];
+    const float crossStart = crossRoom * (cross == 0 ? align.x : 1.0f - align.y);
+    // Offsets of the child's top-left corner from the group's top-left corner, x right and y down.
+    glm::vec2 corner;
+    corner[main] = cursor;
+    corner[cross] = crossStart;
+    corner += glm::vec2(padding.left, padding.top);
+    const glm::vec2 pivot = child.pivot();
+    const glm::vec2 anchored(corner.x + size.x * pivot.x, -(corner.y + size.y * (1.0f - pivot.y)));
+    child.SetLayout(glm::vec2(0, 1), glm::vec2(0, 1), pivot, anchored, size);
+    cursor += size[main] + spacing;
+  });
+}
+
+void RunLayoutGroups(Transform& root) {
+  if (!root.gameObject().activeInHierarchy()) return;
+  if (auto* fitter = root.gameObject().GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
+  if (auto* group = root.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
+  for (int i = 0; i < root.childCount(); ++i) RunLayoutGroups(*root.GetChild(i));
+}
+
+}  // namespace engine

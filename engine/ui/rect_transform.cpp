@@ -1,0 +1,153 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+RectTransform& RequireRectTransform(GameObject& object) {
+  if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
+  return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+  SyncFromTransform();
+  anchorMin_ = anchor;
+  ApplyLayout();
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+  SyncFromTransform();
+  anchorMax_ = anchor;
+  ApplyLayout();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  SyncFromTransform();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  ApplyLayout();
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+  SyncFromTransform();
+  pivot_ = pivot;
+  ApplyLayout();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  anchoredPosition_ = position;
+  ApplyOwnPosition();  // the children hang off the pivot and do not move relative to it
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 size) {
+  SyncFromTransform();
+  sizeDelta_ = size;
+  ApplyLayout();
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+  SyncFromTransform();
+  return anchoredPosition_;
+}
+
+void RectTransform::SetOffsetMin(glm::vec2 offset) {
+  SyncFromTransform();
+  const glm::vec2 change = offset - offsetMin();
+  sizeDelta_ -= change;
+  anchoredPosition_ += change * (glm::vec2(1) - pivot_);
+  ApplyLayout();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 offset) {
+  SyncFromTransform();
+  const glm::vec2 change = offset - offsetMax();
+  sizeDelta_ += change;
+  anchoredPosition_ += change * pivot_;
+  ApplyLayout();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+  const int i = axis == RectAxis::Horizontal ? 0 : 1;
+  const RectTransform* parent = parentRect();
+  const float parentSize = parent ? parent->rect().size[i] : 0.0f;
+  SyncFromTransform();
+  sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  ApplyLayout();
+}
+
+void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                              glm::vec2 anchoredPosition, glm::vec2 sizeDelta) {
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  anchoredPosition_ = anchoredPosition;
+  sizeDelta_ = sizeDelta;
+  ApplyLayout();
+}
+
+RectTransform* RectTransform::parentRect() const {
+  const Transform* parent = transform().parent();
+  if (!parent) return nullptr;
+  if (parent != cachedParent_ || !cachedParentRect_) {
+    cachedParent_ = parent;
+    cachedParentRect_ = parent->gameObject().GetComponent<RectTransform>();
+  }
+  return cachedParentRect_.Get();
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+Rect RectTransform::rect() const {
+  glm::vec2 size = sizeDelta_;
+  if (const RectTransform* parent = parentRect()) size += parent->rect().size * (anchorMax_ - anchorMin_);
+  return {-pivot_ * size, size};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  const Rect r = rect();
+  const Transform& t = transform();
+  return {t.TransformPoint({r.min(), 0}), t.TransformPoint({r.min().x, r.max().y, 0}),
+          t.TransformPoint({r.max(), 0}), t.TransformPoint({r.max().x, r.min().y, 0})};
+}
+
+glm::vec2 RectTransform::LocalToNormalized(glm::vec2 local) const {
+  const Rect r = rect();
+  return {r.size.x != 0 ? (local.x - r.position.x) / r.size.x : 0.0f,
+          r.size.y != 0 ? (local.y - r.position.y) / r.size.y : 0.0f};
+}
+
+glm::vec2 RectTransform::AnchorReference(const RectTransform& parent) const {
+  const Rect parentRect = parent.rect();
+  return parentRect.position + parentRect.size * glm::mix(anchorMin_, anchorMax_, pivot_);
+}
+
+void RectTransform::SyncFromTransform() const {
+  const RectTransform* parent = parentRect();
+  if (!parent || !written_) return;
+  const glm::vec2 current(transform().localPosition());
+  if (current == writtenPosition_) return;
+  anchoredPosition_ = current - AnchorReference(*parent);
+  writtenPosition_ = current;
+}
+
+void RectTransform::ApplyOwnPosition() {
+  const RectTransform* parent = parentRect();
+  if (!parent) return;  // a root (a canvas) is placed by whoever owns it
+  const glm::vec2 position = AnchorReference(*parent) + anchoredPosition_;
+  const glm::vec3 current = transform().localPosition();
+  if (current.x != position.x || current.y != position.y) transform().SetLocalPosition({position, current.z});
+  writtenPosition_ = position;
+  written_ = true;
+}
+
+void RectTransform::ApplyLayout() {
+  SyncFromTransform();
+  ApplyOwnPosition();
+  const Transform& t = transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->ApplyLayout();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "engine/ui/canvas_content.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/ui_mesh.h"
+#include "ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class MeshBatchTest : public UiTest {
+ protected:
+  const UiMesh& Build() {
+    Layout();
+    content.Collect(*canvas, nullptr);
+    BuildCanvasMesh(content, mesh, scratch);
+    return mesh;
+  }
+  Image& Plain(const char* name, Transform* parent = nullptr) { return AddElementWith<Image>(name, parent); }
+  Image& Textured(const char* name, const UiTexture& texture) {
+    Image& image = Plain(name);
+    Sprite sprite;
+    sprite.texture = &texture;
+    image.SetSprite(&sprite);
+    return image;
+  }
+  CanvasContent content;
+  UiMesh mesh;
+  std::vector<UiLocalVertex> scratch;
+};
+
+std::unique_ptr<UiTexture> MakeTexture(bool withWhite) {
+  auto texture = std::make_unique<UiTexture>(2, 2, TextureFormat::Rgba8, std::vector<std::uint8_t>(16, 255), false);
+  if (withWhite) texture->SetWhiteTexel({0.25f, 0.25f});
+  return texture;
+}
+
+TEST_F(MeshBatchTest, PlainColourJoinsTexturesThatHaveAWhiteTexel) {
+  const auto atlasTexture = MakeTexture(true);
+  const UiTexture& atlas = *atlasTexture;
+  Plain("Panel");
+  Textured("Icon", atlas);
+  Plain("Bar");
+  EXPECT_EQ(Build().batches.size(), 1u);
+  EXPECT_EQ(mesh.batches[0].texture, &atlas);
+  // The panel and the bar now read the white texel; the icon keeps its own corners.
+  EXPECT_EQ(mesh.vertices[0].uv, glm::vec2(0.25f));
+  EXPECT_EQ(mesh.vertices[17].uv, glm::vec2(0.25f));
+  EXPECT_NE(mesh.vertices[6].uv, glm::vec2(0.25f));
+}
+
+TEST_F(MeshBatchTest, TexturesWithoutWhiteTexelAndClipsSplitBatches) {
+  const auto photoTexture = MakeTexture(false);
+  const UiTexture& photo = *photoTexture;
+  const auto atlasTexture = MakeTexture(true);
+  const UiTexture& atlas = *atlasTexture;
+  Plain("Panel");
+  Textured("Photo", photo);
+  Textured("Icon", atlas);
+  RectTransform& viewport = AddElement("Viewport");
+  viewport.gameObject().AddComponent<RectMask>();
+  Plain("Row", &viewport.transform());
+  const UiMesh& built = Build();
+  ASSERT_EQ(built.batches.size(), 4u);
+  EXPECT_EQ(built.batches[0].texture, nullptr);
+  EXPECT_EQ(built.batches[1].texture, &photo);
+  EXPECT_EQ(built.batches[2].texture, &atlas);
+  EXPECT_EQ(built.batches[3].clip, 0);
+  EXPECT_EQ(built.vertices.size(), 4u * 6u);
+}
+
+TEST_F(MeshBatchTest, TransparentAndDisabledElementsAddNothing) {
+  Plain("Shown");
+  Plain("Disabled").SetEnabled(false);
+  RectTransform& faded = AddElement("Faded");
+  faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
+  Plain("UnderFaded", &faded.transform());
+  EXPECT_EQ(Build().vertices.size(), 6u);
+}
+
+TEST_F(MeshBatchTest, ShadowDrawsAMovedDarkCopyFirst) {
+  Image& face = Plain("Face");
+  face.SetColor({1, 1, 1, 0.5f});
+  auto& shadow = face.gameObject().AddComponent<Shadow>();
+  shadow.effectColor = {0, 0, 0, 1};
+  shadow.effectDistance = {6, -6};
+  const UiMesh& built = Build();
+  ASSERT_EQ(built.vertices.size(), 12u);
+  EXPECT_EQ(built.vertices[0].position - built.vertices[6].position, glm::vec3(6, -6, 0));
+  EXPECT_EQ(built.vertices[0].color, PackColor({0, 0, 0, 0.5f}));
+  EXPECT_EQ(built.vertices[6].color, PackColor({1, 1, 1, 0.5f}));
+}
+
+}  // namespace
+}  // namespace engine::testing
