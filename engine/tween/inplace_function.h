@@ -30,12 +30,13 @@ class InplaceFunction<R(Args...), Capacity> {
   InplaceFunction(const InplaceFunction& other) : ops_(other.ops_) {
     if (ops_) ops_->copy(storage_, other.storage_);
   }
-  InplaceFunction(InplaceFunction&& other) noexcept : ops_(other.ops_) {
+  // A move leaves the source empty: its callable has been moved out and destroyed.
+  InplaceFunction(InplaceFunction&& other) noexcept : ops_(std::exchange(other.ops_, nullptr)) {
     if (ops_) ops_->move(storage_, other.storage_);
   }
   InplaceFunction& operator=(InplaceFunction other) noexcept {
     Reset();
-    ops_ = other.ops_;
+    ops_ = std::exchange(other.ops_, nullptr);
     if (ops_) ops_->move(storage_, other.storage_);
     return *this;
   }

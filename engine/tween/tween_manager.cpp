@@ -159,6 +159,7 @@ void TweenManager::Advance() {
       continue;
     }
     if (done && IsLive(id.slot, id.generation)) {
+      record.completing = true;  // a Kill(true) from the callback must not complete it again
       Fire(record.onComplete);
       if (IsLive(id.slot, id.generation)) MarkKilled(id.slot);
     }

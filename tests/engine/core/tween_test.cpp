@@ -347,6 +347,38 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweensMidUpdate) {
   EXPECT_EQ(values.amount, 5);
 }
 
+TEST_F(TweenTest, KillCompleteFromItsOwnOnCompleteRunsTheCompletionOnce) {
+  int completions = 0;
+  Tween tween;
+  tween = Amount(1, 0.1f).OnComplete([&] {
+    ++completions;
+    tween.Kill(true);
+  });
+  Frames(4, kFrame);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(values.amount, 1);
+}
+
+TEST(InplaceFunctionTest, EveryCapturedObjectIsDestroyedExactlyOnce) {
+  struct Counted {
+    int* alive;
+    explicit Counted(int* counter) : alive(counter) { ++*alive; }
+    Counted(const Counted& other) : alive(other.alive) { ++*alive; }
+    Counted(Counted&& other) noexcept : alive(other.alive) { ++*alive; }
+    ~Counted() { --*alive; }
+  };
+  int alive = 0;
+  {
+    TweenCallback first = [held = Counted(&alive)] {};
+    TweenCallback moved(std::move(first));
+    TweenCallback assigned;
+    assigned = std::move(moved);
+    TweenCallback copied = assigned;
+    EXPECT_GE(alive, 2);
+  }
+  EXPECT_EQ(alive, 0);
+}
+
 TEST_F(TweenTest, SequenceRefusesItemsThatAlreadyPlay) {
   Tween playing = Amount(1, 1);
   engine.Step(kFrame);
