@@ -31,7 +31,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
   }
   MarkWorldDirty();
-  owner_->RefreshActiveInHierarchy();
+  owner_->OnParentChanged();
 }
 
 void Transform::Attach(Transform* parent, int index) {
@@ -153,7 +153,10 @@ glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(worldPoint, 1));
+  // Level by level rather than through the inverse matrix: a zero scale up the chain (an element
+  // popping in from nothing) then gives 0 on that axis instead of NaN.
+  const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
+  return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 localDirection) const { return rotation() * localDirection; }

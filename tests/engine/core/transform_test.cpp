@@ -98,6 +98,24 @@ TEST_F(TransformTest, ChildrenKeepAttachOrderAndSiblingIndexMoves) {
   EXPECT_EQ(parent.parent(), nullptr);
 }
 
+TEST_F(TransformTest, ZeroScaleParentNeverYieldsNaN) {
+  // A pop-in animation starts its parent at scale zero; children placed meanwhile must stay usable.
+  Transform& parent = Make("Popup");
+  parent.SetPosition({1, 2, 3});
+  parent.SetLocalScale(glm::vec3(0));
+  Transform& placed = Make("Placed", &parent);
+  placed.SetPosition({5, 5, 5});
+  Transform& adopted = Make("Adopted");
+  adopted.SetPosition({4, 0, 0});
+  adopted.SetParent(&parent);
+  parent.SetLocalScale(glm::vec3(1));
+  for (const Transform* t : {&placed, &adopted}) {
+    EXPECT_FALSE(glm::any(glm::isnan(t->localPosition())));
+    EXPECT_FALSE(glm::any(glm::isnan(t->position())));
+  }
+  ExpectNear(parent.InverseTransformPoint({2, 2, 3}), {1, 0, 0});
+}
+
 TEST_F(TransformTest, WorldVersionGrowsWhenAnAncestorMoves) {
   Transform& parent = Make("Parent");
   Transform& child = Make("Child", &parent);
