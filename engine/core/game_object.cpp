@@ -32,11 +32,22 @@ void GameObject::RefreshActiveInHierarchy() {
   if (nowActive == activeInHierarchy_) return;
   activeInHierarchy_ = nowActive;
   scene_->OnObjectActivationChanged(*this, nowActive);
-  for (int i = 0; i < transform_.childCount(); ++i) transform_.GetChild(i)->gameObject().RefreshActiveInHierarchy();
+  // Hooks may move children in or out on the way: after any shift, go over the children again
+  // (those already up to date return at once).
+  for (int i = 0; i < transform_.childCount();) {
+    Transform* child = transform_.GetChild(i);
+    child->gameObject().RefreshActiveInHierarchy();
+    i = i < transform_.childCount() && transform_.GetChild(i) == child ? i + 1 : 0;
+  }
 }
 
-void GameObject::RemoveDestroyedComponents() {
-  std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroying_; });
+void GameObject::OnParentChanged() {
+  RefreshActiveInHierarchy();
+  scene_->OnParentChanged(*this);
+}
+
+void GameObject::RemoveComponent(const Component& component) {
+  std::erase_if(components_, [&component](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 }  // namespace engine

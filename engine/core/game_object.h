@@ -99,7 +99,8 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   void RefreshActiveInHierarchy();
-  void RemoveDestroyedComponents();
+  void OnParentChanged();
+  void RemoveComponent(const Component& component);
 
   Scene* scene_;
   std::string name_;
@@ -109,6 +110,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  bool destroyed_ = false;  // its destroy has run (hooks over); the memory goes at the end of the pass
 };
 
 }  // namespace engine

@@ -8,11 +8,16 @@
 namespace engine {
 
 Scene::~Scene() {
+  // OnDestroy hooks may still create objects; those never wake up and go in the next round.
   tearingDown_ = true;
-  for (const auto& object : objects_) {
-    if (!object->transform().parent() && !object->isDestroying()) Destroy(*object);
+  while (!objects_.empty()) {
+    for (const auto& object : objects_) {
+      if (object->transform().parent()) continue;
+      MarkDestroying(*object);
+      destroyQueue_.emplace_back(object.get());
+    }
+    ProcessDestroys();
   }
-  ProcessDestroys();
 }
 
 GameObject& Scene::CreateObject(std::string_view name, Transform* parent) {
@@ -73,7 +78,8 @@ void Scene::OnComponentAttached(Component& component) {
 
 void Scene::OnObjectActivationChanged(GameObject& object, bool nowActive) {
   // Index loop: hooks may add components to this object.
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+  // A hook that flips the object back has already dealt with the rest.
+  for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_ == nowActive; ++i) {
     Component& component = *object.components_[i];
     if (nowActive) {
       Activate(component);
@@ -98,8 +104,21 @@ static bool RemoveFromList(std::vector<Component*>& list, Component& component) 
   return true;
 }
 
+void Scene::OnParentChanged(GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  if (!object.destroying_ && !(parent && parent->gameObject().destroying_)) return;
+  // Joining a hierarchy that is going, or leaving one: it goes, on its own if need be, so its hooks run.
+  MarkDestroying(object);
+  destroyQueue_.emplace_back(&object);
+}
+
 void Scene::Activate(Component& component) {
-  if (component.destroying_ || component.waitingForBuild_) return;
+  // Nothing wakes on an object whose destroy is under way, nor in a scene that is closing.
+  GameObject& object = component.gameObject();
+  if (component.destroying_ || component.waitingForBuild_ || object.destroyed_ || tearingDown_ ||
+      !object.activeInHierarchy()) {
+    return;
+  }
   if (!component.awoken_) {
     component.awoken_ = true;
     component.Awake();
@@ -163,7 +182,7 @@ void Scene::ProcessDestroys() {
   componentDestroyQueue_.clear();
   destroyQueue_.clear();
   if (objectsRemoved) {
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroying_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroyed_; });
   }
   if (listsHaveGaps_) {
     for (auto* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_}) std::erase(*list, nullptr);
@@ -175,25 +194,34 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::DestroyNow(GameObject& object) {
-  // Collect the subtree, parent before children.
-  std::vector<GameObject*> subtree{&object};
+  if (object.destroyed_) return;  // queued twice, or went with an ancestor
+  // The subtree as it stands now, parent before children; children attached since Destroy() go too.
+  std::vector<GameObject*>& subtree = dyingSubtree_;
+  subtree.assign(1, &object);
   for (std::size_t i = 0; i < subtree.size(); ++i) {
+    subtree[i]->destroying_ = subtree[i]->destroyed_ = true;
     Transform& t = subtree[i]->transform();
-    for (int c = 0; c < t.childCount(); ++c) subtree.push_back(&t.GetChild(c)->gameObject());
+    for (int c = 0; c < t.childCount(); ++c) {
+      if (!t.GetChild(c)->gameObject().destroyed_) subtree.push_back(&t.GetChild(c)->gameObject());
+    }
   }
-  for (GameObject* member : subtree) {
-    for (std::size_t c = 0; c < member->components_.size(); ++c) Deactivate(*member->components_[c], true);
+  // Index loops over the members: hooks may add components, and objects attached to a member meanwhile
+  // are queued on their own.
+  for (std::size_t m = 0; m < subtree.size(); ++m) {
+    for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) Deactivate(*subtree[m]->components_[c], true);
   }
-  for (GameObject* member : subtree) {
-    for (std::size_t c = 0; c < member->components_.size(); ++c) Forget(*member->components_[c]);
+  for (std::size_t m = 0; m < subtree.size(); ++m) {
+    for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) Forget(*subtree[m]->components_[c]);
   }
-  object.transform().Detach();
+  // Hooks may have moved members anywhere: cut every link so no surviving transform points at one.
+  for (GameObject* member : subtree) member->transform().Detach();
 }
 
 void Scene::DestroyNow(Component& component) {
+  if (component.gameObject().destroyed_) return;  // went with its object
   Deactivate(component, false);
   Forget(component);
-  component.gameObject().RemoveDestroyedComponents();
+  component.gameObject().RemoveComponent(component);
 }
 
 void Scene::Forget(Component& component) {
@@ -224,8 +252,9 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
-  // Components added during the loop have not started yet and wait for the next frame.
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  // Components joining the list during the pass (new, or re-enabled by a hook) wait for the next one.
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Component* component = list[i];
     if (component && component->started_) (component->*hook)();
   }

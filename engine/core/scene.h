@@ -92,6 +92,7 @@ class Scene {
   void Deactivate(Component& component, bool ownerDeactivated);
   void OnComponentAttached(Component& component);
   void OnObjectActivationChanged(GameObject& object, bool nowActive);
+  void OnParentChanged(GameObject& object);
 
   void MarkDestroying(GameObject& object);
   void DestroyNow(GameObject& object);
@@ -119,6 +120,7 @@ class Scene {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<ComponentObserver*> observers_;
+  std::vector<GameObject*> dyingSubtree_;  // scratch of DestroyNow, kept for its capacity
   int buildDepth_ = 0;
   bool listsHaveGaps_ = false;
   bool tearingDown_ = false;
