@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
 
+class Component;
 class RoutineScheduler;
 
 namespace detail {
@@ -26,6 +28,9 @@ void FreeRoutineFrame(void* frame, std::size_t size);
 //   }
 //   ... StartRoutine(Open());
 //
+// A routine that is a member of another component (co_await door->Open()) lives on that component:
+// when its object is deactivated or destroyed, the routine awaiting it stops too.
+//
 // Write routines as member functions or as free functions taking their arguments by value. A
 // lambda coroutine with captures dangles: the captures live in the closure, which dies at the end
 // of the StartRoutine() statement while the routine keeps running.
@@ -37,7 +42,17 @@ class [[nodiscard]] Routine {
   struct promise_type {
     RoutineScheduler* scheduler = nullptr;
     std::uint32_t task = 0;
-    std::coroutine_handle<> caller;  // the routine awaiting this one, when nested
+    Handle caller;  // the routine awaiting this one, when nested
+    Handle callee;  // the routine this one awaits
+    Component* self = nullptr;  // the component whose member this routine is, if any
+
+    promise_type() = default;
+    // Member routines of components (and routines taking a component first) know their component.
+    // (GCC deduces Self as a reference type here, hence the remove_reference.)
+    template <class Self, class... Args>
+      requires std::is_base_of_v<Component, std::remove_reference_t<Self>>
+    promise_type(Self& component, Args&...)  // NOLINT(google-explicit-constructor)
+        : self(const_cast<Component*>(static_cast<const Component*>(&component))) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -45,7 +60,10 @@ class [[nodiscard]] Routine {
       struct ReturnToCaller {
         bool await_ready() noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle done) noexcept {
-          if (std::coroutine_handle<> caller = done.promise().caller) return caller;
+          if (Handle caller = done.promise().caller) {
+            caller.promise().callee = {};
+            return caller;
+          }
           return std::noop_coroutine();
         }
         void await_resume() noexcept {}
@@ -78,6 +96,7 @@ class [[nodiscard]] Routine {
     nested.scheduler = caller.promise().scheduler;
     nested.task = caller.promise().task;
     nested.caller = caller;
+    caller.promise().callee = handle_;
     return handle_;
   }
   void await_resume() const noexcept {}

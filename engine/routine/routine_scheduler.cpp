@@ -121,6 +121,19 @@ void RoutineScheduler::StopAll(Component& owner) {
   }
 }
 
+void RoutineScheduler::StopAllOf(Component& component) {
+  StopAll(component);
+  for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
+    if (tasks_[slot].state != State::Live) continue;
+    for (Routine::Handle frame = tasks_[slot].root; frame; frame = frame.promise().callee) {
+      if (frame.promise().self != &component) continue;
+      End(slot);
+      if (!tasks_[slot].running) Release(slot);
+      break;
+    }
+  }
+}
+
 void RoutineScheduler::End(std::uint32_t slot) {
   Task& task = tasks_[slot];
   task.state = State::Ended;

@@ -34,8 +34,8 @@ class RoutineScheduler final : public ComponentObserver {
   // Frame phase: resumes every routine whose wait is over.
   void ResumeWaiting();
 
-  void OnOwnerDeactivated(Component& component) override { StopAll(component); }
-  void OnComponentDestroyed(Component& component) override { StopAll(component); }
+  void OnOwnerDeactivated(Component& component) override { StopAllOf(component); }
+  void OnComponentDestroyed(Component& component) override { StopAllOf(component); }
 
  private:
   friend void detail::Suspend(Routine::Handle, const RoutineWait&);
@@ -56,6 +56,8 @@ class RoutineScheduler final : public ComponentObserver {
     bool running = false;  // on the call stack right now; its frame is released when it suspends
   };
 
+  // Stops the routines the component owns and those running one of its member routines.
+  void StopAllOf(Component& component);
   void Suspend(std::uint32_t slot, std::coroutine_handle<> at, const RoutineWait& wait);
   void Run(std::uint32_t slot, std::coroutine_handle<> at);
   bool IsWaitOver(const Task& task) const;

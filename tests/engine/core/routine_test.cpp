@@ -197,6 +197,54 @@ INSTANTIATE_TEST_SUITE_P(Endings, RoutineEndingTest,
                          ::testing::Values(Ending::Stop, Ending::StopAll, Ending::Deactivate, Ending::DeactivateParent,
                                            Ending::DestroyObject, Ending::DestroyComponent));
 
+// A routine awaiting a routine of another component: that component's object going away must
+// not leave the awaited frame running on a dead `this`.
+struct Door : Component {
+  int steps = 0;
+  Routine Slide() {
+    for (;;) {
+      ++steps;
+      co_await WaitFrame{};
+    }
+  }
+};
+
+struct Opener : Component {
+  Door* door = nullptr;
+  bool resumed = false;
+  Routine OpenDoor() {
+    co_await door->Slide();
+    resumed = true;
+  }
+};
+
+class NestedOwnerEndingTest : public RoutineTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(NestedOwnerEndingTest, StopsTheRoutineAwaitingIt) {
+  auto& door = scene().CreateObject("Door").AddComponent<Door>();
+  auto& opener = scene().CreateObject("Opener").AddComponent<Opener>();
+  opener.door = &door;
+  const RoutineHandle handle = opener.StartRoutine(opener.OpenDoor());
+  Frames(2);
+  ASSERT_EQ(door.steps, 3);
+  switch (GetParam()) {
+    case Ending::Deactivate: door.gameObject().SetActive(false); break;
+    case Ending::DestroyObject: scene().Destroy(door.gameObject()); break;
+    case Ending::DestroyComponent: scene().Destroy(door); break;
+    default: FAIL();
+  }
+  Frames(1);
+  const int steps = GetParam() == Ending::Deactivate ? door.steps : 0;
+  Frames(3);
+  EXPECT_FALSE(routines().IsRunning(handle));
+  EXPECT_FALSE(opener.resumed);
+  if (GetParam() == Ending::Deactivate) EXPECT_EQ(door.steps, steps);
+  EXPECT_EQ(routines().runningCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, NestedOwnerEndingTest,
+                         ::testing::Values(Ending::Deactivate, Ending::DestroyObject, Ending::DestroyComponent));
+
 TEST_F(RoutineTest, SurvivesDisablingTheComponent) {
   runner.StartRoutine(runner.Frames(3));
   runner.SetEnabled(false);
