@@ -47,8 +47,10 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
   const glm::vec3 f = forward / length;
   glm::vec3 r = glm::cross(up, f);
   if (glm::dot(r, r) < 1e-12f) {
-    // up is parallel to forward: pick any perpendicular right axis.
-    r = glm::cross(std::abs(f.y) < 0.9f ? kUp : kRight, f);
+    // up is parallel to forward: keep the world right axis as right where it can be, as a camera
+    // facing forward and tilted to look straight down (or up) has it.
+    r = kRight - f * glm::dot(f, kRight);
+    if (glm::dot(r, r) < 1e-12f) r = glm::cross(kUp, f);
   }
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
@@ -71,8 +73,10 @@ glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
 }
 
 float Angle(const glm::quat& a, const glm::quat& b) {
-  const float dot = std::min(std::abs(glm::dot(a, b)), 1.0f);
-  return dot > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(dot));
+  // From the difference rotation through atan2: acos of the dot product loses small angles to rounding.
+  const glm::quat difference = glm::inverse(a) * b;
+  const float halfSine = glm::length(glm::vec3(difference.x, difference.y, difference.z));
+  return glm::degrees(2.0f * std::atan2(halfSine, std::abs(difference.w)));
 }
 
 glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }

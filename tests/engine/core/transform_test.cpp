@@ -44,6 +44,27 @@ TEST(RotationTest, LookRotationPointsForwardAndKeepsUp) {
   ExpectNear(LookRotation({0, 1, 0}) * kForward, {0, 1, 0});  // forward parallel to up still works
 }
 
+TEST(RotationTest, LookingStraightDownOrUpKeepsTheRollOfATiltedForwardLook) {
+  // A camera facing +z and tilted to vertical: no sudden quarter turn of the picture at the end.
+  for (const float vertical : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(vertical);
+    const glm::quat exact = LookRotation({0, vertical, 0});
+    const glm::quat nearly = LookRotation({0, vertical, 0.001f});
+    ExpectNear(exact * kForward, {0, vertical, 0});
+    ExpectNear(exact * kRight, {1, 0, 0});
+    EXPECT_LT(Angle(exact, nearly), 0.1f);
+  }
+}
+
+TEST(RotationTest, AngleMeasuresSmallTurns) {
+  EXPECT_NEAR(Angle(Euler(0, 0.1f, 0), glm::quat(1, 0, 0, 0)), 0.1f, 1e-3f);
+  EXPECT_NEAR(Angle(Euler(0, 0, 0.01f), glm::quat(1, 0, 0, 0)), 0.01f, 1e-3f);
+  EXPECT_NEAR(Angle(Euler(0, 90, 0), Euler(0, -90, 0)), 180, 1e-3f);
+  // RotateTowards takes a small step instead of snapping across a turn it cannot see.
+  EXPECT_NEAR(Angle(RotateTowards(glm::quat(1, 0, 0, 0), Euler(0, 0.1f, 0), 0.05f), glm::quat(1, 0, 0, 0)), 0.05f,
+              1e-3f);
+}
+
 class TransformTest : public EngineTest {
  protected:
   Transform& Make(const char* name, Transform* parent = nullptr) { return scene().CreateObject(name, parent).transform(); }
