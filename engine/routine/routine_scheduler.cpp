@@ -96,9 +96,15 @@ void RoutineScheduler::ResumeWaiting() {
   const std::size_t count = tasks_.size();
   for (std::uint32_t slot = 0; slot < count; ++slot) {
     if (tasks_[slot].state != State::Live || tasks_[slot].running) continue;
-    if (!IsWaitOver(tasks_[slot])) continue;
-    // A condition may have stopped the routine.
-    if (tasks_[slot].state == State::Live) Run(slot, tasks_[slot].resumeAt);
+    // A condition may stop its own routine: the frame holding the condition must outlive the test.
+    tasks_[slot].running = true;
+    const bool over = IsWaitOver(tasks_[slot]);
+    tasks_[slot].running = false;
+    if (tasks_[slot].state == State::Ended) {
+      Release(slot);
+    } else if (over) {
+      Run(slot, tasks_[slot].resumeAt);
+    }
   }
 }
 

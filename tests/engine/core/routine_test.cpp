@@ -66,6 +66,15 @@ class Runner : public Component {
     co_await WaitFrame{};
     Note("never");
   }
+  // A condition that stops its own routine and hands over to another one.
+  Routine HandsOverFromItsCondition() {
+    co_await WaitUntil([this] {
+      StopRoutine(self);
+      self = StartRoutine(Frames(2));
+      return true;
+    });
+    Note("never");
+  }
   Routine Immediate() {
     Note("done");
     co_return;
@@ -267,6 +276,13 @@ TEST_F(RoutineTest, RoutineStoppingItselfFinishesItsStepAndEnds) {
   runner.self = runner.StartRoutine(runner.StopsItself());
   Frames(3);
   EXPECT_THAT(journal, ::testing::ElementsAre("before@1"));
+  EXPECT_EQ(routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ConditionStoppingItsRoutineEndsItAndTheNextRoutineWaitsItsFrame) {
+  runner.self = runner.StartRoutine(runner.HandsOverFromItsCondition());
+  Frames(4);
+  EXPECT_THAT(journal, ::testing::ElementsAre("tick@1", "tick@2"));
   EXPECT_EQ(routines().runningCount(), 0u);
 }
 
