@@ -7,11 +7,15 @@
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
+// Live engines in creation order; the last is the current one, whatever order they go in.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : settings_(settings), startTime_(std::chrono::steady_clock::now()), previous_(current) {
+    : settings_(settings), startTime_(std::chrono::steady_clock::now()) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
   Random::InitState(settings.seed);
@@ -19,18 +23,18 @@ Engine::Engine(EngineSettings settings)
   tweens_ = std::make_unique<TweenManager>(time_);
   scene_ = std::make_unique<Scene>(*this);
   scene_->AddObserver(*routines_);
-  current = this;
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
   scene_.reset();  // components leave the systems before the systems go
   systems_.clear();
-  if (current == this) current = previous_;
+  std::erase(LiveEngines(), this);
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() { return *CurrentOrNull(); }
 
-Engine* Engine::CurrentOrNull() { return current; }
+Engine* Engine::CurrentOrNull() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 double Engine::secondsSinceStart() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime_).count();

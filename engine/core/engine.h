@@ -22,7 +22,7 @@ struct EngineSettings {
 
 // Owns the scene and the services, and runs frames in the documented order:
 // input, fixed steps (FixedUpdate, physics), Update, routines, tweens, LateUpdate, rendering,
-// deferred destroys. The most recently created engine is the current one.
+// deferred destroys. The most recently created engine still alive is the current one.
 class Engine {
  public:
   explicit Engine(EngineSettings settings = {});
@@ -84,7 +84,6 @@ class Engine {
   int targetFrameRate_ = -1;
   int vSyncCount_ = 1;
   std::chrono::steady_clock::time_point startTime_;
-  Engine* previous_;
 };
 
 }  // namespace engine

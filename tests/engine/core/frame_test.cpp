@@ -56,6 +56,16 @@ TEST_F(EngineTest, TimeTracksScaledAndUnscaledClocks) {
   EXPECT_EQ(Time::timeScale(), 0);
 }
 
+TEST(EngineLifetimeTest, DestroyingEnginesOutOfOrderLeavesNoDanglingCurrentEngine) {
+  auto first = std::make_unique<Engine>();
+  auto second = std::make_unique<Engine>();
+  first.reset();
+  EXPECT_EQ(Engine::CurrentOrNull(), second.get());
+  second.reset();
+  EXPECT_EQ(Engine::CurrentOrNull(), nullptr);
+  EXPECT_EQ(Time::deltaTime(), 0);
+}
+
 TEST(RandomTest, SameSeedSameSequenceAndRangesHoldTheirEnds) {
   RandomSource a(42), b(42), c(43);
   bool differs = false;
