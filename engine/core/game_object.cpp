@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -16,7 +17,10 @@ void GameObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) Log::Warning("GameObject : SetLayer : layer {} of '{}' is not in 0..31", layer, name_);
+  layer_ = std::clamp(layer, 0, 31);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component& added = *component;

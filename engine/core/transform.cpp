@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/math/rotation.h"
 
 namespace engine {
@@ -19,7 +20,11 @@ glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
-  if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  if (parent && parent->IsChildOf(*this)) {
+    Log::Warning("Transform : SetParent : '{}' cannot go under '{}', its own descendant", owner_->name(),
+                 parent->gameObject().name());
+    return;
+  }
   const glm::vec3 worldPosition = position();
   const glm::quat worldRotation = rotation();
   const glm::vec3 worldScale = lossyScale();

@@ -142,6 +142,15 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
   EXPECT_THAT(journal, ElementsAre("spawned.Start", "spawned.Update", "spawned.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, OutOfRangeLayerIsLoggedAndClamped) {
+  GameObject& object = scene().CreateObject("Crate");
+  object.SetLayer(40);
+  EXPECT_EQ(object.layer(), 31);
+  object.SetLayer(-1);
+  EXPECT_EQ(object.layer(), 0);
+  EXPECT_EQ(Log::Count("is not in 0..31"), 2u);
+}
+
 struct Marker : Component {};
 struct OtherMarker : Component {};
 

@@ -117,6 +117,7 @@ TEST_F(TransformTest, ChildrenKeepAttachOrderAndSiblingIndexMoves) {
   EXPECT_EQ(parent.childCount(), 2);
   parent.SetParent(&a);  // a cycle is refused
   EXPECT_EQ(parent.parent(), nullptr);
+  EXPECT_TRUE(Log::Contains("its own descendant"));
 }
 
 TEST_F(TransformTest, ZeroScaleParentNeverYieldsNaN) {
