@@ -27,7 +27,8 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
-  scene_.reset();  // components leave the systems before the systems go
+  scene_->Close();  // components leave the systems before the systems go; hooks still reach the scene
+  scene_.reset();
   systems_.clear();
   std::erase(LiveEngines(), this);
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::~Scene() {
+Scene::~Scene() { Close(); }
+
+void Scene::Close() {
   // OnDestroy hooks may still create objects; those never wake up and go in the next round.
   tearingDown_ = true;
   while (!objects_.empty()) {

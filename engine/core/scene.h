@@ -79,6 +79,8 @@ class Scene {
   void ProcessDestroys();
   void BroadcastApplicationFocus(bool hasFocus);
   void BroadcastApplicationQuit();
+  // Destroys every object, hooks included; afterwards nothing added to the scene wakes up.
+  void Close();
 
  private:
   friend class GameObject;

@@ -207,5 +207,16 @@ TEST(SceneTeardownTest, ObjectsSpawnedByOnDestroyWhileTheSceneClosesAreCleanedUp
   EXPECT_THAT(journal, ElementsAre("spawner.OnDisable", "spawner.OnDestroy"));
 }
 
+TEST(SceneTeardownTest, HooksStillReachTheEngineSceneWhileTheEngineGoes) {
+  std::vector<std::string> journal;
+  {
+    Engine engine;
+    engine.scene().CreateObject("Manager").AddComponent<Scripted>(
+        journal, "manager", Scripted::When::OnDestroy,
+        [](Scripted&) { EXPECT_EQ(Engine::Current().scene().Find("Manager"), nullptr); });
+  }
+  EXPECT_THAT(journal, ElementsAre("manager.Awake", "manager.OnEnable", "manager.OnDisable", "manager.OnDestroy"));
+}
+
 }  // namespace
 }  // namespace engine::testing
