@@ -159,8 +159,7 @@ void TweenManager::Advance() {
       continue;
     }
     if (done && IsLive(id.slot, id.generation)) {
-      record.completing = true;  // a Kill(true) from the callback must not complete it again
-      Fire(record.onComplete);
+      Complete(record);
       if (IsLive(id.slot, id.generation)) MarkKilled(id.slot);
     }
   }
@@ -181,7 +180,7 @@ void TweenManager::Kill(const TweenId& id, bool complete) {
       const float played = std::max(0.0f, static_cast<float>(record->elapsed) - record->delay);
       record->loops = record->duration > 0 ? static_cast<int>(std::floor(played / record->duration)) + 1 : 1;
     }
-    if (Goto(id.slot, record->TotalDuration()) && IsLive(id.slot, id.generation)) Fire(record->onComplete);
+    if (Goto(id.slot, record->TotalDuration()) && IsLive(id.slot, id.generation)) Complete(*record);
   }
   if (IsLive(id.slot, id.generation)) MarkKilled(id.slot);
   --busy_;
@@ -306,17 +305,23 @@ bool TweenManager::RenderSequence(std::uint32_t slot, float position) {
     entry.reached = true;
     entry.lastLocalTime = local;
     if (item.kind == detail::TweenKind::Callback) {
-      Fire(item.onComplete);
+      Complete(item);
       continue;
     }
     if (!Goto(entry.slot, local)) return false;
-    if (local >= total && before < total) Fire(item.onComplete);
+    if (local >= total && before < total) Complete(item);
   }
   return true;
 }
 
-void TweenManager::Fire(TweenCallback& callback) {
-  if (callback) callback();
+void TweenManager::Complete(Record& record) {
+  if (!record.onComplete) return;
+  // A Kill(true) from inside the callback must not complete the record a second time. Releases wait
+  // while the manager is busy, so the record stays in place meanwhile.
+  const bool wasCompleting = record.completing;
+  record.completing = true;
+  record.onComplete();
+  record.completing = wasCompleting;
 }
 
 void TweenManager::MarkKilled(std::uint32_t slot) {

@@ -53,7 +53,7 @@ class TweenManager {
   void Apply(Record& record, int loop, float eased);
   bool PlaySequenceLoop(std::uint32_t slot, int loop, float position);
   bool RenderSequence(std::uint32_t slot, float position);
-  void Fire(TweenCallback& callback);
+  void Complete(Record& record);  // runs its OnComplete (or a sequence callback item)
   void MarkKilled(std::uint32_t slot);
   void Release(std::uint32_t slot);
   void FlushReleases();

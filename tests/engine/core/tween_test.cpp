@@ -348,15 +348,20 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweensMidUpdate) {
 }
 
 TEST_F(TweenTest, KillCompleteFromItsOwnOnCompleteRunsTheCompletionOnce) {
-  int completions = 0;
-  Tween tween;
-  tween = Amount(1, 0.1f).OnComplete([&] {
-    ++completions;
-    tween.Kill(true);
-  });
-  Frames(4, kFrame);
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(values.amount, 1);
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "in a sequence" : "on its own");
+    int completions = 0;
+    Tween tween;
+    tween = Amount(1, 0.1f).OnComplete([&] {
+      ++completions;
+      tween.Kill(true);
+    });
+    if (nested) Tweens::CreateSequence().AppendInterval(0.05f).Append(tween);
+    Frames(6, kFrame);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(values.amount, 1);
+    values.amount = 0;
+  }
 }
 
 TEST(InplaceFunctionTest, EveryCapturedObjectIsDestroyedExactlyOnce) {
