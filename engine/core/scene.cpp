@@ -213,7 +213,11 @@ void Scene::DestroyNow(GameObject& object) {
     for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) Deactivate(*subtree[m]->components_[c], true);
   }
   for (std::size_t m = 0; m < subtree.size(); ++m) {
-    for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) Forget(*subtree[m]->components_[c]);
+    for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) RunOnDestroy(*subtree[m]->components_[c]);
+  }
+  // Services hear of it once every hook is over, so nothing a hook started on a member outlives it.
+  for (std::size_t m = 0; m < subtree.size(); ++m) {
+    for (std::size_t c = 0; c < subtree[m]->components_.size(); ++c) NotifyDestroyed(*subtree[m]->components_[c]);
   }
   // Hooks may have moved members anywhere: cut every link so no surviving transform points at one.
   for (GameObject* member : subtree) member->transform().Detach();
@@ -222,13 +226,17 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::DestroyNow(Component& component) {
   if (component.gameObject().destroyed_) return;  // went with its object
   Deactivate(component, false);
-  Forget(component);
+  RunOnDestroy(component);
+  NotifyDestroyed(component);
   component.gameObject().RemoveComponent(component);
 }
 
-void Scene::Forget(Component& component) {
+void Scene::RunOnDestroy(Component& component) {
   component.destroying_ = true;
   if (component.awoken_) component.OnDestroy();
+}
+
+void Scene::NotifyDestroyed(Component& component) {
   for (ComponentObserver* observer : observers_) observer->OnComponentDestroyed(component);
 }
 

@@ -99,7 +99,8 @@ class Scene {
   void MarkDestroying(GameObject& object);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
-  void Forget(Component& component);
+  void RunOnDestroy(Component& component);
+  void NotifyDestroyed(Component& component);
 
   static void RunList(std::vector<Component*>& list, void (Component::*hook)());
   template <class Fn>

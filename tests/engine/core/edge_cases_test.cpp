@@ -108,6 +108,13 @@ TEST_F(EdgeCaseTest, AwakeThatDeactivatesItsObjectHoldsBackTheOtherComponents) {
   EXPECT_THAT(journal, ElementsAre("hider.Awake", "hider.OnEnable", "other.Awake", "other.OnEnable"));
 }
 
+Routine UpdateEveryFrame(Component& component) {
+  for (;;) {
+    component.Update();
+    co_await WaitFrame{};
+  }
+}
+
 // What the hooks of an object being destroyed may do, and what must hold afterwards: nothing of it
 // is left in the update lists, and no surviving transform points at it.
 struct DyingHookCase {
@@ -149,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                         auto* sibling = self.gameObject().components()[0].get();
                         sibling->SetEnabled(false);
                         sibling->SetEnabled(true);
+                      }},
+        DyingHookCase{"StartsARoutineOnASiblingOnDestroy", Scripted::When::OnDestroy,
+                      [](Scripted& self, GameObject&, auto&) {
+                        Component& sibling = *self.gameObject().components()[0];
+                        sibling.StartRoutine(UpdateEveryFrame(sibling));
                       }},
         DyingHookCase{"AddsAComponentOnDestroy", Scripted::When::OnDestroy,
                       [](Scripted& self, GameObject&, std::vector<std::string>& journal) {
