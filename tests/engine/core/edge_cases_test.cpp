@@ -121,6 +121,7 @@ struct DyingHookCase {
   const char* name;
   Scripted::When when;
   std::function<void(Scripted&, GameObject& survivor, std::vector<std::string>& journal)> action;
+  friend void PrintTo(const DyingHookCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DyingHookTest : public EngineTest, public ::testing::WithParamInterface<DyingHookCase> {};

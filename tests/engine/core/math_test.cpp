@@ -25,6 +25,7 @@ struct ScalarCase {
   float t;
   float length;
   float expected;
+  friend void PrintTo(const ScalarCase& c, std::ostream* out) { *out << c.name; }  // not the padding bytes
 };
 
 class WrapTest : public ::testing::TestWithParam<ScalarCase> {};

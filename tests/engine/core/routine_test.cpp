@@ -108,6 +108,7 @@ struct WaitCase {
   float timeScale;
   float frameSeconds;
   int expectedEndFrame;
+  friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }  // not the padding bytes
 };
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};

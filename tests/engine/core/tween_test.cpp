@@ -127,6 +127,7 @@ struct LoopCase {
   int frames;  // of 0.05 s; one loop is 0.2 s from 0 to 1
   float expected;
   bool stillActive;
+  friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }  // not the padding bytes
 };
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
