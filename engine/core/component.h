@@ -59,6 +59,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class RoutineScheduler;
+  friend void detail::MarkLending(Component&);
 
   enum Hook : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
   template <class T>
@@ -81,6 +82,7 @@ class Component : public Object {
   int lateUpdateSlot_ = -1;
   int fixedUpdateSlot_ = -1;
   std::int32_t firstRoutine_ = -1;  // head of this component's routines in the scheduler
+  bool lendsRoutines_ = false;      // a member routine of it has run inside another's routine
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ namespace detail {
 // the frames of routines that already ended instead of allocating.
 void* AllocateRoutineFrame(std::size_t size);
 void FreeRoutineFrame(void* frame, std::size_t size);
+// Marks a component whose member routine runs inside a routine owned by another component.
+void MarkLending(Component& component);
 }  // namespace detail
 
 // A frame-stepped routine: a coroutine a component starts with StartRoutine(). It runs at once up
@@ -97,6 +99,7 @@ class [[nodiscard]] Routine {
     nested.task = caller.promise().task;
     nested.caller = caller;
     caller.promise().callee = handle_;
+    if (nested.self && nested.self != caller.promise().self) detail::MarkLending(*nested.self);
     return handle_;
   }
   void await_resume() const noexcept {}

@@ -24,6 +24,8 @@ void SuspendForSeconds(Routine::Handle at, float seconds, bool unscaled) {
                     {unscaled ? RoutineWait::Kind::UnscaledTime : RoutineWait::Kind::ScaledTime, now + seconds});
 }
 
+void MarkLending(Component& component) { component.lendsRoutines_ = true; }
+
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
@@ -53,6 +55,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   task.state = State::Live;
   root.promise().scheduler = this;
   root.promise().task = slot;
+  if (Component* self = root.promise().self; self && self != &owner) detail::MarkLending(*self);
   Link(slot, owner);
   const RoutineHandle handle{slot, task.generation};
   Run(slot, root);
@@ -129,6 +132,7 @@ void RoutineScheduler::StopAll(Component& owner) {
 
 void RoutineScheduler::StopAllOf(Component& component) {
   StopAll(component);
+  if (!component.lendsRoutines_) return;
   for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
     if (tasks_[slot].state != State::Live) continue;
     for (Routine::Handle frame = tasks_[slot].root; frame; frame = frame.promise().callee) {

@@ -230,26 +230,29 @@ struct Opener : Component {
 
 class NestedOwnerEndingTest : public RoutineTest, public ::testing::WithParamInterface<Ending> {};
 
-TEST_P(NestedOwnerEndingTest, StopsTheRoutineAwaitingIt) {
-  auto& door = scene().CreateObject("Door").AddComponent<Door>();
-  auto& opener = scene().CreateObject("Opener").AddComponent<Opener>();
-  opener.door = &door;
-  const RoutineHandle handle = opener.StartRoutine(opener.OpenDoor());
-  Frames(2);
-  ASSERT_EQ(door.steps, 3);
-  switch (GetParam()) {
-    case Ending::Deactivate: door.gameObject().SetActive(false); break;
-    case Ending::DestroyObject: scene().Destroy(door.gameObject()); break;
-    case Ending::DestroyComponent: scene().Destroy(door); break;
-    default: FAIL();
+TEST_P(NestedOwnerEndingTest, StopsTheRoutineRunningIt) {
+  for (const bool nested : {true, false}) {
+    SCOPED_TRACE(nested ? "awaited by another component's routine" : "started by another component");
+    auto& door = scene().CreateObject("Door").AddComponent<Door>();
+    auto& opener = scene().CreateObject("Opener").AddComponent<Opener>();
+    opener.door = &door;
+    const RoutineHandle handle = opener.StartRoutine(nested ? opener.OpenDoor() : door.Slide());
+    Frames(2);
+    ASSERT_EQ(door.steps, 3);
+    switch (GetParam()) {
+      case Ending::Deactivate: door.gameObject().SetActive(false); break;
+      case Ending::DestroyObject: scene().Destroy(door.gameObject()); break;
+      case Ending::DestroyComponent: scene().Destroy(door); break;
+      default: FAIL();
+    }
+    Frames(1);
+    const int steps = GetParam() == Ending::Deactivate ? door.steps : 0;
+    Frames(3);
+    EXPECT_FALSE(routines().IsRunning(handle));
+    EXPECT_FALSE(opener.resumed);
+    if (GetParam() == Ending::Deactivate) EXPECT_EQ(door.steps, steps);
+    EXPECT_EQ(routines().runningCount(), 0u);
   }
-  Frames(1);
-  const int steps = GetParam() == Ending::Deactivate ? door.steps : 0;
-  Frames(3);
-  EXPECT_FALSE(routines().IsRunning(handle));
-  EXPECT_FALSE(opener.resumed);
-  if (GetParam() == Ending::Deactivate) EXPECT_EQ(door.steps, steps);
-  EXPECT_EQ(routines().runningCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, NestedOwnerEndingTest,
