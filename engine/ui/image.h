@@ -49,7 +49,7 @@ class Image : public Graphic {
   void Populate(std::vector<UiLocalVertex>& triangles) const override;
 
  private:
-  Rect DrawnRect() const;
+  UiRect DrawnRect() const;
 
   std::optional<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
