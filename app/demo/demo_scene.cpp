@@ -39,8 +39,7 @@ class DemoMotion : public engine::Component {
     sinceBurst_ += engine::Time::deltaTime();
     if (sinceBurst_ > kBurstPeriod) {
       sinceBurst_ = 0;
-      burst_->gameObject().SetActive(true);
-      burst_->Play();
+      ReplayBurst(*burst_);
     }
     tank_->SetFloat(engine::ShaderProperty::Fill, 0.5f + 0.5f * std::sin(engine::Time::time() * 1.5f));
   }
@@ -108,7 +107,7 @@ void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box) {
 }
 
 // A figure made of simple meshes, the way characters are put together.
-void BuildFigure(engine::Scene& scene) {
+GameObject& BuildFigure(engine::Scene& scene) {
   auto body = std::make_shared<Material>(ColorFromHex(0x3D7BE0), "Body");
   auto skin = std::make_shared<Material>(ColorFromHex(0xFFD2A6), "Skin");
   GameObject& root = scene.CreateObject("Figure");
@@ -122,6 +121,7 @@ void BuildFigure(engine::Scene& scene) {
   tank->SetFillColor(ColorFromHex(0x6B4E3D));
   AddMesh(scene, "Tank", std::make_shared<Mesh>(engine::Meshes::Cylinder(0.25f, 0.8f)), tank, {0, 0.9f, -0.45f},
           &root.transform());
+  return root;
 }
 
 engine::Transform& BuildRing(engine::Scene& scene, float radius) {
@@ -206,6 +206,11 @@ void BuildField(engine::Scene& scene, const std::shared_ptr<Mesh>& box, int coun
 
 }  // namespace
 
+void ReplayBurst(engine::ParticleSystem& burst) {
+  burst.gameObject().SetActive(true);
+  burst.Play();
+}
+
 DemoWorld BuildDemoWorld(engine::Scene& scene, const DemoOptions& options) {
   DemoWorld world;
   world.camera = &BuildCamera(scene);
@@ -217,7 +222,7 @@ DemoWorld BuildDemoWorld(engine::Scene& scene, const DemoOptions& options) {
 
   auto featured = std::make_shared<Material>(ColorFromHex(0xE84855), "Featured");
   world.featuredBox = &AddMesh(scene, "FeaturedBox", box, featured, {0, 0.6f, 0});
-  BuildFigure(scene);
+  world.figure = &BuildFigure(scene);
   engine::Transform& ring = BuildRing(scene, 1.6f);
   BuildCoinSprite(scene);
   world.burst = &BuildBurst(scene);
