@@ -93,7 +93,7 @@ void BuildGround(engine::Scene& scene) {
 }
 
 // A little house of crates behind the featured box.
-void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box) {
+void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box, std::vector<GameObject*>& crates) {
   const Color colors[] = {ColorFromHex(0xF29E4C), ColorFromHex(0xF1C453), ColorFromHex(0xEFEA5A),
                           ColorFromHex(0x83E377), ColorFromHex(0x16DB93), ColorFromHex(0x0DB39E)};
   auto crate = std::make_shared<Material>(engine::Colors::white, "Crate");
@@ -102,6 +102,7 @@ void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box) {
     for (int x = -2 + layer; x <= 2 - layer; ++x) {
       GameObject& object = AddMesh(scene, "Crate", box, crate, {x * 1.05f, 0.6f + layer * 1.0f, 4.5f});
       object.GetComponent<MeshRenderer>()->SetColor(colors[n++ % 6]);
+      crates.push_back(&object);
     }
   }
 }
@@ -217,11 +218,12 @@ DemoWorld BuildDemoWorld(engine::Scene& scene, const DemoOptions& options) {
   BuildSun(scene);
   BuildGround(scene);
   auto box = std::make_shared<Mesh>(engine::Meshes::Box());
-  BuildCrates(scene, box);
+  BuildCrates(scene, box, world.obstacles);
   BuildField(scene, box, options.fieldBoxes);
 
   auto featured = std::make_shared<Material>(ColorFromHex(0xE84855), "Featured");
   world.featuredBox = &AddMesh(scene, "FeaturedBox", box, featured, {0, 0.6f, 0});
+  world.obstacles.push_back(world.featuredBox);
   world.figure = &BuildFigure(scene);
   engine::Transform& ring = BuildRing(scene, 1.6f);
   BuildCoinSprite(scene);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -19,6 +21,7 @@ struct DemoWorld {
   engine::Camera* camera = nullptr;
   engine::GameObject* featuredBox = nullptr;  // the box in the middle, inside the ring
   engine::GameObject* figure = nullptr;       // the character-like figure, standing on the ground
+  std::vector<engine::GameObject*> obstacles;  // unit boxes standing on the ground: crates, featured box
   engine::ParticleSystem* burst = nullptr;
 };
 

@@ -2,25 +2,41 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
-#include "engine/input/joystick.h"
+#include "engine/core/game_object.h"
 #include "engine/math/rotation.h"
+#include "engine/motor/kinematic_character_motor.h"
 
 namespace blastyard::demo {
 
-void FigureWalker::Update() {
-  if (!joystick_) return;
-  const glm::vec2 stick = joystick_->Direction();
-  if (stick == glm::vec2(0)) return;
-  const glm::vec3 heading(stick.x, 0, stick.y);
-  engine::Transform& t = transform();
-  glm::vec3 position = t.position() + heading * (kSpeed * engine::Time::deltaTime());
-  position.x = std::clamp(position.x, -kHalfWidth, kHalfWidth);
-  position.z = std::clamp(position.z, kNearEdge, kFarEdge);
-  t.SetPosition(position);
-  t.SetRotation(engine::RotateTowards(t.rotation(), engine::LookRotation(heading),
-                                      kTurnSpeed * engine::Time::deltaTime()));
+void FigureWalker::Awake() {
+  motor_ = &gameObject().AddComponent<engine::KinematicCharacterMotor>();
+  motor_->SetCapsuleDimensions(0.4f, 1.9f, 0.95f);
+  motor_->SetCharacterController(this);
+}
+
+glm::vec3 FigureWalker::Heading() const {
+  const glm::vec2 stick = joystick_ ? joystick_->Direction() : glm::vec2(0);
+  return {stick.x, 0, stick.y};
+}
+
+void FigureWalker::UpdateRotation(glm::quat& currentRotation, float deltaTime) {
+  const glm::vec3 heading = Heading();
+  if (heading == glm::vec3(0)) return;
+  currentRotation = engine::RotateTowards(currentRotation, engine::LookRotation(heading), kTurnSpeed * deltaTime);
+}
+
+void FigureWalker::UpdateVelocity(glm::vec3& currentVelocity, float deltaTime) {
+  const engine::CharacterGroundingReport& ground = motor_->groundingStatus();
+  if (!ground.isStableOnGround) {
+    currentVelocity.y -= kGravity * deltaTime;
+    return;
+  }
+  glm::vec3 velocity = Heading() * kSpeed;
+  // No step off the plot: the part of the velocity that would cross its edge is dropped.
+  const glm::vec3 next = motor_->transientPosition() + velocity * deltaTime;
+  if (next.x < -kHalfWidth || next.x > kHalfWidth) velocity.x = 0;
+  if (next.z < kNearEdge || next.z > kFarEdge) velocity.z = 0;
+  currentVelocity = motor_->GetDirectionTangentToSurface(velocity, ground.groundNormal) * glm::length(velocity);
 }
 
 }  // namespace blastyard::demo
