@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void Image::SetSprite(const Sprite* sprite) {
+void Image::SetSprite(const UiSprite* sprite) {
   if (sprite) {
     sprite_ = *sprite;
   } else {
