@@ -45,7 +45,7 @@ class DemoHudTest : public ::testing::Test {
   std::string Log() const { return engine::ReadFile(folder / "out.log").value_or(""); }
 
   // The demo's last frame after 40 frames, optionally with a scripted input.
-  std::optional<engine::Image> Screenshot(const std::string& name, const std::string& extra = "") const {
+  std::optional<engine::PixelImage> Screenshot(const std::string& name, const std::string& extra = "") const {
     const fs::path png = folder / (name + ".png");
     EXPECT_EQ(Run("--demo --frames 40 --screenshot '" + png.string() + "' " + extra), 0) << Log();
     return engine::ReadImage(png);
@@ -58,13 +58,13 @@ struct Region {
   glm::ivec2 min, max;  // pixels from the top left, max excluded
 };
 
-glm::vec3 Pixel(const engine::Image& image, int x, int yFromTop) {
+glm::vec3 Pixel(const engine::PixelImage& image, int x, int yFromTop) {
   const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(yFromTop) * image.size.x + x) * 4];
   return glm::vec3(p[0], p[1], p[2]) / 255.0f;
 }
 
 // How many pixels of the region pass the test, and the mean x of those that do.
-std::pair<int, float> Find(const engine::Image& image, Region region, const std::function<bool(glm::vec3)>& test) {
+std::pair<int, float> Find(const engine::PixelImage& image, Region region, const std::function<bool(glm::vec3)>& test) {
   int count = 0;
   double sumX = 0;
   for (int y = region.min.y; y < region.max.y; ++y) {
@@ -88,9 +88,9 @@ bool FigureBlue(glm::vec3 c) { return c.z > 0.5f && c.z > c.x + 0.45f && c.z > c
 
 TEST_F(DemoHudTest, TheHudIsDrawnOverTheSceneAndTheJoystickWalksTheFigure) {
   if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
-  const std::optional<engine::Image> still = Screenshot("still");
+  const std::optional<engine::PixelImage> still = Screenshot("still");
   const fs::path right = Script("right.txt", "# push the stick fully right from the first frame\nat 0 joystick 1 0\n");
-  const std::optional<engine::Image> walked = Screenshot("walked", "--input-script '" + right.string() + "'");
+  const std::optional<engine::PixelImage> walked = Screenshot("walked", "--input-script '" + right.string() + "'");
   ASSERT_TRUE(still && walked);
   ASSERT_EQ(still->size, kPhone);
   ASSERT_EQ(walked->size, kPhone);
