@@ -43,13 +43,15 @@ void AddRendererPanel(engine::ImGuiLayer& panels, const engine::Renderer& render
 
 EngineSystems SetUpEngine(engine::Engine& engine, engine::Window* window) {
   EngineSystems systems;
-  // At the start of a frame: input first, then the UI reads the pointer from it.
+  // Each hook runs the systems in the order they were added. At the start of a frame the input
+  // comes first: the joysticks and the UI event system (added below) read it.
   systems.input = &AddInput(engine, window);
   engine.AddSystem(std::make_unique<engine::Analytics>());
   engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
   engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSettings{.useDummyDriver = window == nullptr}));
 
-  // After LateUpdate: the 3D scene, the UI over it, the developer panels on top.
+  // After LateUpdate: the audio mix, the 3D scene, the UI camera taken from it, the UI over the
+  // scene and the developer panels on top.
   std::unique_ptr<engine::UiRenderer> uiRenderer;
   if (window != nullptr) {
     systems.renderer = &engine.AddSystem(std::make_unique<engine::Renderer>(engine, *window));
@@ -58,6 +60,7 @@ EngineSystems SetUpEngine(engine::Engine& engine, engine::Window* window) {
   auto& uiCamera = engine.AddSystem(std::make_unique<UiCameraFeed>(systems.renderer, uiRenderer.get()));
   if (uiRenderer) engine.AddSystem(std::move(uiRenderer));
 
+  // Routes the pointer at the start of the next frame through the camera the player saw.
   auto& events = engine.AddSystem(std::make_unique<engine::UiEventSystem>(uiCamera.camera()));
   events.SetPointerSource([] {
     return engine::UiPointer{engine::Input::pointerPosition(), engine::Input::GetPointerDown(),

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace blastyard::demo {
 namespace {
@@ -35,11 +36,13 @@ void BuildMissionBar(const UiBuilder& ui, engine::Transform& root) {
 
   engine::Image& back = ui.Panel("ProgressBack", root, top, {0, -205}, {620, 54}, Rgb(kPanelColor, 0.8f));
   engine::Image& fill = ui.Panel("ProgressFill", back.transform(), {0.5f, 0.5f}, {0, 0}, {604, 38}, Rgb(kBarColor));
+  // A thin bar keeps round ends with smaller corners.
+  back.SetBorderScale(0.5f);
+  fill.SetBorderScale(0.4f);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0);
-  engine::Tweens::To(fill, [&fill] { return fill.fillAmount(); }, [&fill](float amount) { fill.SetFillAmount(amount); },
-                     1.0f, kBarSeconds)
+  engine::UiTweens::FillAmount(fill, 1, kBarSeconds)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1);
   ui.Icon("ProgressIcon", back.transform(), "house", {0, 0.5f}, {-50, 0}, {100, 100});

@@ -3,11 +3,11 @@
 #include "app/demo/ui_elements.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace blastyard::demo {
 namespace {
@@ -38,8 +38,7 @@ engine::GameObject& BuildWorldFillDialog(const UiBuilder& ui, engine::Transform&
   fill.SetFillMethod(engine::FillMethod::Radial360);
   fill.SetFillOrigin(engine::FillOrigin::RadialTop);
   fill.SetFillAmount(0);
-  engine::Tweens::To(fill, [&fill] { return fill.fillAmount(); }, [&fill](float amount) { fill.SetFillAmount(amount); },
-                     1.0f, kFillSeconds)
+  engine::UiTweens::FillAmount(fill, 1, kFillSeconds)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1);
   ui.Icon("Inner", root, "white_circle", centre, {0, 0}, {kSize - 56, kSize - 56}, Rgb(0xFFFFFF));
