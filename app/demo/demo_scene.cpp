@@ -112,7 +112,7 @@ GameObject& BuildFigure(engine::Scene& scene) {
   auto body = std::make_shared<Material>(ColorFromHex(0x3D7BE0), "Body");
   auto skin = std::make_shared<Material>(ColorFromHex(0xFFD2A6), "Skin");
   GameObject& root = scene.CreateObject("Figure");
-  root.transform().SetPosition({-3, 0.1f, 0.5f});
+  root.transform().SetPosition({-2.6f, 0.1f, 0.5f});
   root.transform().SetRotation(engine::Euler(0, 30, 0));
   AddMesh(scene, "Body", std::make_shared<Mesh>(engine::Meshes::Capsule(0.35f, 1.3f)), body, {0, 0.75f, 0},
           &root.transform());
