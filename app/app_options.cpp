@@ -13,9 +13,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--seed", options.seed, "Seed of the random numbers");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save files");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
-  cli.add_flag("--demo", options.demo, "Show the demo scene (ground, boxes, shadows, ring, particles)");
+  cli.add_flag("--demo", options.demo, "Show the demo scene (3D scene, world dialog, HUD and joystick)");
   cli.add_flag("--clear-user-data", options.clearUserData,
                "Start over: reset the three save records (mission, money, upgrades, tutorial, saved level)");
+  cli.add_option("--input-script", options.inputScript,
+                 "Play this timed input script (joystick, keys, pointer); a broken one is logged and ignored");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
   bool demo = false;                                 // the renderer's demo scene instead of the game
   bool clearUserData = false;
+  std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

@@ -1,15 +1,12 @@
 #include "app/run_loop.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
-
-#include <imgui.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
-#include "engine/render/imgui_layer.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -26,6 +23,12 @@ bool ShouldStop(const AppOptions& options, const engine::Engine& engine) {
   return false;
 }
 
+// Components save on focus loss; the preference store is written with them.
+void SetFocus(engine::Engine& engine, bool hasFocus) {
+  engine.SetApplicationFocus(hasFocus);
+  if (!hasFocus) engine::Preferences::Shared().Flush();
+}
+
 void RunHeadless(engine::Engine& engine, const AppOptions& options) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
@@ -34,52 +37,37 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options) {
   while (!ShouldStop(options, engine)) engine.Step(kHeadlessFrameSeconds);
 }
 
-bool RunInWindow(engine::Engine& engine, engine::InputSystem& input, engine::Window& window,
+bool RunInWindow(engine::Engine& engine, const EngineSystems& systems, engine::Window& window,
                  const AppOptions& options) {
-  input.EnableGamepads();
-  window.AddEventListener([&input](const SDL_Event& event) { input.HandleEvent(event); });
-  auto& renderer = engine.AddSystem(std::make_unique<engine::Renderer>(engine, window));
-  // Screen UI systems go here, between the 3D scene and the developer panels.
-  auto& panels = engine.AddSystem(std::make_unique<engine::ImGuiLayer>(window));
-  panels.AddPanel("Renderer", [&renderer] {
-    const engine::Renderer::Stats& stats = renderer.stats();
-    ImGui::Text("meshes in view %d, shadow casters %d", stats.visibleMeshes, stats.shadowCasters);
-    ImGui::Text("draw calls %d + %d for shadows", stats.drawCalls, stats.shadowDrawCalls);
-  });
-  window.SetFocusListener([&engine](bool hasFocus) { engine.SetApplicationFocus(hasFocus); });
-
+  window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!ShouldStop(options, engine)) {
-    input.SetScreenSize(engine::Screen::size());
+    // Events reach the input system before the frame reads them.
+    systems.input->SetScreenSize(engine::Screen::size());
     window.PollEvents();
     if (window.closeRequested()) break;
     const auto frameStart = Clock::now();
     engine.Step(std::chrono::duration<float>(frameStart - last).count());
     last = frameStart;
-    renderer.EndFrame();
+    systems.renderer->EndFrame();
     if (const int fps = engine.targetFrameRate(); fps > 0) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
   }
-  if (options.screenshot && !renderer.SaveScreenshot(*options.screenshot)) return false;
-  return true;
+  return !options.screenshot || systems.renderer->SaveScreenshot(*options.screenshot);
 }
 
 }  // namespace
 
-int RunFrames(engine::Engine& engine, engine::Window* window, const AppOptions& options) {
-  // Keys, pointer, touches and gamepads; a headless run gets only scripted input.
-  auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
-  input.SetScreenSize(engine::Screen::size());
+int RunFrames(engine::Engine& engine, const EngineSystems& systems, engine::Window* window, const AppOptions& options) {
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, input, *window, options);
+    ok = RunInWindow(engine, systems, *window, options);
   } else {
     RunHeadless(engine, options);
   }
-  // Ending a run counts as losing focus: the game saves.
-  engine.SetApplicationFocus(false);
+  SetFocus(engine, false);
   engine.Quit();
   return ok ? 0 : 1;
 }

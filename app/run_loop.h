@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
+#include "app/engine_setup.h"
 
 namespace engine {
 class Engine;
@@ -11,7 +12,8 @@ namespace blastyard {
 
 // Runs frames until the options or the window say stop. Without a window the frames are fixed
 // 60 fps steps and nothing is drawn; with one, each frame is drawn and shown at the engine's
-// target frame rate. Returns the process exit code.
-int RunFrames(engine::Engine& engine, engine::Window* window, const AppOptions& options);
+// target frame rate. Ending the run counts as losing focus (the game saves). Returns the process
+// exit code.
+int RunFrames(engine::Engine& engine, const EngineSystems& systems, engine::Window* window, const AppOptions& options);
 
 }  // namespace blastyard

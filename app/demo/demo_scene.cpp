@@ -39,8 +39,7 @@ class DemoMotion : public engine::Component {
     sinceBurst_ += engine::Time::deltaTime();
     if (sinceBurst_ > kBurstPeriod) {
       sinceBurst_ = 0;
-      burst_->gameObject().SetActive(true);
-      burst_->Play();
+      ReplayBurst(*burst_);
     }
     tank_->SetFloat(engine::ShaderProperty::Fill, 0.5f + 0.5f * std::sin(engine::Time::time() * 1.5f));
   }
@@ -94,7 +93,7 @@ void BuildGround(engine::Scene& scene) {
 }
 
 // A little house of crates behind the featured box.
-void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box) {
+void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box, std::vector<GameObject*>& crates) {
   const Color colors[] = {ColorFromHex(0xF29E4C), ColorFromHex(0xF1C453), ColorFromHex(0xEFEA5A),
                           ColorFromHex(0x83E377), ColorFromHex(0x16DB93), ColorFromHex(0x0DB39E)};
   auto crate = std::make_shared<Material>(engine::Colors::white, "Crate");
@@ -103,16 +102,17 @@ void BuildCrates(engine::Scene& scene, const std::shared_ptr<Mesh>& box) {
     for (int x = -2 + layer; x <= 2 - layer; ++x) {
       GameObject& object = AddMesh(scene, "Crate", box, crate, {x * 1.05f, 0.6f + layer * 1.0f, 4.5f});
       object.GetComponent<MeshRenderer>()->SetColor(colors[n++ % 6]);
+      crates.push_back(&object);
     }
   }
 }
 
 // A figure made of simple meshes, the way characters are put together.
-void BuildFigure(engine::Scene& scene) {
+GameObject& BuildFigure(engine::Scene& scene) {
   auto body = std::make_shared<Material>(ColorFromHex(0x3D7BE0), "Body");
   auto skin = std::make_shared<Material>(ColorFromHex(0xFFD2A6), "Skin");
   GameObject& root = scene.CreateObject("Figure");
-  root.transform().SetPosition({-3, 0.1f, 0.5f});
+  root.transform().SetPosition({-2.6f, 0.1f, 0.5f});
   root.transform().SetRotation(engine::Euler(0, 30, 0));
   AddMesh(scene, "Body", std::make_shared<Mesh>(engine::Meshes::Capsule(0.35f, 1.3f)), body, {0, 0.75f, 0},
           &root.transform());
@@ -122,6 +122,7 @@ void BuildFigure(engine::Scene& scene) {
   tank->SetFillColor(ColorFromHex(0x6B4E3D));
   AddMesh(scene, "Tank", std::make_shared<Mesh>(engine::Meshes::Cylinder(0.25f, 0.8f)), tank, {0, 0.9f, -0.45f},
           &root.transform());
+  return root;
 }
 
 engine::Transform& BuildRing(engine::Scene& scene, float radius) {
@@ -206,18 +207,24 @@ void BuildField(engine::Scene& scene, const std::shared_ptr<Mesh>& box, int coun
 
 }  // namespace
 
+void ReplayBurst(engine::ParticleSystem& burst) {
+  burst.gameObject().SetActive(true);
+  burst.Play();
+}
+
 DemoWorld BuildDemoWorld(engine::Scene& scene, const DemoOptions& options) {
   DemoWorld world;
   world.camera = &BuildCamera(scene);
   BuildSun(scene);
   BuildGround(scene);
   auto box = std::make_shared<Mesh>(engine::Meshes::Box());
-  BuildCrates(scene, box);
+  BuildCrates(scene, box, world.obstacles);
   BuildField(scene, box, options.fieldBoxes);
 
   auto featured = std::make_shared<Material>(ColorFromHex(0xE84855), "Featured");
   world.featuredBox = &AddMesh(scene, "FeaturedBox", box, featured, {0, 0.6f, 0});
-  BuildFigure(scene);
+  world.obstacles.push_back(world.featuredBox);
+  world.figure = &BuildFigure(scene);
   engine::Transform& ring = BuildRing(scene, 1.6f);
   BuildCoinSprite(scene);
   world.burst = &BuildBurst(scene);

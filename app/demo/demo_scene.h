@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -18,6 +20,8 @@ struct DemoOptions {
 struct DemoWorld {
   engine::Camera* camera = nullptr;
   engine::GameObject* featuredBox = nullptr;  // the box in the middle, inside the ring
+  engine::GameObject* figure = nullptr;       // the character-like figure, standing on the ground
+  std::vector<engine::GameObject*> obstacles;  // unit boxes standing on the ground: crates, featured box
   engine::ParticleSystem* burst = nullptr;
 };
 
@@ -25,5 +29,8 @@ struct DemoWorld {
 // around the middle box, a character-like figure, a sprite on the ground, a particle burst that
 // replays, and a camera behind and above the origin like the game's.
 DemoWorld BuildDemoWorld(engine::Scene& scene, const DemoOptions& options = {});
+
+// Fires the particle burst again from its start.
+void ReplayBurst(engine::ParticleSystem& burst);
 
 }  // namespace blastyard::demo

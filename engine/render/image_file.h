@@ -11,7 +11,7 @@
 namespace engine {
 
 // RGBA8 pixels with the first row at the top, as image files store them.
-struct Image {
+struct PixelImage {
   glm::ivec2 size{0};
   std::vector<std::uint8_t> rgba;
 };
@@ -19,6 +19,6 @@ struct Image {
 // Writes a PNG whole and atomically; logs and returns false when it cannot.
 bool WritePng(const std::filesystem::path& file, glm::ivec2 size, std::span<const std::uint8_t> rgbaTopDown);
 // Reads a PNG (or any image stb_image knows) as RGBA; none when it is missing or broken.
-std::optional<Image> ReadImage(const std::filesystem::path& file);
+std::optional<PixelImage> ReadImage(const std::filesystem::path& file);
 
 }  // namespace engine

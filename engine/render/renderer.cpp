@@ -274,8 +274,8 @@ void Renderer::EndFrame() {
   window_->SwapBuffers();
 }
 
-Image Renderer::CaptureFrame() const {
-  Image image;
+PixelImage Renderer::CaptureFrame() const {
+  PixelImage image;
   image.size = frame_.size();
   frame_.ReadPixelsTopDown(image.rgba);
   // Blending leaves partial alpha behind; the picture on screen is opaque.
@@ -284,7 +284,7 @@ Image Renderer::CaptureFrame() const {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
-  const Image image = CaptureFrame();
+  const PixelImage image = CaptureFrame();
   if (!WritePng(file, image.size, image.rgba)) return false;
   Log::Info("Renderer : screenshot {}x{} written to {}", image.size.x, image.size.y, file.string());
   return true;

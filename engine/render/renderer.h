@@ -69,7 +69,7 @@ class Renderer : public FrameSystem {
   const Stats& stats() const { return stats_; }
 
   // The last drawn frame (including what was drawn over it), first row at the top.
-  Image CaptureFrame() const;
+  PixelImage CaptureFrame() const;
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
  private:

@@ -30,7 +30,7 @@ Texture::Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp) : 
 Texture::~Texture() { ReleaseGpu(); }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-  std::optional<Image> image = ReadImage(file);
+  std::optional<PixelImage> image = ReadImage(file);
   if (!image) {
     Log::Error("Texture : Load : cannot read {}, using white", file.string());
     return White();

@@ -27,14 +27,14 @@ class CanvasContent {
   void Collect(Canvas& canvas, const UiCamera* camera);
 
   const std::vector<CanvasItem>& items() const { return items_; }
-  const std::vector<Rect>& clips() const { return clips_; }  // in pixels
+  const std::vector<UiRect>& clips() const { return clips_; }  // in pixels
 
  private:
   void Visit(Transform& transform, float alpha, int clip, bool blocksRaycasts);
   int PushClip(const RectTransform& rect, int parentClip);
 
   std::vector<CanvasItem> items_;
-  std::vector<Rect> clips_;
+  std::vector<UiRect> clips_;
   const UiCamera* camera_ = nullptr;
 };
 

@@ -79,7 +79,7 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
       Log::Warning("IconAtlas : Load : sprite {} lies outside the atlas, skipped", name);
       continue;
     }
-    Sprite sprite;
+    UiSprite sprite;
     sprite.texture = atlas->texture_.get();
     sprite.uvBottomLeft = glm::vec2(x, y + h) / size;
     sprite.uvTopRight = glm::vec2(x + w, y) / size;
@@ -94,7 +94,7 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
   return atlas;
 }
 
-const Sprite* IconAtlas::Find(std::string_view name) const {
+const UiSprite* IconAtlas::Find(std::string_view name) const {
   const auto found = sprites_.find(name);
   if (found != sprites_.end()) return &found->second;
   Log::Warning("IconAtlas : Find : no sprite named {}", name);

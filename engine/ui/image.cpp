@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void Image::SetSprite(const Sprite* sprite) {
+void Image::SetSprite(const UiSprite* sprite) {
   if (sprite) {
     sprite_ = *sprite;
   } else {
@@ -17,8 +17,8 @@ void Image::SetSprite(const Sprite* sprite) {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-Rect Image::DrawnRect() const {
-  Rect r = rectTransform().rect();
+UiRect Image::DrawnRect() const {
+  UiRect r = rectTransform().rect();
   if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0 || sprite_->size.y <= 0 || r.size.y <= 0) return r;
   const float spriteAspect = sprite_->size.x / sprite_->size.y;
   const glm::vec2 pivot = rectTransform().pivot();
@@ -35,7 +35,7 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::Populate(std::vector<UiLocalVertex>& triangles) const {
-  const Rect r = DrawnRect();
+  const UiRect r = DrawnRect();
   const glm::vec4 color = vertexColor();
   const glm::vec2 uvMin = sprite_ ? sprite_->uvBottomLeft : glm::vec2(0);
   const glm::vec2 uvMax = sprite_ ? sprite_->uvTopRight : glm::vec2(1);

@@ -26,8 +26,8 @@ constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3;
 // of a sprite with borders keep the corners unstretched.
 class Image : public Graphic {
  public:
-  const Sprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
-  void SetSprite(const Sprite* sprite);
+  const UiSprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
+  void SetSprite(const UiSprite* sprite);
 
   ImageType type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }
@@ -49,9 +49,9 @@ class Image : public Graphic {
   void Populate(std::vector<UiLocalVertex>& triangles) const override;
 
  private:
-  Rect DrawnRect() const;
+  UiRect DrawnRect() const;
 
-  std::optional<Sprite> sprite_;
+  std::optional<UiSprite> sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   float fillAmount_ = 1;

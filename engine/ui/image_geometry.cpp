@@ -31,7 +31,7 @@ void AppendQuad(const UvRect& quad, glm::vec4 color, std::vector<UiLocalVertex>&
   triangles.insert(triangles.end(), {bl, tl, tr, bl, tr, br});
 }
 
-void SlicedParts(const Rect& rect, glm::vec4 border, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 uvBorder,
+void SlicedParts(const UiRect& rect, glm::vec4 border, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 uvBorder,
                  std::vector<UvRect>& parts) {
   // Borders wider than the rectangle shrink together so they still meet.
   for (int axis = 0; axis < 2; ++axis) {
@@ -54,7 +54,7 @@ void SlicedParts(const Rect& rect, glm::vec4 border, glm::vec2 uvMin, glm::vec2 
   }
 }
 
-void ClipToFill(std::vector<UvRect>& quads, const Rect& bounds, int axis, float amount, bool fromMax) {
+void ClipToFill(std::vector<UvRect>& quads, const UiRect& bounds, int axis, float amount, bool fromMax) {
   const float length = bounds.size[axis] * std::clamp(amount, 0.0f, 1.0f);
   const float low = fromMax ? bounds.max()[axis] - length : bounds.min()[axis];
   const float high = fromMax ? bounds.max()[axis] : bounds.min()[axis] + length;

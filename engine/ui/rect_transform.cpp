@@ -98,27 +98,27 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-Rect RectTransform::rect() const {
+UiRect RectTransform::rect() const {
   glm::vec2 size = sizeDelta_;
   if (const RectTransform* parent = parentRect()) size += parent->rect().size * (anchorMax_ - anchorMin_);
   return {-pivot_ * size, size};
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-  const Rect r = rect();
+  const UiRect r = rect();
   const Transform& t = transform();
   return {t.TransformPoint({r.min(), 0}), t.TransformPoint({r.min().x, r.max().y, 0}),
           t.TransformPoint({r.max(), 0}), t.TransformPoint({r.max().x, r.min().y, 0})};
 }
 
 glm::vec2 RectTransform::LocalToNormalized(glm::vec2 local) const {
-  const Rect r = rect();
+  const UiRect r = rect();
   return {r.size.x != 0 ? (local.x - r.position.x) / r.size.x : 0.0f,
           r.size.y != 0 ? (local.y - r.position.y) / r.size.y : 0.0f};
 }
 
 glm::vec2 RectTransform::AnchorReference(const RectTransform& parent) const {
-  const Rect parentRect = parent.rect();
+  const UiRect parentRect = parent.rect();
   return parentRect.position + parentRect.size * glm::mix(anchorMin_, anchorMax_, pivot_);
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Canvas;
 
 // An axis-aligned rectangle: position is its bottom-left corner.
-struct Rect {
+struct UiRect {
   glm::vec2 position{0};
   glm::vec2 size{0};
 
@@ -61,7 +61,7 @@ class RectTransform final : public Component {
                  glm::vec2 sizeDelta);
 
   // The rectangle in the element's local space (the pivot is the origin).
-  Rect rect() const;
+  UiRect rect() const;
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<glm::vec3, 4> GetWorldCorners() const;
   glm::vec2 LocalToNormalized(glm::vec2 local) const;

@@ -48,7 +48,7 @@ void ScrollView::OnDisable() {
 
 glm::vec2 ScrollView::OutOfBounds() const {
   const RectTransform& view = viewRect();
-  const Rect viewBounds = view.rect();
+  const UiRect viewBounds = view.rect();
   const Transform& viewTransform = view.transform();
   glm::vec2 low(1e30f), high(-1e30f);
   for (const glm::vec3& corner : content_->GetWorldCorners()) {

@@ -2,12 +2,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "engine/math/ray.h"
 
-struct Ray {
-  glm::vec3 origin{0};
-  glm::vec3 direction{0, 0, 1};
-};
+namespace engine {
 
 // What the UI needs to know of the camera that shows the 3D world: its view-projection, its
 // forward (world canvases copy it to face the camera) and the viewport in pixels.

@@ -31,7 +31,7 @@ struct UiBatch {
 struct UiMesh {
   std::vector<UiVertex> vertices;
   std::vector<UiBatch> batches;
-  std::vector<Rect> clips;  // pixels
+  std::vector<UiRect> clips;  // pixels
 };
 
 std::uint32_t PackColor(glm::vec4 color);

@@ -192,7 +192,7 @@ void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {
     glBindTexture(GL_TEXTURE_2D, texture.glTexture());
     glUniform1i(alphaOnlyLocation_, texture.format() == TextureFormat::Alpha8 ? 1 : 0);
     if (batch.clip >= 0) {
-      const Rect& clip = mesh_.clips[static_cast<std::size_t>(batch.clip)];
+      const UiRect& clip = mesh_.clips[static_cast<std::size_t>(batch.clip)];
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<GLint>(clip.position.x), static_cast<GLint>(clip.position.y),
                 static_cast<GLsizei>(clip.size.x + 0.5f), static_cast<GLsizei>(clip.size.y + 0.5f));

@@ -46,7 +46,7 @@ class UiTexture {
 // A region of a texture. uvBottomLeft and uvTopRight are the texture coordinates of the region's
 // corners (v grows downwards, as rows are stored top first). Borders (left, bottom, right, top)
 // in pixels mark the part that a sliced image keeps unstretched.
-struct Sprite {
+struct UiSprite {
   const UiTexture* texture = nullptr;
   glm::vec2 uvBottomLeft{0, 1};
   glm::vec2 uvTopRight{1, 0};

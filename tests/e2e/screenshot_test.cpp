@@ -29,7 +29,7 @@ class ScreenshotTest : public ::testing::Test {
                                 arguments + " > '" + (folder / "out.log").string() + "' 2>&1";
     return std::system(command.c_str());
   }
-  static glm::vec3 Pixel(const engine::Image& image, int x, int yFromTop) {
+  static glm::vec3 Pixel(const engine::PixelImage& image, int x, int yFromTop) {
     const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(yFromTop) * image.size.x + x) * 4];
     return glm::vec3(p[0], p[1], p[2]) / 255.0f;
   }
@@ -43,7 +43,7 @@ TEST_F(ScreenshotTest, DemoRunWritesAPortraitPictureOfTheScene) {
   const fs::path png = folder / "demo.png";
   ASSERT_EQ(Run("--demo --frames 30 --screenshot '" + png.string() + "'"), 0);
 
-  const std::optional<engine::Image> image = engine::ReadImage(png);
+  const std::optional<engine::PixelImage> image = engine::ReadImage(png);
   ASSERT_TRUE(image);
   ASSERT_EQ(image->size, glm::ivec2(540, 960));
   std::set<std::uint32_t> colours;

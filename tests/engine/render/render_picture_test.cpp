@@ -60,12 +60,12 @@ class RenderPictureTest : public testing::EngineTest {
     return &object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
   }
 
-  Image Draw() {
+  PixelImage Draw() {
     engine.Step(1.0f / 60.0f);
     return renderer->CaptureFrame();
   }
   // The pixel where a world point shows.
-  Color PixelAt(const Image& image, glm::vec3 world) const {
+  Color PixelAt(const PixelImage& image, glm::vec3 world) const {
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     const int x = glm::clamp(static_cast<int>(screen.x), 0, image.size.x - 1);
     const int y = glm::clamp(image.size.y - 1 - static_cast<int>(screen.y), 0, image.size.y - 1);
@@ -84,7 +84,7 @@ class RenderPictureTest : public testing::EngineTest {
 TEST_F(RenderPictureTest, FrameHasTheWindowSizeAndShowsTheSceneWhereTheCameraSaysItIs) {
   AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {0, 0.5f, 0});
   AddMesh(box, std::make_shared<Material>(ColorFromHex(0x2040E0)), {3, 0.5f, 0});
-  const Image image = Draw();
+  const PixelImage image = Draw();
   ASSERT_EQ(image.size, glm::ivec2(540, 960));
 
   const Color red = PixelAt(image, {0, 1, 0});
@@ -107,7 +107,7 @@ TEST_F(RenderPictureTest, BoxesCastSoftShadowsOnTheGround) {
   // Sunlight from the left, 45 degrees up: a 1-high box throws a 1-long shadow to its right.
   scene().Find("Sun")->transform().SetRotation(Euler(45, 90, 0));
   AddMesh(box, std::make_shared<Material>(), {0, 0.5f, 0});
-  const Image image = Draw();
+  const PixelImage image = Draw();
   const Color shaded = PixelAt(image, {1.2f, 0, 0});
   const Color lit = PixelAt(image, {-1.2f, 0, 0});
   EXPECT_LT(Brightness(shaded), Brightness(lit) * 0.8f);
@@ -121,7 +121,7 @@ TEST_F(RenderPictureTest, SaturationAndValuePropertiesShiftTheColour) {
   renderer->settings().ambientSky = renderer->settings().ambientGround = Color(0.5f, 0.5f, 0.5f, 1);
   grey->SetFloat("_HSV_S", -1);
   dark->SetFloat("_HSV_V", -0.5f);
-  const Image image = Draw();
+  const PixelImage image = Draw();
   const Color g = PixelAt(image, {-2, 1, 0});
   EXPECT_NEAR(g.x, g.y, 0.02f);
   EXPECT_NEAR(g.x, g.z, 0.02f);
@@ -136,7 +136,7 @@ TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
   MeshRenderer* half = AddMesh(Meshes::Box({2, 2, 2}), Colors::white, {0, 1, 0});
   half->SetMaterial(tank);
   half->SetFloat("_Fill", 0.5f);
-  Image image = Draw();
+  PixelImage image = Draw();
   const Color low = PixelAt(image, {0, 0.3f, -1});
   const Color high = PixelAt(image, {0, 1.7f, -1});
   EXPECT_GT(low.z, low.x + 0.3f) << "the lower half is filled";
@@ -173,7 +173,7 @@ TEST_F(RenderPictureTest, LinesAndSpritesDrawOverTheGround) {
   const std::uint8_t cyan[4] = {0, 255, 255, 255};
   spriteObject.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(Texture::FromRgbaTopDown({1, 1}, cyan), 0.5f));
 
-  const Image image = Draw();
+  const PixelImage image = Draw();
   const Color onLine = PixelAt(image, {0, 0.05f, -2});
   EXPECT_GT(onLine.x, 0.9f);
   EXPECT_GT(onLine.z, 0.9f);
@@ -189,7 +189,7 @@ TEST_F(RenderPictureTest, ScreenshotIsAReadablePngOfTheFrame) {
   Draw();
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "blastyard_render_test.png";
   ASSERT_TRUE(renderer->SaveScreenshot(file));
-  const std::optional<Image> read = ReadImage(file);
+  const std::optional<PixelImage> read = ReadImage(file);
   std::filesystem::remove(file);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->size, glm::ivec2(540, 960));
@@ -198,7 +198,7 @@ TEST_F(RenderPictureTest, ScreenshotIsAReadablePngOfTheFrame) {
 
 TEST_F(RenderPictureTest, WithoutACameraTheFrameIsTheClearColour) {
   camera->SetEnabled(false);
-  const Image image = Draw();
+  const PixelImage image = Draw();
   EXPECT_EQ(renderer->cameraView().camera, nullptr);
   EXPECT_EQ(image.rgba[0], image.rgba[(image.rgba.size() / 8) * 4]);
 }
@@ -210,7 +210,7 @@ TEST_F(RenderPictureTest, DeveloperPanelsShowOverTheFrameAfterF1) {
     ImGui::Text("frame drawn");
     ++drawn;
   });
-  const Image without = Draw();
+  const PixelImage without = Draw();
   EXPECT_EQ(drawn, 0) << "hidden by default";
 
   SDL_Event press{};
@@ -220,7 +220,7 @@ TEST_F(RenderPictureTest, DeveloperPanelsShowOverTheFrameAfterF1) {
   window_->PollEvents();
   ASSERT_TRUE(panels.visible());
   Draw();  // new windows measure themselves in their first frame
-  const Image with = Draw();
+  const PixelImage with = Draw();
   EXPECT_EQ(drawn, 2);
   EXPECT_NE(with.rgba, without.rgba);
   // The panel list sits in the top-left corner.
@@ -254,7 +254,7 @@ TEST_F(RenderPictureTest, FlatRingsAndRoundCapsLieOnTheGround) {
   stroke.SetColor(ColorFromHex(0xFFFF00));
   stroke.gameObject().transform().SetRotation(Euler(90, 0, 0));
 
-  Image image = Draw();
+  PixelImage image = Draw();
   for (glm::vec3 onRing : {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 0, 2), glm::vec3(0, 0, -2)}) {
     const Color c = PixelAt(image, onRing);
     EXPECT_GT(c.x, 0.9f);

@@ -36,7 +36,7 @@ TEST(TextureTest, PngFilesRoundTrip) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "blastyard_texture_test.png";
   ASSERT_TRUE(WritePng(file, {2, 2}, rgba));
   const auto texture = Texture::Load(file);
-  const std::optional<Image> image = ReadImage(file);
+  const std::optional<PixelImage> image = ReadImage(file);
   std::filesystem::remove(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->rgba, std::vector<std::uint8_t>(std::begin(rgba), std::end(rgba)));

@@ -24,7 +24,7 @@ class MeshBatchTest : public UiTest {
   Image& Plain(const char* name, Transform* parent = nullptr) { return AddElementWith<Image>(name, parent); }
   Image& Textured(const char* name, const UiTexture& texture) {
     Image& image = Plain(name);
-    Sprite sprite;
+    UiSprite sprite;
     sprite.texture = &texture;
     image.SetSprite(&sprite);
     return image;

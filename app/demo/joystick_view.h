@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace blastyard::demo {
+
+// Draws an on-screen joystick on a screen canvas: the soft disc at the stick's centre and the
+// handle pushed by its offset, brighter while held. It also keeps the stick's area (the lower part
+// of the screen), rest centre and radius in step with the screen size.
+class JoystickView : public engine::Component {
+ public:
+  static constexpr float kRadius = 120;        // canvas units the handle travels
+  static constexpr float kRestHeight = 0.17f;  // of the screen height
+  static constexpr float kAreaHeight = 0.45f;  // of the screen height, from the bottom
+
+  JoystickView(engine::Joystick& joystick, engine::Canvas& canvas, engine::Image& disc, engine::Image& handle)
+      : joystick_(&joystick), canvas_(&canvas), disc_(&disc), handle_(&handle) {}
+
+  void Start() override { FitToScreen(); }
+  void LateUpdate() override;
+
+ private:
+  float PixelsPerUnit() const;
+  void FitToScreen();
+
+  engine::Ref<engine::Joystick> joystick_;
+  engine::Ref<engine::Canvas> canvas_;
+  engine::Ref<engine::Image> disc_;
+  engine::Ref<engine::Image> handle_;
+};
+
+}  // namespace blastyard::demo
