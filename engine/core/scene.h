@@ -44,7 +44,8 @@ class Scene {
   // Looks the blueprint up in the engine's library; logs and returns nullptr when it is unknown.
   GameObject* Instantiate(std::string_view blueprintName, Transform* parent = nullptr);
 
-  // Deferred to the end of the frame; children go with their parent.
+  // Deferred to the end of the frame; children go with their parent, and so does an object attached
+  // to a dying one or moved out from under it before the frame ends. Destroying twice does nothing.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
 
