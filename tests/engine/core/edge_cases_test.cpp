@@ -145,7 +145,9 @@ TEST_P(DyingHookTest, LeavesNoDanglingPointers) {
   }
   for (const auto& object : scene().objects()) {
     const Transform* parent = object->transform().parent();
-    if (parent) EXPECT_EQ(parent, &survivor.transform()) << object->name();
+    if (parent) {
+      EXPECT_EQ(parent, &survivor.transform()) << object->name();
+    }
   }
 }
 

@@ -250,7 +250,9 @@ TEST_P(NestedOwnerEndingTest, StopsTheRoutineRunningIt) {
     Frames(3);
     EXPECT_FALSE(routines().IsRunning(handle));
     EXPECT_FALSE(opener.resumed);
-    if (GetParam() == Ending::Deactivate) EXPECT_EQ(door.steps, steps);
+    if (GetParam() == Ending::Deactivate) {
+      EXPECT_EQ(door.steps, steps);
+    }
     EXPECT_EQ(routines().runningCount(), 0u);
   }
 }
