@@ -7,17 +7,14 @@
 #include "engine/math/rotation.h"
 #include "engine/math/smooth_damp.h"
 #include "engine/math/vector.h"
+#include "tests/engine/core/expect_near.h"
 
 namespace engine {
 namespace {
 
-constexpr float kEps = 1e-4f;
+using testing::ExpectNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kEps = 1e-4f;
 
 struct ScalarCase {
   const char* name;

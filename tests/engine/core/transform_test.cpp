@@ -2,15 +2,10 @@
 
 #include "engine/math/rotation.h"
 #include "engine_fixture.h"
+#include "tests/engine/core/expect_near.h"
 
 namespace engine::testing {
 namespace {
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(RotationTest, AxesFollowTheEngineConventions) {
   ExpectNear(Euler(0, 90, 0) * kForward, {1, 0, 0});   // yaw turns +z towards +x

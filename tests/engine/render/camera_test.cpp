@@ -5,17 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "tests/engine/core/engine_fixture.h"
+#include "tests/engine/core/expect_near.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+using testing::ExpectNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = kTolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kTolerance = 1e-3f;
 
 // The game's camera: behind and above the origin, looking at it, on a portrait screen.
 class CameraTest : public testing::EngineTest {
@@ -31,8 +28,8 @@ class CameraTest : public testing::EngineTest {
 };
 
 TEST_F(CameraTest, OriginProjectsToTheScreenCentreAtItsDistance) {
-  ExpectNear(camera->WorldToScreenPoint(glm::vec3(0)), {270, 480, glm::sqrt(200.0f)});
-  ExpectNear(camera->WorldToViewportPoint(glm::vec3(0)), {0.5f, 0.5f, glm::sqrt(200.0f)});
+  ExpectNear(camera->WorldToScreenPoint(glm::vec3(0)), {270, 480, glm::sqrt(200.0f)}, kTolerance);
+  ExpectNear(camera->WorldToViewportPoint(glm::vec3(0)), {0.5f, 0.5f, glm::sqrt(200.0f)}, kTolerance);
 }
 
 TEST_F(CameraTest, WorldAxesKeepTheirScreenDirections) {
@@ -47,8 +44,8 @@ TEST_F(CameraTest, ScreenAndViewportPointsRoundTrip) {
   const glm::vec3 points[] = {{0, 0, 0}, {3, 1, 2}, {-4, 0.5f, -3}, {10, 5, 20}, {0.1f, -2, 7}};
   for (const glm::vec3& world : points) {
     SCOPED_TRACE(::testing::Message() << world.x << ", " << world.y << ", " << world.z);
-    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
-    ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world);
+    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world, kTolerance);
+    ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world, kTolerance);
   }
 }
 
@@ -69,7 +66,7 @@ TEST_F(CameraTest, CentreRayMeetsTheGroundAtTheOrigin) {
   const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f, 0});
   float enter = 0;
   ASSERT_TRUE(Plane(glm::vec3(0, 1, 0), 0.0f).Raycast(ray, enter));
-  ExpectNear(ray.GetPoint(enter), glm::vec3(0));
+  ExpectNear(ray.GetPoint(enter), glm::vec3(0), kTolerance);
 }
 
 TEST_F(CameraTest, ViewportRectShiftsScreenPoints) {
@@ -77,14 +74,14 @@ TEST_F(CameraTest, ViewportRectShiftsScreenPoints) {
   const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(0));
   EXPECT_NEAR(screen.x, 405, kTolerance);
   EXPECT_NEAR(screen.y, 480, kTolerance);
-  ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({1, 2, 3})), {1, 2, 3}, kTolerance);
 }
 
 TEST_F(CameraTest, OrthographicRaysRunAlongTheView) {
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(6);
-  ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({2, 1, 4})), {2, 1, 4});
-  ExpectNear(camera->ViewportPointToRay({0.1f, 0.9f, 0}).direction, camera->forward());
+  ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({2, 1, 4})), {2, 1, 4}, kTolerance);
+  ExpectNear(camera->ViewportPointToRay({0.1f, 0.9f, 0}).direction, camera->forward(), kTolerance);
   // Half the view height is orthographicSize: the top edge of the viewport is 6 units up.
   const glm::vec3 top = camera->ViewportToWorldPoint({0.5f, 1, glm::sqrt(200.0f)});
   EXPECT_NEAR(glm::distance(top, glm::vec3(0)), 6, kTolerance);
