@@ -9,17 +9,12 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/input/joystick.h"
+#include "tests/engine/input/sdl_events.h"
 
 namespace {
 
-SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
-  SDL_Event event{};
-  event.type = type;
-  event.tfinger.fingerId = finger;
-  event.tfinger.x = x;
-  event.tfinger.y = y;
-  return event;
-}
+using engine::testing::Finger;
+using engine::testing::Key;
 
 void BM_InputFrameWithDragAndKeys(benchmark::State& state) {
   engine::Log::SetEcho(false);
@@ -29,20 +24,18 @@ void BM_InputFrameWithDragAndKeys(benchmark::State& state) {
   auto& joystick = engine.scene().CreateObject("Joystick").AddComponent<engine::Joystick>();
   joystick.SetArea({{0, 0}, {1080, 960}});
   joystick.SetMode(engine::JoystickMode::Floating);
-  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.8f));
-  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 2, 0.2f, 0.1f));
+  input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.8f));
+  input.HandleEvent(Finger(SDL_FINGERDOWN, 2, 0.2f, 0.1f));
   engine.Step(1.0f / 60);
 
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_w;
+  SDL_Event key = Key(SDL_KEYDOWN, SDLK_w);
   std::uint64_t frames = 0;
   const bench::AllocationScope allocations;
   float x = 0.5f;
   for (auto _ : state) {
     x = x > 0.7f ? 0.3f : x + 0.01f;
-    input.HandleEvent(FingerEvent(SDL_FINGERMOTION, 1, x, 0.75f));
-    input.HandleEvent(FingerEvent(SDL_FINGERMOTION, 2, 0.2f, x));
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 1, x, 0.75f));
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 2, 0.2f, x));
     key.type = key.type == SDL_KEYDOWN ? SDL_KEYUP : SDL_KEYDOWN;
     input.HandleEvent(key);
     engine.Step(1.0f / 60);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/keep_aside.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -108,18 +109,13 @@ bool Preferences::Flush() {
 
 bool Preferences::SetDamagedFileAside() {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  const std::string base = file_.stem().string() + ".corrupt-" + std::to_string(now.count());
-  fs::path aside = file_.parent_path() / (base + ".json");
+  const auto aside = KeepAsideDamagedFile(file_, now.count());
   std::error_code error;
-  for (int n = 2; fs::exists(aside, error); ++n) aside = file_.parent_path() / (base + "-" + std::to_string(n) + ".json");
-  fs::rename(file_, aside, error);
-  std::error_code stillThere;
-  if (error && fs::exists(file_, stillThere)) {
-    Log::Error("Preferences : Flush : cannot set the damaged {} aside ({}); not overwriting it", file_.string(),
-               error.message());
+  if (!aside && fs::exists(file_, error)) {
+    Log::Error("Preferences : Flush : cannot set the damaged {} aside; not overwriting it", file_.string());
     return false;
   }
-  if (!error) Log::Warning("Preferences : Flush : the damaged file was kept as {}", aside.string());
+  if (aside) Log::Warning("Preferences : Flush : the damaged file was kept as {}", aside->string());
   damaged_ = false;
   return true;
 }

@@ -5,38 +5,15 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "tests/engine/core/engine_fixture.h"
+#include "tests/engine/input/sdl_events.h"
 #include "tests/engine/input/virtual_gamepad.h"
 
 namespace engine {
 namespace {
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.which = which;
-  event.button.x = x;
-  event.button.y = y;
-  return event;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
-  SDL_Event event{};
-  event.type = type;
-  event.tfinger.fingerId = finger;
-  event.tfinger.x = x;
-  event.tfinger.y = y;
-  return event;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.type = type;
-  event.key.keysym.sym = key;
-  event.key.repeat = repeat;
-  return event;
-}
+using testing::Finger;
+using testing::Key;
+using testing::MouseButton;
 
 class InputSystemTest : public testing::EngineTest {
  protected:
