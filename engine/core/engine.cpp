@@ -30,6 +30,8 @@ Engine::~Engine() {
   scene_.reset();
   systems_.clear();
   systemSlots_.clear();
+  // Newest first, each slot emptied before the next goes, so a service may still look up an older one.
+  for (auto service = services_.rbegin(); service != services_.rend(); ++service) service->reset();
   services_.clear();
   std::erase(LiveEngines(), this);
 }

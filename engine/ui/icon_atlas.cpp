@@ -94,9 +94,13 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
   return atlas;
 }
 
-const Sprite* IconAtlas::Find(std::string_view name) const {
+const Sprite* IconAtlas::Peek(std::string_view name) const {
   const auto found = sprites_.find(name);
-  if (found != sprites_.end()) return &found->second;
+  return found != sprites_.end() ? &found->second : nullptr;
+}
+
+const Sprite* IconAtlas::Find(std::string_view name) const {
+  if (const Sprite* sprite = Peek(name)) return sprite;
   Log::Warning("IconAtlas : Find : no sprite named {}", name);
   return nullptr;
 }

@@ -22,6 +22,8 @@ class IconAtlas {
 
   // nullptr (and a warning) for an unknown name.
   const Sprite* Find(std::string_view name) const;
+  // nullptr for an unknown name, without a warning.
+  const Sprite* Peek(std::string_view name) const;
   std::vector<std::string> names() const;
   const Texture& texture() const { return *texture_; }
   const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }

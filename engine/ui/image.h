@@ -27,7 +27,8 @@ constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3;
 class Image : public Graphic {
  public:
   const Sprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
-  void SetSprite(const Sprite* sprite);
+  void SetSprite(const Sprite* sprite);  // copied; nullptr draws plain colour
+  void SetSprite(const Sprite& sprite) { SetSprite(&sprite); }
 
   ImageType type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }
