@@ -1,3 +1,8 @@
 add_library(blastyard_warnings INTERFACE)
 target_compile_options(blastyard_warnings INTERFACE
   $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Wall -Wextra -Wpedantic -Wno-unused-parameter>)
+# CI builds (.ci/run) turn every warning of our own code into an error.
+option(BLASTYARD_WARNINGS_AS_ERRORS "Treat warnings of the project's code as errors" OFF)
+if(BLASTYARD_WARNINGS_AS_ERRORS)
+  target_compile_options(blastyard_warnings INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Werror>)
+endif()
