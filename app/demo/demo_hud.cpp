@@ -1,8 +1,10 @@
 #include "app/demo/demo_hud.h"
 
 #include "app/demo/joystick_view.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/joystick.h"
@@ -59,12 +61,12 @@ void BuildActionButton(const engine::UiBuilder& ui, engine::Transform& root, std
   ui.Icon("ActionIcon", face.transform(), "explosive", {0.5f, 0.5f}, {0, 12}, {140, 140}).SetRaycastTarget(false);
   ui.Label("ActionText", face.transform(), "BOOM", 40, {0, -72}, {200, 50});
 
-  auto& pop = face.gameObject().AddComponent<engine::AudioSource>();
-  pop.SetClip(engine::synth::Pop());
+  auto& speaker = face.gameObject().AddComponent<engine::AudioSource>();
+  const auto& pop = engine::AssetRegistry::Of(ui.scene().engine()).GetClip("pop", engine::synth::Pop);
   auto& button = face.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&face);
-  button.onClick.AddListener([&pop, &face, onAction = std::move(onAction)] {
-    pop.Play();
+  button.onClick.AddListener([&speaker, pop, &face, onAction = std::move(onAction)] {
+    speaker.PlayOneShot(pop);
     engine::Haptics::Play(engine::HapticPattern::Light);
     engine::Tweens::PunchScale(face.transform(), glm::vec3(0.12f), 0.25f, 6);
     if (onAction) onAction();
