@@ -38,6 +38,7 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnTransformParentChanged() {}  // its object was attached to another parent
 
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}
