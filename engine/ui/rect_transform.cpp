@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
@@ -162,9 +163,20 @@ void RectTransform::MarkLayoutDirty() {
   for (RectTransform* up = parentRect(); up && !up->childDirty_; up = up->parentRect()) up->childDirty_ = true;
 }
 
+void RectTransform::OnEnable() {
+  MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
+}
+
 void RectTransform::OnDisable() {
   // A layout group above lines up its remaining children again.
   if (RectTransform* parent = parentRect()) parent->MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
+}
+
+void RectTransform::OnTransformParentChanged() {
+  MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
 }
 
 int RectTransform::ApplyLayout() {

@@ -86,9 +86,9 @@ class RectTransform final : public Component {
   bool layoutDirty() const { return dirty_; }
   bool childLayoutDirty() const { return childDirty_; }  // some element below is dirty
 
-  void OnEnable() override { MarkLayoutDirty(); }
+  void OnEnable() override;
   void OnDisable() override;
-  void OnTransformParentChanged() override { MarkLayoutDirty(); }
+  void OnTransformParentChanged() override;
 
  private:
   void Changed();
