@@ -97,6 +97,7 @@ bool GameCore::InstantiateLevel() {
     return false;
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
 
@@ -107,6 +108,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
     co_return;
   }
   Level->PreInitialize();
+  engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
   const bool hasLevelData = !saved.id.empty();
   if (hasLevelData) RestoreLevelState(saved);
