@@ -32,10 +32,10 @@ engine::Transform& Child(engine::Transform& parent, const char* name, glm::vec3 
   return object.transform();
 }
 
-int ResourceType(const std::string& resource) {
-  if (resource == "Wood") return 3;
-  if (resource == "Metal") return 4;
-  return 2;
+ItemSystem::CollectableType ResourceType(const std::string& resource) {
+  if (resource == "Wood") return ItemSystem::CollectableType::Wood;
+  if (resource == "Metal") return ItemSystem::CollectableType::Metal;
+  return ItemSystem::CollectableType::Stone;
 }
 
 std::vector<PieceSpec> ExplicitPieces(const DestructibleFile& part) {

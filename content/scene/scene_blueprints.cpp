@@ -15,6 +15,7 @@
 #include "game/core/scene_loader.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
+#include "game/pools/pool_controller.h"
 
 namespace content {
 namespace {
@@ -75,6 +76,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
+  scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>();
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());

@@ -4,10 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/math/rotation.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
+#include "game/effects/haptic_manager.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
@@ -37,7 +42,10 @@ void GameCore::Awake() {
   Configuration();
 }
 
-void GameCore::StartGame() { LoadLevel(); }
+void GameCore::StartGame() {
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
+  LoadLevel();
+}
 
 // The joystick and the money bar come with the player and the HUD.
 void GameCore::Configuration() {}
@@ -56,7 +64,11 @@ void GameCore::StartLevel() {
   data->SetAttempt(data->Attempt() + 1);
 }
 
-void GameCore::NextLevel() { LoadNextLevel(); }
+void GameCore::NextLevel() {
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ResetPools();
+  LoadNextLevel();
+  HapticManager::HapticLevelPassed();
+}
 
 void GameCore::LevelUp() {
   LevelWin();
@@ -67,11 +79,20 @@ void GameCore::LevelUp() {
   if (data->Location() > levelCount) data->SetLocation(1);
 }
 
-void GameCore::LevelWin() { Zolvane::LevelCompleted(); }
+void GameCore::LevelWin() {
+  Zolvane::LevelCompleted();
+  HapticManager::HapticLevelPassed();
+}
 
-void GameCore::LevelLose() { Zolvane::LevelFailed(); }
+void GameCore::LevelLose() {
+  Zolvane::LevelFailed();
+  HapticManager::HapticGameOver();
+}
 
-void GameCore::RestartLevel() { MovePlayerToPlayerPoint(); }
+void GameCore::RestartLevel() {
+  MovePlayerToPlayerPoint();
+  HapticManager::HapticLevelPassed();
+}
 
 int GameCore::LevelNumberToBuild() const {
   const int levelCount = levelsData ? static_cast<int>(levelsData->Levels.size()) : 0;
@@ -156,6 +177,7 @@ void GameCore::DestroyLevel() {
 void GameCore::RestoreLevelState(const LevelJSON& saved) {
   std::string misfit;
   RestorePieces(saved, misfit);
+  RestoreLooseItems(saved);
   Level->introShowed = saved.intro;
   Level->outroShowed = saved.outro;
   if (!misfit.empty()) {
@@ -183,6 +205,22 @@ void GameCore::RestorePieces(const LevelJSON& saved, std::string& misfit) {
   }
 }
 
+void GameCore::RestoreLooseItems(const LevelJSON& saved) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  if (!pools) return;
+  for (const ItemJSON& entry : saved.items) {
+    ItemSystem::CollectableItem* item = pools->GetCollectable(static_cast<ItemSystem::CollectableType>(entry.type));
+    if (!item) continue;
+    item->transform().SetPosition({entry.x, entry.y, entry.z});
+    item->transform().SetRotation(engine::Euler(0, entry.angle, 0));
+    item->EnableCollider(true, false);
+    item->gameObject().SetActive(true);
+    item->transform().SetLocalScale(glm::vec3(engine::Random::Range(0.5f, 1.0f)));
+    item->InitializeNoAnimation();
+    Level->AddLooseItem(*item);
+  }
+}
+
 void GameCore::SaveLevel() {
   if (!Level) return;
   GameData* data = GameData::Instance();
@@ -199,6 +237,11 @@ void GameCore::SaveLevel() {
     DestructibleJSON& entry = record.absolute.emplace_back();
     entry.id = part->gameObject().name();
     entry.destroyed = part->destroyed() ? 1 : 0;
+  }
+  for (const ItemSystem::CollectableItem* item : Level->collectableItems) {
+    const glm::vec3 position = item->transform().position();
+    record.items.push_back({static_cast<int>(item->type), 0, position.x, position.y, position.z,
+                            item->transform().eulerAngles().y});
   }
   data->SetLevelJson(std::move(record));
   engine::Log::Info("GameCore : SaveLevel");

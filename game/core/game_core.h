@@ -85,6 +85,7 @@ class GameCore : public engine::Component {
   bool InstantiateLevel();
   void RestoreLevelState(const LevelJSON& saved);
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
+  void RestoreLooseItems(const LevelJSON& saved);
   void DestroyLevel();
 
   // The player steps of the level routines.

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/math/rotation.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
 #include "engine/core/transform.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
@@ -35,7 +38,34 @@ void Destructible::CountRemoved() {
   if (::Level* level = gameObject().GetComponentInParent<::Level>()) level->RemovePiece();
 }
 
-void Destructible::DropDebris(glm::vec3 origin) { (void)RandomPointsInAnnulus(origin, 3, 0.5f, 2); }
+namespace {
+constexpr int kDebrisPerUnit = 3;
+constexpr float kDebrisFlight = 0.5f;
+constexpr float kDebrisSpacing = 0.15f;
+}  // namespace
+
+// Three debris items grow out of the rubble and arc onto the ground around it, 0.15 s apart; the
+// level lists them as loose debris until they are picked up.
+void Destructible::DropDebris(glm::vec3 origin) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  ::Level* level = gameObject().GetComponentInParent<::Level>();
+  if (!pools || !level) return;
+  float delay = 0;
+  for (const glm::vec3& point : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {
+    ItemSystem::CollectableItem* item = pools->GetCollectable(type);
+    if (!item) continue;
+    item->transform().SetPosition(origin);
+    item->transform().SetLocalRotation(engine::AngleAxis(static_cast<float>(engine::Random::Range(-60, 60)), {0, 1, 0}));
+    item->gameObject().SetActive(true);
+    level->AddLooseItem(*item);
+    const float scale = engine::Random::Range(0.5f, 1.0f);
+    item->MoveToPosition(point, glm::vec3(0), kDebrisFlight, delay, true, scale, [item] {
+      item->Initialize();
+      item->EnableCollider(true, false);
+    });
+    delay += kDebrisSpacing;
+  }
+}
 
 void Destructible::SetState(int value) {
   _destroyed = value == 1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/items/item_system.h"
 
 class DestructiblePiece;
 class Level;
@@ -16,11 +17,11 @@ class Level;
 class Destructible : public engine::Component {
  public:
   // Set by the level builder.
-  int type = 0;  // resource kind of its debris (a CollectableType value)
+  ItemSystem::CollectableType type = ItemSystem::CollectableType::None;  // resource kind of its debris
   std::vector<engine::GameObject*> main;
   std::vector<engine::GameObject*> fractured;
 
-  int Type() const { return type; }
+  ItemSystem::CollectableType Type() const { return type; }
   const std::vector<DestructiblePiece*>& destructiblePieces() const { return pieces; }
   bool destroyed() const { return _destroyed; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "game/core/game_core.h"
+#include "game/items/collectable_item.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
@@ -95,6 +96,16 @@ void Level::UpdateProgress() {
 
 float Level::GetProgress() const {
   return static_cast<float>(removedPiecesCount) / static_cast<float>(totalPiecesCount);
+}
+
+void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
+  // Keeps whatever the item already runs when picked up, and takes it off the list as well.
+  item.OnCollect = [previous = std::move(item.OnCollect), level = engine::Ref<Level>(this),
+                    listed = &item](ItemSystem::BaseItem& collected) {
+    if (Level* self = level.Get()) std::erase(self->collectableItems, listed);
+    if (previous) previous(collected);
+  };
+  collectableItems.push_back(&item);
 }
 
 void Level::TransitionToNext() {

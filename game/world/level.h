@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
+namespace ItemSystem {
 class CollectableItem;
+}
 class DestructibleAbsolute;
 class DestructiblePartial;
 class DestructiblePiece;
@@ -34,7 +36,7 @@ class Level : public engine::Component {
 
   std::vector<DestructiblePartial*> partialDestructible;
   std::vector<DestructibleAbsolute*> absoluteDestructible;
-  std::vector<CollectableItem*> collectableItems;
+  std::vector<ItemSystem::CollectableItem*> collectableItems;
   int introShowed = 0;
   int outroShowed = 0;
   int totalPiecesCount = 0;
@@ -62,6 +64,9 @@ class Level : public engine::Component {
     }
     return nullptr;
   }
+
+  // Lists a collectable lying in the level until it is picked up.
+  void AddLooseItem(ItemSystem::CollectableItem& item);
 
   void TransitionToNext();
   void CharacterDialog();

@@ -9,11 +9,14 @@
 
 #include "content/level/level_builder.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
@@ -73,6 +76,7 @@ class MissionTest : public DataFolderTest {
   GameCore& StartCore(std::optional<int> debugLevel = std::nullopt) {
     engine::GameObject& root = scene().CreateObject("GameScene");
     root.SetActive(false);
+    BuildPools(root.transform());
     engine::GameObject& data = scene().CreateObject("GameData", &root.transform());
     data.AddComponent<Zolvane>();
     data.AddComponent<GameData>();
@@ -85,6 +89,21 @@ class MissionTest : public DataFolderTest {
     core.Configure(setup);
     root.SetActive(true);
     return core;
+  }
+
+  // Debris of the three resource kinds: a small box on the collectable layer.
+  void BuildPools(engine::Transform& parent) {
+    auto& pools = scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>();
+    for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
+                            ItemSystem::CollectableType::Metal}) {
+      const engine::Blueprint& debris =
+          engine.blueprints().Register("Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
+            root.SetLayer(12);
+            root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
+            root.AddComponent<ItemSystem::CollectableItem>().type = type;
+          });
+      pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+    }
   }
 
   std::vector<std::string> DesignEvents() const {

@@ -96,3 +96,69 @@ TEST_F(DestructibleTest, RandomPointsLieOnTheRingAroundTheOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+class DebrisTest : public DestructibleTest {};
+
+TEST_F(DebrisTest, AHitPieceDropsThreeItemsOfItsKindThatLandOneAfterAnotherAroundItsFootprint) {
+  Level& level = Build(0, 4);
+  DestructiblePartial& wall = *level.partialDestructible[0];
+  DestructiblePiece& piece = *wall.destructiblePieces()[1];
+  const glm::vec3 footprint = piece.transform().position() * glm::vec3(1, 0, 1);
+  piece.Damage(10, footprint + glm::vec3(0, 0, -1), 400, 2);
+  ASSERT_EQ(level.collectableItems.size(), 3u);
+  std::vector<float> landed(3, -1);
+  for (int frame = 1; frame <= 120; ++frame) {
+    Frames(1, 0.01f);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const ItemSystem::CollectableItem& item = *level.collectableItems[i];
+      if (landed[i] < 0 && item.baseCollider->enabled()) landed[i] = frame * 0.01f;
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ItemSystem::CollectableItem& item = *level.collectableItems[i];
+    EXPECT_EQ(item.type, ItemSystem::CollectableType::Stone);
+    EXPECT_FALSE(item.baseCollider->isTrigger());
+    const glm::vec3 at = item.transform().position();
+    const float distance = glm::length(glm::vec2(at.x - footprint.x, at.z - footprint.z));
+    EXPECT_GE(distance, 0.5f - 1e-3f) << i;
+    EXPECT_LE(distance, 2 + 1e-3f) << i;
+    EXPECT_NEAR(at.y, 0, 1e-3f) << i;
+    EXPECT_NEAR(landed[i], 0.5f + 0.15f * static_cast<float>(i), 0.021f) << i;
+  }
+}
+
+TEST_F(DebrisTest, PickedUpDebrisLeavesTheListAndWhatLiesAroundIsSavedAndComesBack) {
+  Level& level = Build(1, 4);
+  level.absoluteDestructible[0]->Damage(10, level.absoluteDestructible[0]->transform().position(), 400, 3);
+  Frames(60, 0.02f);
+  ASSERT_EQ(level.collectableItems.size(), 3u);
+  ItemSystem::CollectableItem& picked = *level.collectableItems[0];
+  picked.OnCollect(picked);
+  EXPECT_EQ(level.collectableItems.size(), 2u);
+  for (const auto* item : level.collectableItems) EXPECT_EQ(item->type, ItemSystem::CollectableType::Wood);
+  const glm::vec3 kept = level.collectableItems[1]->transform().position();
+
+  engine.SetApplicationFocus(false);
+  const LevelJSON& saved = GameData::Instance()->LevelJson();
+  ASSERT_EQ(saved.items.size(), 2u);
+  EXPECT_EQ(saved.items[1].type, static_cast<int>(ItemSystem::CollectableType::Wood));
+  EXPECT_FLOAT_EQ(saved.items[1].x, kept.x);
+  EXPECT_FLOAT_EQ(saved.items[1].z, kept.z);
+
+  scene().Destroy(*scene().Find("GameScene"));
+  Frames(1);
+  GameCore& core = StartCore();
+  Frames(2);
+  ASSERT_EQ(core.Level->collectableItems.size(), 2u);
+  const ItemSystem::CollectableItem& back = *core.Level->collectableItems[1];
+  EXPECT_EQ(back.type, ItemSystem::CollectableType::Wood);
+  EXPECT_NEAR(glm::distance(back.transform().position(), kept), 0, 1e-4f);
+  const float scale = back.transform().localScale().x;
+  EXPECT_GE(scale, 0.5f);
+  EXPECT_LE(scale, 1.0f);
+  EXPECT_TRUE(back.baseCollider->enabled());
+}
+
+}  // namespace
