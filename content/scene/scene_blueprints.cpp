@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +73,7 @@ void BuildCameraAndSun(engine::Transform& root) {
 void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings) {
   // Held back: nothing wakes until the loader activates the scene.
   root.SetActive(false);
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(root.scene().engine())) ConfigureGamePhysics(*world);
   BuildCameraAndSun(root.transform());
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
@@ -93,6 +95,11 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
 }
 
 }  // namespace
+
+// Knocked-off pieces (default layer) fall through the debris lying about (collectable layer): the
+// pieces shrink away within seconds, and thousands of contacts with the debris under a collapsing
+// house would cost more than the rest of the frame.
+void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
   library.Register(kLoadSceneName, BuildLoadScene);

@@ -6,7 +6,8 @@
 
 namespace engine {
 class BlueprintLibrary;
-}
+class PhysicsWorld;
+}  // namespace engine
 
 namespace content {
 
@@ -19,5 +20,8 @@ struct GameSceneSettings {
 // "LoadScene": the loading screen and its SceneLoader. "GameScene": camera, sun, the data manager
 // and the game core; it is built held back (its root inactive) until the loader activates it.
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings);
+
+// The layer pairs the game's physics leaves out; the game scene applies it when it is built.
+void ConfigureGamePhysics(engine::PhysicsWorld& world);
 
 }  // namespace content
