@@ -53,6 +53,8 @@ void BuildLoadScene(engine::GameObject& root) {
   loader.SetActive(true);
 }
 
+}  // namespace
+
 void BuildCameraAndSun(engine::Transform& root) {
   engine::Scene& scene = root.gameObject().scene();
   engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &root);
@@ -69,6 +71,8 @@ void BuildCameraAndSun(engine::Transform& root) {
   light.SetIntensity(1.0f);
   light.SetShadowStrength(0.6f);
 }
+
+namespace {
 
 void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings) {
   // Held back: nothing wakes until the loader activates the scene.
