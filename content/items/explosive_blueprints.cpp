@@ -66,7 +66,7 @@ MeshData PyramidTape() {
 MeshData PyramidFuse() { return Fuse({0.21f, 0.3f, 0}, 30); }
 
 // A slab of plastic explosive with its timer box.
-MeshData PlasticSlab() { return sh::RoughBox({0.46f, 0.16f, 0.32f}, 0.012f, 21); }
+MeshData PlasticSlab() { return sh::Transformed(sh::RoughBox({0.46f, 0.16f, 0.32f}, 0.012f, 21), sh::Place({0, 0.08f, 0})); }
 MeshData PlasticTimer() {
   MeshData timer = sh::Faceted(sh::Transformed(engine::Meshes::Box({0.16f, 0.07f, 0.13f}), sh::Place({0, 0.195f, 0})));
   sh::Append(timer, Band(-0.16f, 0.17f, 0.34f, 0.08f));
@@ -75,7 +75,7 @@ MeshData PlasticTimer() {
 MeshData PlasticWire() { return Fuse({0.02f, 0.17f, 0}, 60); }
 
 // A crate of dynamite with the stick ends showing.
-MeshData Crate() { return sh::RoughBox({0.48f, 0.34f, 0.38f}, 0.01f, 31); }
+MeshData Crate() { return sh::Transformed(sh::RoughBox({0.48f, 0.34f, 0.38f}, 0.01f, 31), sh::Place({0, 0.17f, 0})); }
 MeshData CrateSlats() {
   MeshData slats = Band(-0.17f, 0.36f, 0.4f, 0.17f);
   sh::Append(slats, Band(0.17f, 0.36f, 0.4f, 0.17f));
@@ -98,7 +98,8 @@ struct ExplosiveLook {
   engine::Color bodyColor;
   MeshData (*trim)();
   MeshData (*fuse)();
-  glm::vec3 spark;  // where the fuse burns
+  glm::vec3 spark;                 // where the fuse burns
+  MeshData (*sticks)() = nullptr;  // dynamite showing out of a crate
 };
 
 const ExplosiveLook kLooks[] = {
@@ -107,7 +108,8 @@ const ExplosiveLook kLooks[] = {
      {0.27f, 0.42f, 0}},
     {ExplosiveType::Level3, PlasticSlab, "explosive_plastic", palette::kPlastic, PlasticTimer, PlasticWire,
      {0.1f, 0.29f, 0}},
-    {ExplosiveType::Level4, Crate, "explosive_crate", palette::kCrate, CrateSlats, CrateFuse, {0.16f, 0.53f, 0}},
+    {ExplosiveType::Level4, Crate, "explosive_crate", palette::kCrate, CrateSlats, CrateFuse, {0.16f, 0.53f, 0},
+     CrateSticks},
 };
 
 MeshData Spark() { return engine::Meshes::Sphere(0.045f, 8, 6); }
@@ -151,6 +153,10 @@ void BuildExplosive(engine::GameObject& root, const ExplosiveLook& look) {
   AddModel(visual, "explosive_body_" + grade, look.body, SolidMaterial(scene, look.bodyMaterial, look.bodyColor));
   AddModel(visual, "explosive_trim_" + grade, look.trim, SolidMaterial(scene, "explosive_tape", palette::kTape));
   AddModel(visual, "explosive_fuse_" + grade, look.fuse, SolidMaterial(scene, "explosive_fuse", palette::kFuse));
+  if (look.sticks) {
+    AddModel(visual, "explosive_sticks_" + grade, look.sticks,
+             SolidMaterial(scene, "explosive_dynamite", palette::kDynamite));
+  }
   engine::MeshRenderer& spark = AddModel(visual, "explosive_spark", Spark, GlowMaterial(scene, "explosive_spark", palette::kSpark));
   spark.SetCastShadows(false);
   spark.transform().SetLocalPosition(look.spark);
