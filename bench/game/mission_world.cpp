@@ -40,7 +40,7 @@ void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
           root.AddComponent<engine::MeshRenderer>(content::BoxMesh(engine), content::WhiteMaterial(engine, "debris"));
           root.AddComponent<ItemSystem::CollectableItem>().type = type;
         });
-    pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+    pools.collectableItemItemsData.Items.push_back({&debris, type});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "content/scene/scene_blueprints.h"
 
+#include "content/items/pool_templates.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -92,7 +93,8 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
-  scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>();
+  content::items::ConfigurePoolController(
+      scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
