@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "content/items/pool_templates.h"
+#include "content/scene/scene_blueprints.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
-#include "content/items/pool_templates.h"
-#include "content/scene/scene_blueprints.h"
 #include "game/config/config_assets.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
