@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/pools/object_pool.h"
-#include "game/pools/pool_controller.h"
+#include "game/pools/pool_controller_of.h"
 #include "tests/game/pools/stand_in_kinds.h"
 #include "tests/engine/core/engine_fixture.h"
 

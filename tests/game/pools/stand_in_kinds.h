@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "game/pools/pool_controller.h"
+#include "game/pools/pool_controller_of.h"
 
 // Small stand-ins for the pooled items, effects and widgets, in namespaces like the game's.
 namespace pool_stand_ins {

@@ -1,0 +1,43 @@
+#include "game/effects/explosion_effect.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/particle_system.h"
+#include "game/pools/pool_controller.h"
+
+namespace {
+
+engine::ParticleSettings* SettingsOf(engine::ParticleSystem* system) {
+  return system ? &system->settings() : nullptr;
+}
+
+}  // namespace
+
+void ExplosionEffect::OnDisable() {
+  if (!isInitialized || gameObject().isDestroying()) return;
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnExplosiveEffect(*this);
+}
+
+void ExplosionEffect::Initialize() {
+  if (isInitialized) return;
+  meshMain = SettingsOf(mesh);
+  waveMain = SettingsOf(wave);
+  glowMain = SettingsOf(glow);
+  smokeShape = SettingsOf(smoke);
+  fireShape = SettingsOf(fire);
+  isInitialized = true;
+}
+
+void ExplosionEffect::SetRadius(float value) {
+  Initialize();
+  for (engine::ParticleSettings* sized : {meshMain, waveMain, glowMain}) {
+    if (sized) sized->startSize = value;
+  }
+  for (engine::ParticleSettings* spread : {smokeShape, fireShape}) {
+    if (spread) spread->shapeRadius = value;
+  }
+}
+
+void ExplosionEffect::Play() {
+  gameObject().SetActive(true);
+  if (main) main->Play();
+}

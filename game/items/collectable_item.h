@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "game/items/base_item.h"
+#include "game/items/item_system.h"
+
+namespace ItemSystem {
+
+// Debris of a resource kind, or money. It rests on the ground (debris: solid collider, found by the
+// collector) or at the sell point (money: trigger collider, picked up by touch), is counted the
+// moment it is picked up and then flies off and goes back to its pool.
+class CollectableItem : public BaseItem {
+ public:
+  CollectableType type = CollectableType::None;
+  // Run once with the item when it is picked up, then cleared.
+  std::function<void(BaseItem&)> OnCollect;
+  int sellValue = 1;  // money paid for one at the sell point; for money lying there, the amount saved with it
+
+  CollectableType Type() const { return type; }
+
+  // Live, with the small hop of a landing piece.
+  void Initialize() override;
+  // Live without the hop (items restored from a save).
+  void InitializeNoAnimation();
+  // Back to the collectables pool.
+  void Return() override;
+  // The arrival of every pick-up: collider solid again, model reset, back to the pool.
+  void Collected();
+};
+
+}  // namespace ItemSystem

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "game/items/base_item.h"
+#include "game/items/item_system.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace ItemSystem {
+
+class ItemArea;
+
+// A charge of one grade. Carried on a character's stack, planted on the ground where it shows its
+// blast ring, and set off by the detonator: it plays its blast and knocks off the building pieces
+// around it.
+class ExplosiveItem : public BaseItem {
+ public:
+  ExplosiveType type = ExplosiveType::None;
+  float radius = 1;  // blast radius, set when planted
+  float damage = 1;  // handed to what the blast hits
+  ItemArea* area = nullptr;
+
+  ExplosiveType Type() const { return type; }
+
+  // Live, ring sized and hidden; no animation.
+  void Initialize() override;
+  // Back to the explosives pool.
+  void Return() override;
+  // Sets the blast radius and shows the ring.
+  void Plant(float power);
+  // Blast effect, damage, back to the pool.
+  void Explode();
+
+ private:
+  std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
+};
+
+}  // namespace ItemSystem

@@ -1,0 +1,45 @@
+#include "game/ui/ui_dialogue.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/pools/pool_controller.h"
+#include "game/ui/world_widget_motion.h"
+
+namespace UISystem {
+namespace {
+
+constexpr std::size_t kShortQuote = 20;
+constexpr float kOpenSeconds = 0.15f;
+
+}  // namespace
+
+void UIDialogue::Initialize() {
+  transform().SetLocalScale(glm::vec3(1));
+  if (holder) holder->transform().SetLocalScale(glm::vec3(1));
+  FaceCamera(main ? main->transform() : transform());
+}
+
+void UIDialogue::SetText(std::string_view value) {
+  if (layoutElement) layoutElement->SetEnabled(value.size() > kShortQuote);
+  if (quoteText) quoteText->SetText(value);
+}
+
+void UIDialogue::Open() {
+  openSequence.Kill();
+  transform().SetLocalScale(glm::vec3(0));
+  gameObject().SetActive(true);
+  openSequence = engine::Tweens::CreateSequence().Append(
+      engine::Tweens::Scale(transform(), 1.0f, kOpenSeconds).SetEase(engine::Ease::Linear));
+}
+
+void UIDialogue::Close() { gameObject().SetActive(false); }
+
+void UIDialogue::Return() {
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnCharacterDialog(*this);
+}
+
+}  // namespace UISystem

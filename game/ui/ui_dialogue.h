@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class LayoutElement;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace UISystem {
+
+// A speech bubble of the intro characters. Its owner places it, opens and closes it and gives it
+// back to the pool.
+class UIDialogue : public engine::Component {
+ public:
+  // Set by the template.
+  engine::RectTransform* main = nullptr;
+  engine::RectTransform* holder = nullptr;
+  engine::Text* quoteText = nullptr;
+  engine::GameObject* quoteTextObject = nullptr;
+  engine::Image* quoteImage = nullptr;
+  engine::GameObject* quoteImageObject = nullptr;
+  engine::LayoutElement* layoutElement = nullptr;  // limits long quotes (over 20 characters)
+
+  // Full size and facing the camera; stays hidden until Open.
+  void Initialize();
+  void SetText(std::string_view value);
+  // Shows the bubble, growing in over 0.15 s.
+  void Open();
+  void Close();
+  void Return();
+
+ private:
+  engine::Sequence openSequence;
+};
+
+}  // namespace UISystem

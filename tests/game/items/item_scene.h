@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "game/effects/explosion_effect.h"
+#include "game/items/collectable_item.h"
+#include "game/items/explosive_item.h"
+#include "game/items/item_area.h"
+#include "game/pools/pool_controller.h"
+#include "game/ui/closed_circle.h"
+#include "game/ui/regular_polygon.h"
+#include "tests/engine/core/engine_fixture.h"
+
+namespace items_testing {
+
+using ItemSystem::CollectableItem;
+using ItemSystem::CollectableType;
+using ItemSystem::ExplosiveItem;
+using ItemSystem::ExplosiveType;
+
+// A physics world and a pool service over small item templates: Wood and Money collectables with a
+// model child and a box collider, a Level2 explosive with its ground ring, and its blast effect.
+class ItemScene : public engine::testing::EngineTest {
+ protected:
+  ItemScene() {
+    engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    pools = &scene().CreateObject("Pools").AddComponent<PoolSystem::PoolController>();
+    pools->collectableItemItemsData.Items = {{Collectable("Wood", CollectableType::Wood), 3},
+                                             {Collectable("Money", CollectableType::Money), 1}};
+    pools->explosiveItemsData.Items = {{Explosive("Bomb", ExplosiveType::Level2), 2}};
+    pools->explosiveEffectsData.Items = {{Effect("Blast", 2), 2}};
+    pools->Initialize();
+  }
+
+  const engine::Blueprint* Collectable(const char* name, CollectableType type) {
+    return &engine.blueprints().Register(name, [type](engine::GameObject& root) {
+      root.AddComponent<engine::BoxCollider>();
+      auto& item = root.AddComponent<CollectableItem>();
+      item.type = type;
+      item.visual = &root.scene().CreateObject("Visual", &root.transform()).transform();
+    });
+  }
+  const engine::Blueprint* Explosive(const char* name, ExplosiveType type) {
+    return &engine.blueprints().Register(name, [type](engine::GameObject& root) {
+      auto& item = root.AddComponent<ExplosiveItem>();
+      item.type = type;
+      engine::GameObject& areaObject = root.scene().CreateObject("Area", &root.transform());
+      auto& area = areaObject.AddComponent<ItemSystem::ItemArea>();
+      engine::GameObject& ring = root.scene().CreateObject("Ring", &areaObject.transform());
+      area.closedCircle = &ring.AddComponent<ClosedCircle>();
+      area.regularPolygon = &root.scene().CreateObject("Disc", &ring.transform()).AddComponent<RegularPolygon>();
+      item.area = &area;
+    });
+  }
+  const engine::Blueprint* Effect(const char* name, int powerLevel) {
+    return &engine.blueprints().Register(
+        name, [powerLevel](engine::GameObject& root) { root.AddComponent<ExplosionEffect>().powerLevel = powerLevel; });
+  }
+
+  // A collectable taken from the pool, placed and shown as its owner would.
+  CollectableItem& Spawn(CollectableType type, glm::vec3 position) {
+    CollectableItem* item = pools->GetCollectable(type);
+    EXPECT_NE(item, nullptr);
+    item->transform().SetParent(nullptr);
+    item->transform().SetPosition(position);
+    item->gameObject().SetActive(true);
+    return *item;
+  }
+
+  PoolSystem::PoolController* pools = nullptr;
+};
+
+}  // namespace items_testing
