@@ -429,6 +429,9 @@ void Animator::SolveIK() {
   solve(leftArm_, ik_[0]);
   solve(rightArm_, ik_[1]);
   if (head_ && lookAtWeight_ > 0) RotateTowardsTarget(*head_, lookAtPosition_, lookAtWeight_, 70);
+  // Goals hold for the frame they were set in, like the pose itself.
+  for (IKGoal& goal : ik_) goal.positionWeight = goal.rotationWeight = 0;
+  lookAtWeight_ = 0;
 }
 
 }  // namespace engine

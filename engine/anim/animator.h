@@ -33,7 +33,7 @@ struct HumanBones {
 };
 
 // Told every frame after the animation pose is written and before the IK is solved, to set the
-// IK goals and the look-at for this frame.
+// IK goals and the look-at for this frame. Their weights hold for one evaluation and then drop to 0.
 class AnimatorIKListener {
  public:
   virtual void OnAnimatorIK(int layerIndex) = 0;
