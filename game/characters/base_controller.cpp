@@ -17,7 +17,17 @@
 #include "game/characters/animator_handler.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_skin.h"
+#include "game/characters/character_area.h"
+#include "game/characters/character_armature.h"
+#include "game/characters/hands_ik.h"
 #include "game/data/game_data.h"
+#include "game/effects/haptic_manager.h"
+#include "game/items/collectable_item.h"
+#include "game/items/explosive_item.h"
+#include "game/pools/pool_controller.h"
+#include "game/ui/ui_interaction_dialog.h"
+#include "game/ui/ui_world_popup.h"
+#include "game/world/collector_controller.h"
 
 using BaseActionSystem::HandlerTypes;
 
@@ -153,6 +163,207 @@ void BaseController::HandleExplosivesPlanting() {
   InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [this] { CompletePlant(); });
 }
 
+// --- Station interaction and planting ---
+
+void BaseController::InteractionDialog(bool enable, const engine::UiSprite* icon, float loadTime,
+                                       std::function<void()> callback) {
+  if (!enable) {
+    if (UISystem::UIInteractionDialog* dialog = interactionDialog.Get()) dialog->CloseAnimation();
+    interactionDialog = nullptr;
+    return;
+  }
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  UISystem::UIInteractionDialog* dialog = pools ? pools->GetInteractionDialog() : nullptr;
+  interactionDialog = dialog;
+  if (!dialog) return;
+  dialog->SetTarget(&transform());
+  dialog->SetIcon(icon);
+  dialog->Initialize(std::move(callback), loadTime);
+}
+
+void BaseController::CompletePlant() {
+  if (ItemSystem::ExplosiveItem* explosive = TryRemoveExplosive()) {
+    explosive->transform().SetParent(nullptr);
+    explosive->transform().SetRotation(glm::quat(1, 0, 0, 0));
+    explosive->transform().SetPosition(Position());
+    explosive->Plant(data ? data->stats.explosivesPower : 0);
+    _canPlant = false;
+    plantedExplosives.push_back(explosive);
+  }
+  if (CanEndAction(HandlerTypes::Plant)) EndAction(HandlerTypes::Plant);
+}
+
+std::pair<ItemSystem::ExplosiveType, float> BaseController::GetExplosiveGradeType() const {
+  using ItemSystem::ExplosiveType;
+  const GameData* gameData = GameData::Instance();
+  const int grade = std::min(gameData ? gameData->ExplosiveGrade() : 0, 4);
+  switch (grade) {
+    case 0: return {ExplosiveType::Level1, 0.25f};
+    case 1: return {ExplosiveType::Level2, 0.5f};
+    case 2: return {ExplosiveType::Level3, 0.3f};
+    case 3: return {ExplosiveType::Level4, 0.5f};
+    case 4: return {ExplosiveType::Level4, 0.65f};
+    default: return {ExplosiveType::Level1, 0.5f};
+  }
+}
+
+// --- Carried items and resources ---
+
+bool BaseController::isExplosivesMax() const {
+  const int carried = stack ? stack->ExplosivesCount : 0;
+  const int planted = static_cast<int>(plantedExplosives.size());
+  const int capacity = data ? data->stats.explosivesCapacity : 0;
+  return carried >= capacity || planted >= capacity || carried + planted >= capacity;
+}
+
+bool BaseController::hasExplosives() const { return stack && stack->ExplosivesCount > 0; }
+
+void BaseController::DissposeCollector() {
+  if (collector) {
+    collector->Disspose();
+    SetCleaner(nullptr);
+  }
+  OnCollectableUpdate = nullptr;
+}
+
+void BaseController::DissposeExplosives() {
+  if (stack) {
+    stack->ExplosivesClear(false);
+    EnableArea(false);
+  }
+  plantedExplosives.clear();
+}
+
+void BaseController::RemoveAllExplosives() {
+  if (!stack) return;
+  stack->ExplosivesClear(true);
+  EnableArea(false);
+}
+
+void BaseController::EnableArea(bool enable) {
+  if (characterArea) characterArea->gameObject().SetActive(enable);
+}
+
+bool BaseController::TryAddItem(ItemSystem::BaseItem& item) {
+  if (stack) stack->AddItem(item);
+  return false;
+}
+
+bool BaseController::TryAddCollectable(ItemSystem::BaseItem& item) { return TryAddItem(item); }
+
+ItemSystem::BaseItem* BaseController::TryRemoveCollectable(ItemSystem::CollectableType type) {
+  return stack ? stack->TryRemoveCollectableItem(type) : nullptr;
+}
+
+bool BaseController::TryAddExplosive(ItemSystem::ExplosiveItem& item) {
+  if (stack) stack->TryAddExplosiveItem(item);
+  return false;
+}
+
+bool BaseController::AddExplosive(ItemSystem::ExplosiveItem& item) {
+  if (!stack) return false;
+  if (!stack->ExplosiveItems.empty()) EnableArea(true);
+  stack->AddExplosiveItem(item);
+  return false;
+}
+
+ItemSystem::ExplosiveItem* BaseController::TryRemoveExplosive(ItemSystem::ExplosiveType type) {
+  if (!stack) return nullptr;
+  ItemSystem::ExplosiveItem* removed = stack->TryRemoveExplsosiveItem(type);
+  if (stack->ExplosiveItems.empty()) EnableArea(false);
+  return removed;
+}
+
+ItemSystem::ExplosiveItem* BaseController::TryRemoveExplosive() {
+  if (!stack) return nullptr;
+  ItemSystem::ExplosiveItem* removed = stack->TryRemoveExplsosiveItem();
+  if (stack->ExplosiveItems.empty()) EnableArea(false);
+  return removed;
+}
+
+void BaseController::ReportCollectorFill() {
+  const GameData* gameData = GameData::Instance();
+  if (!OnCollectableUpdate || !gameData || !data) return;
+  const int capacity = data->stats.collectorCapacity;
+  OnCollectableUpdate(capacity > 0 ? static_cast<float>(gameData->GetTotalValues()) / static_cast<float>(capacity) : 1.0f);
+}
+
+bool BaseController::AddCollectable(ItemSystem::CollectableItem& item, int value) {
+  if (item.type == ItemSystem::CollectableType::Money) {
+    ModifyMoney(value);
+    return true;
+  }
+  GameData* gameData = GameData::Instance();
+  if (!gameData) return false;
+  ValueContainer& counter = gameData->GetValue(ItemSystem::ToString(item.type));
+  counter.Game(counter.Game() + value);
+  ReportCollectorFill();
+  return true;
+}
+
+bool BaseController::RemoveCollectable(ItemSystem::CollectableType type, int value) {
+  GameData* gameData = GameData::Instance();
+  if (!gameData) return false;
+  ValueContainer& counter = gameData->GetValue(ItemSystem::ToString(type));
+  if (counter.Game() <= 0) return false;
+  counter.Game(counter.Game() - value);
+  return true;
+}
+
+std::string BaseController::RemoveTopCollectable(int value) {
+  GameData* gameData = GameData::Instance();
+  if (!gameData) return {};
+  auto [key, counter] = gameData->GetTopValue();
+  ReportCollectorFill();
+  if (!counter) return {};
+  counter->Game(counter->Game() - value);
+  return key;
+}
+
+// --- The collector tool ---
+
+void BaseController::SetCleaner(CollectorController* tool) {
+  ::HandsIK* hands = animator ? animator->HandsIK() : nullptr;
+  if (!tool) {
+    if (hands) {
+      hands->SetHandles(nullptr, nullptr);
+      hands->SetAttachHandles(false, false);
+    }
+    collector = nullptr;
+    return;
+  }
+  if (characterArmature && characterArmature->CleanerHolder) {
+    tool->transform().SetParent(characterArmature->CleanerHolder, false);
+    tool->transform().SetLocalPosition(glm::vec3(0));
+    tool->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  }
+  tool->Equip(*this);
+  tool->SetRig(1);
+  if (hands) {
+    hands->SetHandles(nullptr, tool->Handle());
+    hands->SetAttachHandles(false, true);
+  }
+  collector = tool;
+}
+
+// --- Pop-ups and haptics ---
+
+void BaseController::PopupHead(std::string_view value, engine::Color color) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  UISystem::UIWorldPopup* popup = pools ? pools->GetPopup() : nullptr;
+  if (!popup) return;
+  if (characterArmature && characterArmature->Head) popup->transform().SetPosition(characterArmature->Head->position());
+  popup->SetText(value, color);
+  popup->Initialize(1.0f);
+}
+
+void BaseController::UpdateHaptic() {
+  const float now = engine::Time::time();
+  if (now <= hapticTime + hapticDelay) return;
+  hapticTime = now;
+  HapticManager::HapticLight();
+}
+
 // --- Small feedback ---
 
 std::string_view BaseController::GetSkinID() const {
@@ -201,3 +412,9 @@ engine::Routine BaseController::HighlightPulseCoroutine() {
   }
   SetSkinHsv(0, 0);
 }
+
+void BaseController::ModifyMoney(int value) {
+  if (GameData* gameData = GameData::Instance()) gameData->SetMoney(gameData->Money() + value);
+}
+
+const engine::UiSprite* BaseController::PlantExplosiveSprite() const { return nullptr; }

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/color.h"
 #include "engine/routine/routine.h"
 #include "game/actions/i_action_handler.h"
 #include "game/characters/attack_data.h"
@@ -143,7 +144,7 @@ class BaseController : public engine::Component {
   // offers its action, and without when it leaves: fills the dialog while the character stands
   // still, then runs `callback` once per stop.
   void HandleInteraction(bool enable, const engine::UiSprite* sprite, std::function<void()> callback);
-  void PopupHead(std::string_view value, glm::vec4 color);
+  void PopupHead(std::string_view value, engine::Color color);
   // Plants the topmost carried explosive after a second of standing still.
   void HandleExplosivesPlanting();
   std::pair<ItemSystem::ExplosiveType, float> GetExplosiveGradeType() const;
@@ -154,13 +155,15 @@ class BaseController : public engine::Component {
   void RemoveAllExplosives();
   void EnableArea(bool enable);
   bool TryAddItem(ItemSystem::BaseItem& item);
+  template <class T>
+  T* TryRemoveItem();
   bool TryAddCollectable(ItemSystem::BaseItem& item);
   bool TryAddExplosive(ItemSystem::ExplosiveItem& item);
   bool AddExplosive(ItemSystem::ExplosiveItem& item);
   ItemSystem::ExplosiveItem* TryRemoveExplosive(ItemSystem::ExplosiveType type);
   ItemSystem::ExplosiveItem* TryRemoveExplosive();
   ItemSystem::BaseItem* TryRemoveCollectable(ItemSystem::CollectableType type);
-  bool AddCollectable(ItemSystem::CollectableType type, int value);
+  bool AddCollectable(ItemSystem::CollectableItem& item, int value);
   bool RemoveCollectable(ItemSystem::CollectableType type, int value);
   std::string RemoveTopCollectable(int value);
   std::string_view GetSkinID() const;
@@ -184,6 +187,16 @@ class BaseController : public engine::Component {
   engine::Routine ExplosionRoutine();
   engine::Routine HighlightPulseCoroutine();
   void CompletePlant();
+  void ReportCollectorFill();
+  // Money goes through the game core.
+  static void ModifyMoney(int value);
   const engine::UiSprite* PlantExplosiveSprite() const;
   void SetSkinHsv(float saturation, float value);
 };
+
+#include "game/world/stack_controller.h"
+
+template <class T>
+T* BaseController::TryRemoveItem() {
+  return stack ? stack->TryRemoveItem<T>() : nullptr;
+}

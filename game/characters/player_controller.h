@@ -35,5 +35,15 @@ class PlayerController : public BaseController {
   void HandleAgentInput(glm::vec3 velocity, float magnitute);
 
  private:
+  // The animator layers of the carrying and the collector-holding poses.
+  static constexpr int kCarryPoseLayer = 1;
+  static constexpr int kCollectorPoseLayer = 2;
+
+  // Keys 1 to 4 drop 50 money, wood, stone or metal in front of the player.
   void SpawnDebugCollectables();
+  // Eases the carrying pose in while explosives are carried, the collector pose while it is held.
+  void UpdatePoseLayers();
+
+  float carryWeight_ = 0;
+  float collectorWeight_ = 0;
 };
