@@ -2,14 +2,14 @@
 
 #include "app/app_options.h"
 #include "app/demo/demo.h"
-#include "app/engine_setup.h"
 #include "app/run_loop.h"
-#include "app/ui_assets.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/files.h"
 #include "engine/render/window.h"
+#include "engine/setup/engine_setup.h"
 #include "game/startup/game_startup.h"
 
 int main(int argc, char** argv) {
@@ -17,24 +17,24 @@ int main(int argc, char** argv) {
   if (auto exitCode = blastyard::ParseOptions(argc, argv, options)) return *exitCode;
 
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
-  // Destroyed in reverse: the engine first, then the UI textures, then the window whose OpenGL
-  // context the drawing systems and textures need to the end.
+  // Destroyed in reverse: the engine (with its systems and asset registry) first, then the window
+  // whose OpenGL context the drawing systems and textures need to the end.
   std::unique_ptr<engine::Window> window;
   if (!options.headless && !(window = engine::Window::Open())) return 1;
-  const blastyard::UiAssets uiAssets = blastyard::LoadUiAssets(AssetsFolder());
 
   engine::EngineSettings settings;
   settings.seed = options.seed;
   engine::Engine engine(settings);
   engine.SetTargetFrameRate(60);
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
-  const blastyard::EngineSystems systems = blastyard::SetUpEngine(engine, window.get());
+  engine::AssetRegistry::Of(engine).SetFolder(AssetsFolder());
+  const engine::EngineSystems systems = engine::SetUpEngine(engine, window.get());
   // A broken script has been logged; the run goes on without it.
   if (options.inputScript) engine::PlayInputScriptFile(engine, *options.inputScript);
 
   std::unique_ptr<GameSession> game;
   if (options.demo) {
-    blastyard::demo::BuildDemo(engine, *systems.uiEvents, *uiAssets.icons);
+    blastyard::demo::BuildDemo(engine, *systems.uiEvents);
   } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData}))) {
     return 1;
   }

@@ -37,7 +37,7 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options) {
   while (!ShouldStop(options, engine)) engine.Step(kHeadlessFrameSeconds);
 }
 
-bool RunInWindow(engine::Engine& engine, const EngineSystems& systems, engine::Window& window,
+bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
                  const AppOptions& options) {
   window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
   using Clock = std::chrono::steady_clock;
@@ -60,7 +60,7 @@ bool RunInWindow(engine::Engine& engine, const EngineSystems& systems, engine::W
 
 }  // namespace
 
-int RunFrames(engine::Engine& engine, const EngineSystems& systems, engine::Window* window, const AppOptions& options) {
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options) {
   bool ok = true;
   if (window) {
     ok = RunInWindow(engine, systems, *window, options);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
-#include "app/engine_setup.h"
+#include "engine/setup/engine_setup.h"
 
 namespace engine {
 class Engine;
@@ -14,6 +14,6 @@ namespace blastyard {
 // 60 fps steps and nothing is drawn; with one, each frame is drawn and shown at the engine's
 // target frame rate. Ending the run counts as losing focus (the game saves). Returns the process
 // exit code.
-int RunFrames(engine::Engine& engine, const EngineSystems& systems, engine::Window* window, const AppOptions& options);
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options);
 
 }  // namespace blastyard

@@ -3,7 +3,7 @@
 #include "app/demo/demo_hud.h"
 #include "app/demo/demo_scene.h"
 #include "app/demo/figure_walker.h"
-#include "app/demo/ui_elements.h"
+#include "engine/setup/ui_builder.h"
 #include "app/demo/world_dialog.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
@@ -26,11 +26,11 @@ void AddColliders(engine::Scene& scene, const DemoWorld& world) {
 
 }  // namespace
 
-void BuildDemo(engine::Engine& engine, engine::UiEventSystem& uiEvents, const engine::IconAtlas& icons) {
+void BuildDemo(engine::Engine& engine, engine::UiEventSystem& uiEvents) {
   const DemoWorld world = BuildDemoWorld(engine.scene());
   world.camera->gameObject().AddComponent<engine::AudioListener>();
   AddColliders(engine.scene(), world);
-  const UiBuilder ui(engine.scene(), icons);
+  const engine::UiBuilder ui(engine.scene());
   BuildWorldFillDialog(ui, world.featuredBox->transform());
   engine::ParticleSystem* burst = world.burst;
   const DemoHud hud = BuildDemoHud(ui, uiEvents, [burst] { ReplayBurst(*burst); });

@@ -2,7 +2,6 @@
 
 namespace engine {
 class Engine;
-class IconAtlas;
 class UiEventSystem;
 }  // namespace engine
 
@@ -10,6 +9,6 @@ namespace blastyard::demo {
 
 // The whole demo: the 3D scene, a fill dialog over the featured box, the screen HUD, and the
 // figure walking wherever the on-screen joystick (or WASD, the arrows, a gamepad) points.
-void BuildDemo(engine::Engine& engine, engine::UiEventSystem& uiEvents, const engine::IconAtlas& icons);
+void BuildDemo(engine::Engine& engine, engine::UiEventSystem& uiEvents);
 
 }  // namespace blastyard::demo

@@ -1,7 +1,8 @@
 #include "app/demo/demo_hud.h"
 
 #include "app/demo/joystick_view.h"
-#include "app/demo/ui_elements.h"
+#include "engine/render/color.h"
+#include "engine/setup/ui_builder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
@@ -26,16 +27,16 @@ constexpr unsigned kButtonColor = 0x8E44EC;
 constexpr unsigned kButtonEdgeColor = 0x5B2A9E;
 constexpr float kBarSeconds = 3;  // the bar fills up, then starts over
 
-void BuildMissionBar(const UiBuilder& ui, engine::Transform& root) {
+void BuildMissionBar(const engine::UiBuilder& ui, engine::Transform& root) {
   const glm::vec2 top(0.5f, 1);
-  engine::Image& caption = ui.Panel("MissionPanel", root, top, {0, -70}, {440, 110}, Rgb(kPanelColor, 0.8f));
+  engine::Image& caption = ui.Panel("MissionPanel", root, top, {0, -70}, {440, 110}, engine::ColorFromHex(kPanelColor, 0.8f));
   ui.Label("MissionText", caption.transform(), "Mission 1", 58, {0, 0}, {420, 100})
       .gameObject()
       .AddComponent<engine::Shadow>()
       .effectDistance = {0, -4};
 
-  engine::Image& back = ui.Panel("ProgressBack", root, top, {0, -205}, {620, 54}, Rgb(kPanelColor, 0.8f));
-  engine::Image& fill = ui.Panel("ProgressFill", back.transform(), {0.5f, 0.5f}, {0, 0}, {604, 38}, Rgb(kBarColor));
+  engine::Image& back = ui.Panel("ProgressBack", root, top, {0, -205}, {620, 54}, engine::ColorFromHex(kPanelColor, 0.8f));
+  engine::Image& fill = ui.Panel("ProgressFill", back.transform(), {0.5f, 0.5f}, {0, 0}, {604, 38}, engine::ColorFromHex(kBarColor));
   // A thin bar keeps round ends with smaller corners.
   back.SetBorderScale(0.5f);
   fill.SetBorderScale(0.4f);
@@ -48,10 +49,10 @@ void BuildMissionBar(const UiBuilder& ui, engine::Transform& root) {
   ui.Icon("ProgressIcon", back.transform(), "house", {0, 0.5f}, {-50, 0}, {100, 100});
 }
 
-void BuildActionButton(const UiBuilder& ui, engine::Transform& root, std::function<void()> onAction) {
-  engine::Image& face = ui.Panel("ActionButton", root, {1, 0}, {-50, 90}, {210, 210}, Rgb(kButtonColor));
+void BuildActionButton(const engine::UiBuilder& ui, engine::Transform& root, std::function<void()> onAction) {
+  engine::Image& face = ui.Panel("ActionButton", root, {1, 0}, {-50, 90}, {210, 210}, engine::ColorFromHex(kButtonColor));
   auto& edge = face.gameObject().AddComponent<engine::Shadow>();
-  edge.effectColor = Rgb(kButtonEdgeColor);
+  edge.effectColor = engine::ColorFromHex(kButtonEdgeColor);
   edge.effectDistance = {0, -12};
   ui.Icon("ActionIcon", face.transform(), "explosive", {0.5f, 0.5f}, {0, 12}, {140, 140}).SetRaycastTarget(false);
   ui.Label("ActionText", face.transform(), "BOOM", 40, {0, -72}, {200, 50});
@@ -68,13 +69,13 @@ void BuildActionButton(const UiBuilder& ui, engine::Transform& root, std::functi
   });
 }
 
-engine::Joystick& BuildJoystick(const UiBuilder& ui, engine::Transform& root, engine::Canvas& canvas,
+engine::Joystick& BuildJoystick(const engine::UiBuilder& ui, engine::Transform& root, engine::Canvas& canvas,
                                 engine::UiEventSystem& events) {
   const glm::vec2 corner(0, 0);
-  engine::Image& disc = ui.Icon("JoystickDisc", root, "soft_disc", corner, {0, 0}, {400, 400}, Rgb(0x000000, 0.35f));
-  engine::Image& handle = ui.Icon("JoystickHandle", root, "white_circle", corner, {0, 0}, {150, 150}, Rgb(0xFFFFFF));
+  engine::Image& disc = ui.Icon("JoystickDisc", root, "soft_disc", corner, {0, 0}, {400, 400}, engine::ColorFromHex(0x000000, 0.35f));
+  engine::Image& handle = ui.Icon("JoystickHandle", root, "white_circle", corner, {0, 0}, {150, 150}, engine::ColorFromHex(0xFFFFFF));
   engine::Image& rim =
-      ui.Icon("JoystickRim", disc.transform(), "ring", {0.5f, 0.5f}, {0, 0}, {290, 290}, Rgb(0xFFFFFF, 0.6f));
+      ui.Icon("JoystickRim", disc.transform(), "ring", {0.5f, 0.5f}, {0, 0}, {290, 290}, engine::ColorFromHex(0xFFFFFF, 0.6f));
   for (engine::Image* image : {&disc, &handle}) image->rectTransform().SetPivot({0.5f, 0.5f});
   // The stick reads the presses on its area itself; its pictures must not catch them.
   for (engine::Image* image : {&disc, &handle, &rim}) image->SetRaycastTarget(false);
@@ -87,7 +88,7 @@ engine::Joystick& BuildJoystick(const UiBuilder& ui, engine::Transform& root, en
 
 }  // namespace
 
-DemoHud BuildDemoHud(const UiBuilder& ui, engine::UiEventSystem& events, std::function<void()> onAction) {
+DemoHud BuildDemoHud(const engine::UiBuilder& ui, engine::UiEventSystem& events, std::function<void()> onAction) {
   engine::GameObject& object = ui.scene().CreateObject("Hud");
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetMatchWidthOrHeight(0.5f);

@@ -3,13 +3,12 @@
 #include <functional>
 
 namespace engine {
+class UiBuilder;
 class Joystick;
 class UiEventSystem;
 }  // namespace engine
 
 namespace blastyard::demo {
-
-class UiBuilder;
 
 // The screen HUD of the demo: the mission caption and its progress bar at the top, a round
 // action button at the lower right and the on-screen joystick at the bottom.
@@ -18,6 +17,6 @@ struct DemoHud {
 };
 
 // `onAction` runs when the action button is clicked (after its pop sound and a light haptic).
-DemoHud BuildDemoHud(const UiBuilder& ui, engine::UiEventSystem& events, std::function<void()> onAction);
+DemoHud BuildDemoHud(const engine::UiBuilder& ui, engine::UiEventSystem& events, std::function<void()> onAction);
 
 }  // namespace blastyard::demo

@@ -1,6 +1,7 @@
 #include "app/demo/world_dialog.h"
 
-#include "app/demo/ui_elements.h"
+#include "engine/render/color.h"
+#include "engine/setup/ui_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +20,7 @@ constexpr float kFillSeconds = 1;
 
 }  // namespace
 
-engine::GameObject& BuildWorldFillDialog(const UiBuilder& ui, engine::Transform& target) {
+engine::GameObject& BuildWorldFillDialog(const engine::UiBuilder& ui, engine::Transform& target) {
   engine::GameObject& object = target.gameObject().scene().CreateObject("FillDialog");
   object.transform().SetPosition(target.position() + kAboveTarget);
   object.transform().SetLocalScale(glm::vec3(kWorldUnitsPerUnit));
@@ -32,8 +33,8 @@ engine::GameObject& BuildWorldFillDialog(const UiBuilder& ui, engine::Transform&
 
   engine::Transform& root = object.transform();
   const glm::vec2 centre(0.5f);
-  ui.Icon("Back", root, "white_circle", centre, {0, 0}, {kSize, kSize}, Rgb(0x1F2430, 0.8f));
-  engine::Image& fill = ui.Icon("Fill", root, "white_circle", centre, {0, 0}, {kSize - 20, kSize - 20}, Rgb(0xFFD23F));
+  ui.Icon("Back", root, "white_circle", centre, {0, 0}, {kSize, kSize}, engine::ColorFromHex(0x1F2430, 0.8f));
+  engine::Image& fill = ui.Icon("Fill", root, "white_circle", centre, {0, 0}, {kSize - 20, kSize - 20}, engine::ColorFromHex(0xFFD23F));
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Radial360);
   fill.SetFillOrigin(engine::FillOrigin::RadialTop);
@@ -41,7 +42,7 @@ engine::GameObject& BuildWorldFillDialog(const UiBuilder& ui, engine::Transform&
   engine::UiTweens::FillAmount(fill, 1, kFillSeconds)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1);
-  ui.Icon("Inner", root, "white_circle", centre, {0, 0}, {kSize - 56, kSize - 56}, Rgb(0xFFFFFF));
+  ui.Icon("Inner", root, "white_circle", centre, {0, 0}, {kSize - 56, kSize - 56}, engine::ColorFromHex(0xFFFFFF));
   ui.Icon("Icon", root, "detonator", centre, {0, 0}, {kSize - 80, kSize - 80});
   return object;
 }

@@ -78,7 +78,7 @@ void BM_HudMeshPerFrame(benchmark::State& state) {
   engine::UiMesh mesh;
   std::vector<engine::UiLocalVertex> scratch;
   auto frame = [&] {
-    engine::LayOutRootCanvases(hud.camera, canvases);
+    engine::LayOutRootCanvases(hud.engine, hud.camera, canvases);
     content.Collect(*hud.canvas, nullptr);
     engine::BuildCanvasMesh(content, mesh, scratch);
   };

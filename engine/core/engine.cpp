@@ -15,12 +15,11 @@ std::vector<Engine*>& LiveEngines() {
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : settings_(settings), startTime_(std::chrono::steady_clock::now()) {
+    : settings_(settings), random_(settings.seed), startTime_(std::chrono::steady_clock::now()) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
-  Random::InitState(settings.seed);
   routines_ = std::make_unique<RoutineScheduler>(time_);
-  tweens_ = std::make_unique<TweenManager>(time_);
+  tweens_ = std::make_unique<TweenManager>(time_, random_);
   scene_ = std::make_unique<Scene>(*this);
   scene_->AddObserver(*routines_);
   LiveEngines().push_back(this);
@@ -30,6 +29,10 @@ Engine::~Engine() {
   scene_->Close();  // components leave the systems before the systems go; hooks still reach the scene
   scene_.reset();
   systems_.clear();
+  systemSlots_.clear();
+  // Newest first, each slot emptied before the next goes, so a service may still look up an older one.
+  for (auto service = services_.rbegin(); service != services_.rend(); ++service) service->reset();
+  services_.clear();
   std::erase(LiveEngines(), this);
 }
 

@@ -3,12 +3,17 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/blueprint.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/type_slot.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/tween/tween_manager.h"
 
@@ -20,9 +25,11 @@ struct EngineSettings {
   std::uint64_t seed = 0;
 };
 
-// Owns the scene and the services, and runs frames in the documented order:
-// input, fixed steps (FixedUpdate, physics), Update, routines, tweens, LateUpdate, rendering,
-// deferred destroys. The most recently created engine still alive is the current one.
+// Owns the scene, the systems and the per-engine services, and runs frames in the documented
+// order: input, fixed steps (FixedUpdate, physics), Update, routines, tweens, LateUpdate,
+// rendering, deferred destroys. The most recently created engine still alive is the current one;
+// the facades (Time, Random, Screen, Input, Camera::main) read it, while components reach their
+// own engine through scene().engine().
 class Engine {
  public:
   explicit Engine(EngineSettings settings = {});
@@ -41,20 +48,55 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   TweenManager& tweens() { return *tweens_; }
   double secondsSinceStart() const;
+  // This engine's random stream, seeded from its settings; Random reads the current engine's.
+  RandomSource& random() { return random_; }
+  // Pixels the engine draws into (the window's drawable area, else the default portrait size).
+  glm::ivec2 screenSize() const { return screenSize_; }
+  void SetScreenSize(glm::ivec2 pixels) { screenSize_ = glm::max(pixels, glm::ivec2(1)); }
 
   // The engine keeps the system; systems live until the engine is destroyed, after the scene.
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& added = *system;
     systems_.push_back(std::move(system));
+    systemSlots_.clear();  // a lookup that found nothing may find this one now
+    added.OnAdded(*this);
     return added;
   }
+  // The first system of type T (or derived from it), or nullptr; found once, then kept per type.
   template <class T>
   T* GetSystem() const {
+    const std::size_t slot = detail::TypeSlot<T>();
+    if (slot < systemSlots_.size() && systemSlots_[slot].known) return static_cast<T*>(systemSlots_[slot].system);
+    T* found = nullptr;
     for (const auto& system : systems_) {
-      if (auto* match = dynamic_cast<T*>(system.get())) return match;
+      if ((found = dynamic_cast<T*>(system.get()))) break;
     }
-    return nullptr;
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+    systemSlots_[slot] = {found, true};
+    return found;
+  }
+
+  // The engine's service of type T, made on first use (from the engine when T takes one).
+  template <class T>
+  T& service() {
+    static_assert(std::is_base_of_v<EngineService, T>);
+    const std::size_t slot = detail::TypeSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    if (!services_[slot]) {
+      if constexpr (std::is_constructible_v<T, Engine&>) {
+        services_[slot] = std::make_unique<T>(*this);
+      } else {
+        services_[slot] = std::make_unique<T>();
+      }
+    }
+    return static_cast<T&>(*services_[slot]);
+  }
+  // The service if it was made already, else nullptr.
+  template <class T>
+  T* FindService() const {
+    const std::size_t slot = detail::TypeSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   // Runs one frame lasting frameSeconds of unscaled time.
@@ -72,10 +114,20 @@ class Engine {
  private:
   void RunFixedSteps();
 
+  struct SystemSlot {
+    FrameSystem* system = nullptr;
+    bool known = false;
+  };
+
   EngineSettings settings_;
   TimeState time_;
+  RandomSource random_;
+  glm::ivec2 screenSize_{540, 960};
   BlueprintLibrary blueprints_;
+  // Services outlive the systems and the scene: their teardown hooks still reach them.
+  std::vector<std::unique_ptr<EngineService>> services_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  mutable std::vector<SystemSlot> systemSlots_;
   // Both outlive the scene: its teardown stops routines, and OnDestroy hooks may kill tweens.
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenManager> tweens_;

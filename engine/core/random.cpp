@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/engine.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -50,8 +52,9 @@ glm::vec3 RandomSource::OnUnitSphere() {
 glm::vec3 RandomSource::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
 RandomSource& Random::Source() {
-  static RandomSource source;
-  return source;
+  if (Engine* engine = Engine::CurrentOrNull()) return engine->random();
+  static RandomSource withoutEngine;
+  return withoutEngine;
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ class RandomSource {
   std::uint64_t increment_ = 0;
 };
 
-// The engine-wide generator, seeded by the engine from its settings (--seed).
+// The current engine's generator, seeded by that engine from its settings (--seed); without an
+// engine, a stream of its own.
 class Random {
  public:
   static void InitState(std::uint64_t seed) { Source().Seed(seed); }

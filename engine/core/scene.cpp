@@ -57,6 +57,24 @@ GameObject* Scene::Instantiate(std::string_view blueprintName, Transform* parent
   return &Instantiate(*blueprint, parent);
 }
 
+GameObject& Scene::Instantiate(const Blueprint& blueprint, Transform* parent, const Configure& configure) {
+  ++buildDepth_;
+  GameObject& root = Instantiate(blueprint, parent);
+  if (configure) configure(root);
+  --buildDepth_;
+  if (!building()) FinishBuild();
+  return root;
+}
+
+GameObject* Scene::Instantiate(std::string_view blueprintName, Transform* parent, const Configure& configure) {
+  const Blueprint* blueprint = engine_->blueprints().Find(blueprintName);
+  if (!blueprint) {
+    Log::Error("Scene : Instantiate : unknown blueprint '{}'", blueprintName);
+    return nullptr;
+  }
+  return &Instantiate(*blueprint, parent, configure);
+}
+
 void Scene::FinishBuild() {
   std::vector<Ref<Component>> batch;
   batch.swap(pendingBuild_);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ class Scene {
                           Transform* parent = nullptr);
   // Looks the blueprint up in the engine's library; logs and returns nullptr when it is unknown.
   GameObject* Instantiate(std::string_view blueprintName, Transform* parent = nullptr);
+  // Builds the blueprint, then hands the new root to configure (to set fields of its components,
+  // its place, its data) before any Awake or OnEnable of the hierarchy runs; then wakes it.
+  using Configure = std::function<void(GameObject& root)>;
+  GameObject& Instantiate(const Blueprint& blueprint, Transform* parent, const Configure& configure);
+  GameObject* Instantiate(std::string_view blueprintName, Transform* parent, const Configure& configure);
 
   // Deferred to the end of the frame; children go with their parent, and so does an object attached
   // to a dying one or moved out from under it before the frame ends. Destroying twice does nothing.

@@ -35,12 +35,18 @@ bool KinematicCharacterMotor::Filter::Accepts(Collider& collider) const {
 }
 
 void KinematicCharacterMotor::Awake() {
-  world_ = PhysicsWorld::Of(scene().engine());
-  if (!world_) Log::Error("KinematicCharacterMotor : Awake : no physics world for '{}'", gameObject().name());
   capsule_ = gameObject().GetComponent<CapsuleCollider>();
   if (!capsule_) capsule_ = &gameObject().AddComponent<CapsuleCollider>();
   capsule_->SetDimensions(radius_, height_, {0, yOffset_, 0});
+  FindWorld();
+}
+
+// A motor made before the engine has its physics world moves once the world is there.
+bool KinematicCharacterMotor::FindWorld() {
+  if (world_) return true;
+  world_ = PhysicsWorld::Of(scene().engine());
   if (world_) collidableLayers_ = world_->CollisionMaskOf(gameObject().layer());
+  return world_ != nullptr;
 }
 
 void KinematicCharacterMotor::OnEnable() {
@@ -117,7 +123,7 @@ void KinematicCharacterMotor::AdoptTransformIfMoved() {
 }
 
 void KinematicCharacterMotor::Simulate(float deltaTime) {
-  if (!world_ || !controller_ || deltaTime <= 0) return;
+  if (!FindWorld() || !controller_ || deltaTime <= 0) return;
   AdoptTransformIfMoved();
   previousPosition_ = position_;
   previousRotation_ = rotation_;

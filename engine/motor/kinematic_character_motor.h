@@ -82,6 +82,7 @@ class KinematicCharacterMotor final : public Component {
   void Update() override;
 
  private:
+  bool FindWorld();
   class Filter final : public QueryFilter {
    public:
     explicit Filter(const KinematicCharacterMotor& motor) : motor_(&motor) {}

@@ -1,23 +1,13 @@
 #include "engine/nav/nav_mesh.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "engine/core/engine.h"
 #include "engine/nav/walkable_area.h"
 
 namespace engine {
-namespace {
 
-std::vector<WalkableArea*>& Areas() {
-  static std::vector<WalkableArea*> areas;
-  return areas;
-}
-
-}  // namespace
-
-bool NavMesh::SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float maxDistance) {
+bool WalkableAreas::SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float maxDistance) const {
   hit = NavMeshHit{};
-  for (const WalkableArea* area : Areas()) {
+  for (const WalkableArea* area : areas_) {
     glm::vec3 nearest;
     if (!area->NearestPoint(sourcePosition, nearest)) continue;
     const float distance = glm::distance(nearest, sourcePosition);
@@ -26,8 +16,13 @@ bool NavMesh::SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float ma
   return hit.hit;
 }
 
-void NavMesh::Register(WalkableArea& area) { Areas().push_back(&area); }
-
-void NavMesh::Unregister(WalkableArea& area) { std::erase(Areas(), &area); }
+bool NavMesh::SamplePosition(glm::vec3 sourcePosition, NavMeshHit& hit, float maxDistance) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine) {
+    hit = NavMeshHit{};
+    return false;
+  }
+  return engine->service<WalkableAreas>().SamplePosition(sourcePosition, hit, maxDistance);
+}
 
 }  // namespace engine

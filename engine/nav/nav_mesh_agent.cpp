@@ -1,14 +1,17 @@
 #include "engine/nav/nav_mesh_agent.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
 
 namespace engine {
 
+const WalkableAreas& NavMeshAgent::Ground() const { return scene().engine().service<WalkableAreas>(); }
+
 bool NavMeshAgent::isOnNavMesh() const {
   NavMeshHit hit;
-  return NavMesh::SamplePosition(transform().position(), hit, kOnMeshTolerance);
+  return Ground().SamplePosition(transform().position(), hit, kOnMeshTolerance);
 }
 
 float NavMeshAgent::remainingDistance() const {
@@ -17,7 +20,7 @@ float NavMeshAgent::remainingDistance() const {
 
 bool NavMeshAgent::SetDestination(glm::vec3 target, float searchDistance) {
   NavMeshHit hit;
-  if (!NavMesh::SamplePosition(target, hit, searchDistance)) return false;
+  if (!Ground().SamplePosition(target, hit, searchDistance)) return false;
   destination_ = hit.position;
   hasPath_ = true;
   return true;
@@ -40,7 +43,7 @@ bool NavMeshAgent::Warp(glm::vec3 position, float searchDistance) {
 
 bool NavMeshAgent::PlaceOnGround(glm::vec3 wanted, float searchDistance) {
   NavMeshHit hit;
-  if (!NavMesh::SamplePosition(wanted, hit, searchDistance)) return false;
+  if (!Ground().SamplePosition(wanted, hit, searchDistance)) return false;
   transform().SetPosition(hit.position);
   return true;
 }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class WalkableAreas;
+
 // Walks its object along a straight path over the walkable ground at `speed`, every frame.
 // The path ends (and is cleared) on arrival within stoppingDistance or by ResetPath.
 class NavMeshAgent final : public Component {
@@ -37,6 +39,7 @@ class NavMeshAgent final : public Component {
   void Update() override;
 
  private:
+  const WalkableAreas& Ground() const;
   bool PlaceOnGround(glm::vec3 wanted, float searchDistance);
 
   float speed_ = 3.5f;

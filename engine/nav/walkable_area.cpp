@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh.h"
@@ -71,8 +72,8 @@ bool WalkableArea::NearestPoint(glm::vec3 source, glm::vec3& nearest) const {
   return !polygons_.empty();
 }
 
-void WalkableArea::OnEnable() { NavMesh::Register(*this); }
+void WalkableArea::OnEnable() { scene().engine().service<WalkableAreas>().areas_.push_back(this); }
 
-void WalkableArea::OnDisable() { NavMesh::Unregister(*this); }
+void WalkableArea::OnDisable() { std::erase(scene().engine().service<WalkableAreas>().areas_, this); }
 
 }  // namespace engine

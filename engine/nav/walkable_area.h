@@ -10,7 +10,7 @@
 namespace engine {
 
 // Walkable ground of a level: flat polygons (x, z outlines at a height) in the object's local
-// space. Every enabled area on an active object answers NavMesh::SamplePosition.
+// space. Every enabled area on an active object answers its engine's WalkableAreas.
 class WalkableArea final : public Component {
  public:
   struct Polygon {

@@ -61,11 +61,8 @@ glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
 
 void Collider::OnEnable() {
   if (!world_) world_ = PhysicsWorld::Of(scene().engine());
-  if (!world_) {
-    Log::Error("Collider : OnEnable : no physics world in the engine for '{}'", gameObject().name());
-    return;
-  }
-  world_->Add(*this);
+  // Without a world yet, the collider joins when the world is added to the engine.
+  if (world_) world_->Add(*this);
 }
 
 void Collider::OnDisable() {

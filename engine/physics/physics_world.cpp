@@ -95,6 +95,18 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetSystem<PhysicsWorld>(); }
 
+void PhysicsWorld::OnAdded(Engine& engine) {
+  if (PhysicsWorld::Of(engine) != this) return;  // the engine's first world takes them
+  std::vector<Collider*> waiting;
+  engine.scene().FindObjectsOfType(waiting);
+  for (Collider* collider : waiting) {
+    if (collider->isActiveAndEnabled() && !collider->inWorld() && !collider->world_) {
+      collider->world_ = this;
+      Add(*collider);
+    }
+  }
+}
+
 glm::vec3 PhysicsWorld::gravity() const { return ToGlm(world_->getGravity()); }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {

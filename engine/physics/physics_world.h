@@ -66,6 +66,9 @@ class PhysicsWorld final : public FrameSystem {
   // The world of an engine, or nullptr when it has none.
   static PhysicsWorld* Of(const Engine& engine);
 
+  // Takes in the colliders enabled before the world was added to their engine.
+  void OnAdded(Engine& engine) override;
+
   glm::vec3 gravity() const;
   void SetGravity(glm::vec3 gravity);
 

@@ -11,9 +11,12 @@ namespace engine {
 
 Camera* Camera::main() {
   Engine* engine = Engine::CurrentOrNull();
-  if (!engine) return nullptr;
+  return engine ? main(*engine) : nullptr;
+}
+
+Camera* Camera::main(Engine& engine) {
   Camera* best = nullptr;
-  for (Camera* camera : RenderRegistry::Of(*engine).cameras) {
+  for (Camera* camera : RenderRegistry::Of(engine).cameras) {
     if (!best || camera->depth_ < best->depth_) best = camera;
   }
   return best;
@@ -28,7 +31,7 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
 }
 
 Rect Camera::pixelRect() const {
-  const glm::vec2 screen = Screen::size();
+  const glm::vec2 screen = scene().engine().screenSize();
   return {rect_.x * screen.x, rect_.y * screen.y, rect_.width * screen.x, rect_.height * screen.y};
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Engine;
+
 // Frustum planes with normals pointing inwards, in the order left, right, bottom, top, near, far.
 using FrustumPlanes = std::array<Plane, 6>;
 
@@ -21,7 +23,8 @@ using FrustumPlanes = std::array<Plane, 6>;
 class Camera : public Component {
  public:
   // The enabled camera with the lowest depth (the first one enabled among equals), or none.
-  static Camera* main();
+  static Camera* main();              // of the current engine
+  static Camera* main(Engine& engine);
 
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void SetFieldOfView(float degrees) { fieldOfView_ = glm::clamp(degrees, 1.0f, 179.0f); }

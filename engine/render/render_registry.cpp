@@ -1,14 +1,9 @@
 #include "engine/render/render_registry.h"
 
-#include <memory>
-
 #include "engine/core/engine.h"
 
 namespace engine {
 
-RenderRegistry& RenderRegistry::Of(Engine& engine) {
-  if (auto* registry = engine.GetSystem<RenderRegistry>()) return *registry;
-  return engine.AddSystem(std::make_unique<RenderRegistry>());
-}
+RenderRegistry& RenderRegistry::Of(Engine& engine) { return engine.service<RenderRegistry>(); }
 
 }  // namespace engine

@@ -17,9 +17,9 @@ class SpriteRenderer;
 
 // Everything drawable that is enabled and active, in the order it was enabled. Components add
 // themselves in OnEnable and leave in OnDisable; the renderer reads the lists each frame.
-// One registry per engine, created on first use (it works without a window, so headless runs
+// One registry per engine (a service), created on first use (it works without a window, so headless runs
 // and tests keep the same bookkeeping).
-class RenderRegistry : public FrameSystem {
+class RenderRegistry : public EngineService {
  public:
   static RenderRegistry& Of(Engine& engine);
 

@@ -50,7 +50,8 @@ glm::vec2 FillRange(const Mesh& mesh, glm::vec3 axis) {
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window& window)
-    : registry_(&RenderRegistry::Of(engine)),
+    : engine_(&engine),
+      registry_(&RenderRegistry::Of(engine)),
       window_(&window),
       meshProgram_(std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
       shadowProgram_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
@@ -75,12 +76,12 @@ Renderer::~Renderer() {
 
 void Renderer::OnRender() {
   const glm::ivec2 size = window_->drawableSize();
-  Screen::SetSize(size);
+  engine_->SetScreenSize(size);
   frame_.Ensure(size, settings_.antialiasingSamples);
   frame_.Bind();
   stats_ = {};
 
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::main(*engine_);
   const Color background = camera ? camera->backgroundColor() : kNoCameraColor;
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

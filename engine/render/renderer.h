@@ -82,6 +82,7 @@ class Renderer : public FrameSystem {
   void DrawBlended();
   void SetLightUniforms(ShaderProgram& program);
 
+  Engine* engine_;
   RenderRegistry* registry_;
   Window* window_;
   RenderSettings settings_;

@@ -11,11 +11,11 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint8_t> FlipRows(glm::ivec2 size, std::span<const std::uint8_t> rgba) {
-  std::vector<std::uint8_t> flipped(rgba.size());
-  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+std::vector<std::uint8_t> FlipRows(glm::ivec2 size, int bytesPerPixel, std::span<const std::uint8_t> pixels) {
+  std::vector<std::uint8_t> flipped(pixels.size());
+  const std::size_t row = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(bytesPerPixel);
   for (int y = 0; y < size.y; ++y) {
-    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
                 flipped.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
   }
   return flipped;
@@ -25,6 +25,13 @@ std::vector<std::uint8_t> FlipRows(glm::ivec2 size, std::span<const std::uint8_t
 
 Texture::Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp) : size_(glm::max(size, glm::ivec2(1))) {
   SetPixels(rgbaBottomUp);
+}
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, std::vector<std::uint8_t> pixelsBottomUp, bool mipmaps)
+    : size_(glm::max(size, glm::ivec2(1))), format_(format), mipmaps_(mipmaps) {
+  const std::size_t needed = static_cast<std::size_t>(size_.x) * size_.y * bytesPerPixel();
+  pixels_ = std::move(pixelsBottomUp);
+  pixels_.resize(needed, 255);
 }
 
 Texture::~Texture() { ReleaseGpu(); }
@@ -43,7 +50,16 @@ std::shared_ptr<Texture> Texture::FromRgbaTopDown(glm::ivec2 size, std::span<con
     Log::Error("Texture : FromRgba : {}x{} needs more than {} bytes, using white", size.x, size.y, rgba.size());
     return White();
   }
-  return std::make_shared<Texture>(size, FlipRows(size, rgba.first(static_cast<std::size_t>(size.x) * size.y * 4)));
+  return std::make_shared<Texture>(size, FlipRows(size, 4, rgba.first(static_cast<std::size_t>(size.x) * size.y * 4)));
+}
+
+std::shared_ptr<Texture> Texture::FromAlphaTopDown(glm::ivec2 size, std::span<const std::uint8_t> alpha) {
+  if (size.x <= 0 || size.y <= 0 || alpha.size() < static_cast<std::size_t>(size.x) * size.y) {
+    Log::Error("Texture : FromAlpha : {}x{} needs more than {} bytes, using white", size.x, size.y, alpha.size());
+    return White();
+  }
+  return std::make_shared<Texture>(size, TextureFormat::Alpha8,
+                                   FlipRows(size, 1, alpha.first(static_cast<std::size_t>(size.x) * size.y)));
 }
 
 std::shared_ptr<Texture> Texture::White() {
@@ -67,10 +83,10 @@ std::shared_ptr<Texture> Texture::SoftCircle() {
   return std::make_shared<Texture>(glm::ivec2(kSize), pixels);
 }
 
-void Texture::SetPixels(std::span<const std::uint8_t> rgbaBottomUp) {
-  const std::size_t needed = static_cast<std::size_t>(size_.x) * size_.y * 4;
+void Texture::SetPixels(std::span<const std::uint8_t> pixelsBottomUp) {
+  const std::size_t needed = static_cast<std::size_t>(size_.x) * size_.y * bytesPerPixel();
   pixels_.assign(needed, 255);
-  std::copy_n(rgbaBottomUp.begin(), std::min(needed, rgbaBottomUp.size()), pixels_.begin());
+  std::copy_n(pixelsBottomUp.begin(), std::min(needed, pixelsBottomUp.size()), pixels_.begin());
   gpuDirty_ = true;
 }
 
@@ -90,16 +106,19 @@ void Texture::ReleaseGpu() {
   handle_ = 0;
 }
 
-void Texture::Bind(int unit) {
+void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   if (!handle_) glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
   if (!gpuDirty_) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  const bool alpha = format_ == TextureFormat::Alpha8;
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, alpha ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels_.data());
   const bool linear = filter_ == TextureFilter::Linear;
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint minify = !linear ? GL_NEAREST : mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
   const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

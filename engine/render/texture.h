@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,12 +13,17 @@ namespace engine {
 
 enum class TextureFilter { Linear, Point };
 enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat { Rgba8, Alpha8 };
 
-// RGBA8 pixels, rows bottom-up (the first row is the bottom of the image, as OpenGL reads them).
-// The GPU copy is made when the texture is first bound.
+// Pixels of a picture, shared by the 3D renderer and the UI: RGBA8 (or one alpha byte per pixel,
+// for font atlases), rows bottom-up (the first row is the bottom of the image, as OpenGL reads
+// them), so texture coordinates grow to the right and upwards. The pixels stay in memory and the
+// GPU copy is made when the texture is first bound, so textures can be made and measured without
+// an OpenGL context.
 class Texture {
  public:
   Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp);
+  Texture(glm::ivec2 size, TextureFormat format, std::vector<std::uint8_t> pixelsBottomUp, bool mipmaps = true);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -26,6 +32,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
   // From raw RGBA bytes whose first row is the top of the image (as image files store them).
   static std::shared_ptr<Texture> FromRgbaTopDown(glm::ivec2 size, std::span<const std::uint8_t> rgba);
+  // From one alpha byte per pixel, first row at the top (glyph atlases).
+  static std::shared_ptr<Texture> FromAlphaTopDown(glm::ivec2 size, std::span<const std::uint8_t> alpha);
   static std::shared_ptr<Texture> White();
   // A soft round spot fading to transparent at the edge (particles).
   static std::shared_ptr<Texture> SoftCircle();
@@ -33,8 +41,15 @@ class Texture {
   glm::ivec2 size() const { return size_; }
   int width() const { return size_.x; }
   int height() const { return size_.y; }
+  TextureFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  void SetPixels(std::span<const std::uint8_t> rgbaBottomUp);
+  void SetPixels(std::span<const std::uint8_t> pixelsBottomUp);
+
+  // A texture coordinate where the texture is opaque white, if it has one: plain-colour UI
+  // elements then join the batches of this texture.
+  const std::optional<glm::vec2>& whiteTexel() const { return whiteTexel_; }
+  void SetWhiteTexel(glm::vec2 uv) { whiteTexel_ = uv; }
 
   TextureFilter filter() const { return filter_; }
   void SetFilter(TextureFilter filter);
@@ -42,17 +57,20 @@ class Texture {
   void SetWrap(TextureWrap wrap);
 
   // Binds to the given texture unit, uploading first when the pixels or settings changed.
-  void Bind(int unit);
+  void Bind(int unit) const;
 
  private:
   void ReleaseGpu();
 
   glm::ivec2 size_;
+  TextureFormat format_ = TextureFormat::Rgba8;
   std::vector<std::uint8_t> pixels_;
   TextureFilter filter_ = TextureFilter::Linear;
   TextureWrap wrap_ = TextureWrap::Clamp;
-  bool gpuDirty_ = true;
-  std::uint32_t handle_ = 0;
+  bool mipmaps_ = true;
+  std::optional<glm::vec2> whiteTexel_;
+  mutable bool gpuDirty_ = true;
+  mutable std::uint32_t handle_ = 0;
 };
 
 }  // namespace engine

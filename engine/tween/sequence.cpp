@@ -4,32 +4,32 @@
 namespace engine {
 
 Sequence& Sequence::Append(const Tween& tween) {
-  if (auto* record = detail::Resolve(id_)) TweenManager::Current()->Insert(id_, tween.id(), record->duration);
+  if (auto* record = detail::Resolve(id_)) TweenManager::Of(id_)->Insert(id_, tween.id(), record->duration);
   return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-  if (auto* record = detail::Resolve(id_)) TweenManager::Current()->Insert(id_, tween.id(), record->lastAddedAt);
+  if (auto* record = detail::Resolve(id_)) TweenManager::Of(id_)->Insert(id_, tween.id(), record->lastAddedAt);
   return *this;
 }
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
-  if (detail::Resolve(id_)) TweenManager::Current()->Insert(id_, tween.id(), at);
+  if (detail::Resolve(id_)) TweenManager::Of(id_)->Insert(id_, tween.id(), at);
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (detail::Resolve(id_)) TweenManager::Current()->AppendInterval(id_, seconds);
+  if (detail::Resolve(id_)) TweenManager::Of(id_)->AppendInterval(id_, seconds);
   return *this;
 }
 
 Sequence& Sequence::AppendCallbackImpl(TweenCallback callback) {
-  if (auto* record = detail::Resolve(id_)) TweenManager::Current()->InsertCallback(id_, std::move(callback), record->duration);
+  if (auto* record = detail::Resolve(id_)) TweenManager::Of(id_)->InsertCallback(id_, std::move(callback), record->duration);
   return *this;
 }
 
 Sequence& Sequence::InsertCallbackImpl(float at, TweenCallback callback) {
-  if (detail::Resolve(id_)) TweenManager::Current()->InsertCallback(id_, std::move(callback), at);
+  if (detail::Resolve(id_)) TweenManager::Of(id_)->InsertCallback(id_, std::move(callback), at);
   return *this;
 }
 

@@ -14,6 +14,12 @@ namespace {
 
 std::uint32_t nextSerial = 1;
 
+// Live managers, one per engine: a handle finds the one that made it, whichever engine is current.
+std::vector<TweenManager*>& LiveManagers() {
+  static std::vector<TweenManager*> managers;
+  return managers;
+}
+
 // Frame times are floats: 50 frames of 0.01f fall a hair short of 0.5 s. A tween this close to its
 // end when a frame finishes has ended.
 constexpr double kEndSlack = 1e-5;
@@ -26,19 +32,30 @@ TweenValue Pack(const glm::quat& q) { return TweenValueTraits<glm::quat>::Pack(q
 namespace detail {
 
 TweenRecord* Resolve(const TweenId& id) {
-  TweenManager* manager = TweenManager::Current();
+  TweenManager* manager = TweenManager::Of(id);
   return manager ? manager->Find(id) : nullptr;
 }
 
 void Kill(const TweenId& id, bool complete) {
-  if (TweenManager* manager = TweenManager::Current()) manager->Kill(id, complete);
+  if (TweenManager* manager = TweenManager::Of(id)) manager->Kill(id, complete);
 }
 
 }  // namespace detail
 
-TweenManager::TweenManager(const TimeState& time) : time_(&time), serial_(nextSerial++) {}
+TweenManager::TweenManager(const TimeState& time, RandomSource& random)
+    : time_(&time), random_(&random), serial_(nextSerial++) {
+  LiveManagers().push_back(this);
+}
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() { std::erase(LiveManagers(), this); }
+
+TweenManager* TweenManager::Of(const TweenId& id) {
+  if (id.manager == 0) return nullptr;
+  for (TweenManager* manager : LiveManagers()) {
+    if (manager->serial_ == id.manager) return manager;
+  }
+  return nullptr;
+}
 
 TweenManager* TweenManager::Current() {
   Engine* engine = Engine::CurrentOrNull();
@@ -75,7 +92,7 @@ Tween TweenManager::CreateValueTween(Object& target, detail::TweenMotion motion,
   record.set = std::move(set);
   record.end = end;
   record.duration = std::max(0.0f, duration);
-  if (motion == detail::TweenMotion::Shake) record.seed = Random::Source().NextUint();
+  if (motion == detail::TweenMotion::Shake) record.seed = random_->NextUint();
   return Tween(TweenId{slot, record.generation, serial_});
 }
 

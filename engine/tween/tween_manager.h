@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 
@@ -15,13 +16,15 @@ namespace engine {
 // time as it asks. A tween created during a frame first advances in the next one.
 class TweenManager {
  public:
-  explicit TweenManager(const TimeState& time);
+  TweenManager(const TimeState& time, RandomSource& random);
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
   ~TweenManager();
 
   // The current engine's manager, or nullptr without an engine.
   static TweenManager* Current();
+  // The manager that made a tween or sequence, or nullptr once it is gone.
+  static TweenManager* Of(const TweenId& id);
 
   // A tween of one value of target, read through get and written through set.
   Tween CreateValueTween(Object& target, detail::TweenMotion motion, TweenValueKind kind, TweenGetter get,
@@ -59,6 +62,7 @@ class TweenManager {
   void FlushReleases();
 
   const TimeState* time_;
+  RandomSource* random_;
   std::uint32_t serial_;
   std::deque<Record> records_;  // stable addresses: callbacks may create tweens mid-update
   std::vector<std::uint32_t> freeSlots_;

@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -52,11 +53,18 @@ Tween TransformTo(Transform& transform, const T& end, float duration) {
   return Tweens::To<T>(transform.gameObject(), Getter<Value>(transform), Setter<Value>(transform), end, duration);
 }
 
+// A tween runs in the engine of its target's scene; a target outside any scene uses the current one.
+TweenManager* ManagerOf(Object& target) {
+  if (auto* object = dynamic_cast<GameObject*>(&target)) return &object->scene().engine().tweens();
+  if (auto* component = dynamic_cast<Component*>(&target)) return &component->scene().engine().tweens();
+  return TweenManager::Current();
+}
+
 }  // namespace
 
 Tween Tweens::Create(Object& target, detail::TweenMotion motion, TweenValueKind kind, TweenGetter get, TweenSetter set,
                      TweenValue end, float duration) {
-  TweenManager* manager = TweenManager::Current();
+  TweenManager* manager = ManagerOf(target);
   if (!manager) {
     Log::Error("Tweens : Create : no engine is running");
     return {};

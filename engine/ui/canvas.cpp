@@ -4,20 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "engine/ui/layout.h"
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+std::span<Canvas* const> Canvas::enabledCanvases() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? enabledCanvases(*engine) : std::span<Canvas* const>{};
 }
-}  // namespace
 
-std::span<Canvas* const> Canvas::enabledCanvases() { return Registry(); }
+std::span<Canvas* const> Canvas::enabledCanvases(Engine& engine) { return engine.service<CanvasList>().canvases; }
 
 void Canvas::Awake() {
   // Until the first layout a screen canvas assumes a viewport of the reference resolution.
@@ -25,12 +24,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  auto& canvases = Registry();
+  auto& canvases = scene().engine().service<CanvasList>().canvases;
   if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
 }
 
 void Canvas::OnDisable() {
-  auto& canvases = Registry();
+  auto& canvases = scene().engine().service<CanvasList>().canvases;
   canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
 }
 

@@ -3,12 +3,22 @@
 #include <glm/glm.hpp>
 
 #include <span>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/frame_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
 
 namespace engine {
+
+class Canvas;
+class Engine;
+
+// The enabled canvases of one engine, in the order they were enabled.
+struct CanvasList final : EngineService {
+  std::vector<Canvas*> canvases;
+};
 
 enum class CanvasRenderMode {
   ScreenSpace,  // laid out in pixels over the whole viewport, drawn last without depth
@@ -52,8 +62,10 @@ class Canvas final : public Component {
   void UpdateLayout(const UiCamera& camera);
   static float ScaleFactorFor(glm::vec2 viewport, glm::vec2 reference, float matchWidthOrHeight);
 
-  // Enabled root canvases and nested ones alike, in the order they were enabled.
+  // Enabled root canvases and nested ones alike, in the order they were enabled: of the current
+  // engine, or of the given one.
   static std::span<Canvas* const> enabledCanvases();
+  static std::span<Canvas* const> enabledCanvases(Engine& engine);
 
   void Awake() override;
   void OnEnable() override;

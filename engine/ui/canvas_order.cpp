@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void LayOutRootCanvases(const UiCamera& camera, std::vector<Canvas*>& drawOrder) {
+void LayOutRootCanvases(Engine& engine, const UiCamera& camera, std::vector<Canvas*>& drawOrder) {
   drawOrder.clear();
-  for (Canvas* canvas : Canvas::enabledCanvases()) {
+  for (Canvas* canvas : Canvas::enabledCanvases(engine)) {
     if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) drawOrder.push_back(canvas);
   }
   for (Canvas* canvas : drawOrder) canvas->UpdateLayout(camera);

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -53,7 +54,8 @@ bool DragsAtOnce(GameObject* object) {
 }  // namespace
 
 UiEventSystem::Hit UiEventSystem::Raycast(glm::vec2 screenPoint) {
-  LayOutRootCanvases(*worldCamera_, canvases_);
+  canvases_.clear();
+  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, *worldCamera_, canvases_);
   for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
     const UiCamera* camera = CanvasCamera(*canvas, *worldCamera_);
     content_.Collect(**canvas, camera);

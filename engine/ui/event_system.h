@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class Engine;
 class GameObject;
 class Graphic;
 
@@ -33,6 +34,7 @@ class UiEventSystem final : public FrameSystem {
 
   void SetPointer(const UiPointer& pointer) { pointer_ = pointer; }
   void SetPointerSource(std::function<UiPointer()> source) { pointerSource_ = std::move(source); }
+  void OnAdded(Engine& engine) override { engine_ = &engine; }
   void OnFrameStart(float unscaledDeltaTime) override { Process(); }
   void Process();
 
@@ -55,6 +57,7 @@ class UiEventSystem final : public FrameSystem {
   void Move(PointerEventData& event);
   void Release(const Hit& hit, PointerEventData& event);
 
+  Engine* engine_ = nullptr;  // the one it was added to; else the current one
   const UiCamera* worldCamera_;
   std::function<UiPointer()> pointerSource_;
   UiPointer pointer_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -16,7 +17,10 @@
 namespace engine {
 
 namespace {
-const Font* gDefaultFont = nullptr;
+// The font labels of one engine use when they were given none.
+struct DefaultFont final : EngineService {
+  const Font* font = nullptr;
+};
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;
 constexpr int kFirstRange[2] = {32, 127};   // printable ASCII
@@ -33,12 +37,19 @@ struct Font::Source {
 Font::Font() = default;
 Font::~Font() = default;
 
-const Font* Font::defaultFont() { return gDefaultFont; }
-void Font::SetDefaultFont(const Font* font) { gDefaultFont = font; }
+const Font* Font::defaultFont() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? defaultFont(*engine) : nullptr;
+}
+const Font* Font::defaultFont(Engine& engine) { return engine.service<DefaultFont>().font; }
+void Font::SetDefaultFont(const Font* font) {
+  if (Engine* engine = Engine::CurrentOrNull()) SetDefaultFont(*engine, font);
+}
+void Font::SetDefaultFont(Engine& engine, const Font* font) { engine.service<DefaultFont>().font = font; }
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedPixelHeight) {
   std::unique_ptr<Font> font(new Font());
-  font->atlas_ = std::make_unique<UiTexture>(1, 1, TextureFormat::Alpha8, std::vector<std::uint8_t>{0}, false);
+  font->atlas_ = std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Alpha8, std::vector<std::uint8_t>{0}, false);
   auto source = std::make_unique<Source>();
   const std::optional<std::string> file = ReadFile(path);
   if (!file) {
@@ -73,8 +84,9 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
       glyph.codepoint = static_cast<char32_t>(firstCodepoint + static_cast<int>(i));
       glyph.boxMin = {c.xoff, -c.yoff2};
       glyph.boxMax = {c.xoff2, -c.yoff};
-      glyph.uvMin = glm::vec2(c.x0, c.y1) / static_cast<float>(kAtlasSize);
-      glyph.uvMax = glm::vec2(c.x1, c.y0) / static_cast<float>(kAtlasSize);
+      // The packer's rows run top-down, the texture's bottom-up.
+      glyph.uvMin = glm::vec2(c.x0, kAtlasSize - c.y1) / static_cast<float>(kAtlasSize);
+      glyph.uvMax = glm::vec2(c.x1, kAtlasSize - c.y0) / static_cast<float>(kAtlasSize);
       glyph.advance = c.xadvance;
       font->glyphs_.push_back(glyph);
     }
@@ -100,8 +112,8 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
   for (int y = kAtlasSize - kWhiteBlock; y < kAtlasSize; ++y) {
     std::fill_n(pixels.begin() + y * kAtlasSize, kWhiteBlock, std::uint8_t{255});
   }
-  font->atlas_ = std::make_unique<UiTexture>(kAtlasSize, kAtlasSize, TextureFormat::Alpha8, std::move(pixels), true);
-  font->atlas_->SetWhiteTexel(glm::vec2(kWhiteBlock / 2, kAtlasSize - kWhiteBlock / 2) / static_cast<float>(kAtlasSize));
+  font->atlas_ = Texture::FromAlphaTopDown(glm::ivec2(kAtlasSize), pixels);
+  font->atlas_->SetWhiteTexel(glm::vec2(kWhiteBlock / 2, kWhiteBlock / 2) / static_cast<float>(kAtlasSize));
   font->source_ = std::move(source);
   return font;
 }

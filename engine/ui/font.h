@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/ui_texture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
+
+class Engine;
 
 // One baked character. Boxes are in pixels of the baked size, y up from the baseline.
 struct Glyph {
@@ -30,9 +32,12 @@ class Font {
   static std::unique_ptr<Font> Load(const std::filesystem::path& path, float bakedPixelHeight = 72);
   ~Font();
 
-  // Fonts the text labels use when they were given none.
+  // The font text labels use when they were given none, per engine (of the current one without
+  // an engine argument); the asset registry sets it when it loads the fonts.
   static const Font* defaultFont();
+  static const Font* defaultFont(Engine& engine);
   static void SetDefaultFont(const Font* font);
+  static void SetDefaultFont(Engine& engine, const Font* font);
 
   bool empty() const { return glyphs_.empty(); }
   float bakedPixelHeight() const { return bakedHeight_; }
@@ -40,7 +45,7 @@ class Font {
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
-  const UiTexture& atlas() const { return *atlas_; }
+  const Texture& atlas() const { return *atlas_; }
 
   // The glyph of a character, or of '?' when it was not baked; nullptr for an empty font.
   const Glyph* Find(char32_t codepoint) const;
@@ -54,7 +59,7 @@ class Font {
   std::unique_ptr<Source> source_;
   std::vector<Glyph> glyphs_;  // sorted by codepoint
   std::vector<float> asciiKerning_;  // pairs of printable ASCII, looked up on every character
-  std::unique_ptr<UiTexture> atlas_;
+  std::shared_ptr<Texture> atlas_;
   float bakedHeight_ = 0;
   float ascent_ = 0.8f;
   float descent_ = -0.2f;

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_texture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ class Graphic : public Component {
   }
 
   // nullptr draws with plain white.
-  virtual const UiTexture* mainTexture() const = 0;
+  virtual const Texture* mainTexture() const = 0;
   // Appends the element's triangles (three vertices each) in local space.
   virtual void Populate(std::vector<UiLocalVertex>& triangles) const = 0;
   // Whether a point of the local space hits the element.

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<UiTexture> ReadPng(const std::filesystem::path& path) {
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path) {
   const std::optional<std::string> file = ReadFile(path);
   if (!file) {
     Log::Error("IconAtlas : Load : cannot read {}", path.string());
@@ -27,9 +27,10 @@ std::unique_ptr<UiTexture> ReadPng(const std::filesystem::path& path) {
     Log::Error("IconAtlas : Load : {} is not a readable PNG ({})", path.string(), stbi_failure_reason());
     return nullptr;
   }
-  std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::shared_ptr<Texture> texture = Texture::FromRgbaTopDown(
+      {width, height}, {pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4});
   stbi_image_free(pixels);
-  return std::make_unique<UiTexture>(width, height, TextureFormat::Rgba8, std::move(rgba), true);
+  return texture;
 }
 
 int IntField(const nlohmann::json& region, const char* key) {
@@ -54,8 +55,7 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
   std::unique_ptr<IconAtlas> atlas(new IconAtlas());
   atlas->texture_ = ReadPng(image);
   if (!atlas->texture_) {
-    atlas->texture_ = std::make_unique<UiTexture>(1, 1, TextureFormat::Rgba8, std::vector<std::uint8_t>{255, 255, 255, 255},
-                                                  false);
+    atlas->texture_ = Texture::White();
     return atlas;
   }
   const std::optional<std::string> text = ReadFile(regions);
@@ -79,24 +79,28 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
       Log::Warning("IconAtlas : Load : sprite {} lies outside the atlas, skipped", name);
       continue;
     }
-    UiSprite sprite;
-    sprite.texture = atlas->texture_.get();
-    sprite.uvBottomLeft = glm::vec2(x, y + h) / size;
-    sprite.uvTopRight = glm::vec2(x + w, y) / size;
-    sprite.size = {w, h};
+    // Regions name their top-left pixel; the texture's rows run bottom-up.
+    Sprite sprite;
+    sprite.texture = atlas->texture_;
+    sprite.rect = {static_cast<float>(x), size.y - static_cast<float>(y + h), static_cast<float>(w),
+                   static_cast<float>(h)};
     sprite.border = Border(region);
     atlas->sprites_.emplace(name, sprite);
   }
   // The middle of the plain white disc, if the atlas has one, serves plain-colour elements.
   if (const auto disc = atlas->sprites_.find("white_circle"); disc != atlas->sprites_.end()) {
-    atlas->texture_->SetWhiteTexel((disc->second.uvBottomLeft + disc->second.uvTopRight) * 0.5f);
+    atlas->texture_->SetWhiteTexel((disc->second.uvMin() + disc->second.uvMax()) * 0.5f);
   }
   return atlas;
 }
 
-const UiSprite* IconAtlas::Find(std::string_view name) const {
+const Sprite* IconAtlas::Peek(std::string_view name) const {
   const auto found = sprites_.find(name);
-  if (found != sprites_.end()) return &found->second;
+  return found != sprites_.end() ? &found->second : nullptr;
+}
+
+const Sprite* IconAtlas::Find(std::string_view name) const {
+  if (const Sprite* sprite = Peek(name)) return sprite;
   Log::Warning("IconAtlas : Find : no sprite named {}", name);
   return nullptr;
 }

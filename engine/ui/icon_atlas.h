@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/ui_texture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -21,14 +21,17 @@ class IconAtlas {
   static std::unique_ptr<IconAtlas> Load(const std::filesystem::path& image, const std::filesystem::path& regions);
 
   // nullptr (and a warning) for an unknown name.
-  const UiSprite* Find(std::string_view name) const;
+  const Sprite* Find(std::string_view name) const;
+  // nullptr for an unknown name, without a warning.
+  const Sprite* Peek(std::string_view name) const;
   std::vector<std::string> names() const;
-  const UiTexture& texture() const { return *texture_; }
+  const Texture& texture() const { return *texture_; }
+  const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
 
  private:
   IconAtlas() = default;
-  std::unique_ptr<UiTexture> texture_;
-  std::map<std::string, UiSprite, std::less<>> sprites_;
+  std::shared_ptr<Texture> texture_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void Image::SetSprite(const UiSprite* sprite) {
+void Image::SetSprite(const Sprite* sprite) {
   if (sprite) {
     sprite_ = *sprite;
   } else {
@@ -19,8 +19,8 @@ void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f,
 
 UiRect Image::DrawnRect() const {
   UiRect r = rectTransform().rect();
-  if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0 || sprite_->size.y <= 0 || r.size.y <= 0) return r;
-  const float spriteAspect = sprite_->size.x / sprite_->size.y;
+  if (!preserveAspect_ || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0 || r.size.y <= 0) return r;
+  const float spriteAspect = sprite_->size().x / sprite_->size().y;
   const glm::vec2 pivot = rectTransform().pivot();
   if (r.size.x / r.size.y > spriteAspect) {
     const float width = r.size.y * spriteAspect;
@@ -37,8 +37,8 @@ UiRect Image::DrawnRect() const {
 void Image::Populate(std::vector<UiLocalVertex>& triangles) const {
   const UiRect r = DrawnRect();
   const glm::vec4 color = vertexColor();
-  const glm::vec2 uvMin = sprite_ ? sprite_->uvBottomLeft : glm::vec2(0);
-  const glm::vec2 uvMax = sprite_ ? sprite_->uvTopRight : glm::vec2(1);
+  const glm::vec2 uvMin = sprite_ ? sprite_->uvMin() : glm::vec2(0);
+  const glm::vec2 uvMax = sprite_ ? sprite_->uvMax() : glm::vec2(1);
   const UvRect whole{r, uvMin, uvMax};
 
   if (type_ == ImageType::Filled && fillMethod_ == FillMethod::Radial360) {
@@ -50,7 +50,7 @@ void Image::Populate(std::vector<UiLocalVertex>& triangles) const {
   parts.clear();
   const bool sliced = sprite_ && sprite_->hasBorder() && (type_ == ImageType::Sliced || type_ == ImageType::Filled);
   if (sliced) {
-    const glm::vec2 pixelToUv = (uvMax - uvMin) / sprite_->size;
+    const glm::vec2 pixelToUv = (uvMax - uvMin) / sprite_->size();
     const glm::vec4 uvBorder(sprite_->border.x * pixelToUv.x, sprite_->border.y * pixelToUv.y,
                              sprite_->border.z * pixelToUv.x, sprite_->border.w * pixelToUv.y);
     SlicedParts(r, sprite_->border * borderScale_, uvMin, uvMax, uvBorder, parts);

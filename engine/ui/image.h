@@ -26,8 +26,9 @@ constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3;
 // of a sprite with borders keep the corners unstretched.
 class Image : public Graphic {
  public:
-  const UiSprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
-  void SetSprite(const UiSprite* sprite);
+  const Sprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
+  void SetSprite(const Sprite* sprite);  // copied; nullptr draws plain colour
+  void SetSprite(const Sprite& sprite) { SetSprite(&sprite); }
 
   ImageType type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }
@@ -45,13 +46,13 @@ class Image : public Graphic {
   float borderScale() const { return borderScale_; }
   void SetBorderScale(float scale) { borderScale_ = scale; }
 
-  const UiTexture* mainTexture() const override { return sprite_ ? sprite_->texture : nullptr; }
+  const Texture* mainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
   void Populate(std::vector<UiLocalVertex>& triangles) const override;
 
  private:
   UiRect DrawnRect() const;
 
-  std::optional<UiSprite> sprite_;
+  std::optional<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   float fillAmount_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ void Text::SetText(std::string_view text) {
   ++textVersion_;
 }
 
-const Font* Text::font() const { return font_ ? font_ : Font::defaultFont(); }
+const Font* Text::font() const { return font_ ? font_ : Font::defaultFont(scene().engine()); }
 
 void Text::SetBestFit(bool bestFit, float minSize, float maxSize) {
   bestFit_ = bestFit;
@@ -56,7 +57,7 @@ float Text::HeightAtWidth(float width) const {
   return static_cast<float>(measured_.size()) * LineHeight(*f, fontSize_);
 }
 
-const UiTexture* Text::mainTexture() const {
+const Texture* Text::mainTexture() const {
   const Font* f = font();
   return f ? &f->atlas() : nullptr;
 }

@@ -42,7 +42,7 @@ class Text final : public Graphic {
   // The lines as they are drawn.
   const std::vector<TextLine>& lines() const;
 
-  const UiTexture* mainTexture() const override;
+  const Texture* mainTexture() const override;
   void Populate(std::vector<UiLocalVertex>& triangles) const override;
 
  private:

@@ -18,7 +18,7 @@ namespace {
 
 // Plain-colour geometry (no texture) can be drawn from the white texel of a neighbouring
 // batch's texture, so that panels, bars and labels stay in one draw call.
-void JoinPlainColour(UiMesh& mesh, UiBatch& last, const UiTexture*& texture, std::vector<UiLocalVertex>& scratch) {
+void JoinPlainColour(UiMesh& mesh, UiBatch& last, const Texture*& texture, std::vector<UiLocalVertex>& scratch) {
   if (!texture && last.texture && last.texture->whiteTexel()) {
     const glm::vec2 white = *last.texture->whiteTexel();
     for (UiLocalVertex& v : scratch) v.uv = white;
@@ -41,7 +41,7 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
     scratch.clear();
     item.graphic->Populate(scratch);
     if (scratch.empty()) continue;
-    const UiTexture* texture = item.graphic->mainTexture();
+    const Texture* texture = item.graphic->mainTexture();
     UiBatch* last = mesh.batches.empty() || mesh.batches.back().clip != item.clip ? nullptr : &mesh.batches.back();
     if (last && last->texture != texture) JoinPlainColour(mesh, *last, texture, scratch);
     if (!last || last->texture != texture) {

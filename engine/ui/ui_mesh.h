@@ -11,7 +11,7 @@
 namespace engine {
 
 class CanvasContent;
-class UiTexture;
+class Texture;
 
 struct UiVertex {
   glm::vec3 position;   // canvas world space: pixels for screen canvases
@@ -21,7 +21,7 @@ struct UiVertex {
 
 // A run of triangles drawn with one texture (nullptr: plain white) and one clip (-1: none).
 struct UiBatch {
-  const UiTexture* texture;
+  const Texture* texture;
   int clip;
   std::size_t first;
   std::size_t count;

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
 #include "engine/ui/rect_utility.h"
-#include "engine/ui/ui_texture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -112,8 +113,7 @@ void UiRenderer::CreateGlObjects() {
   glDeleteShader(fragment);
   matrixLocation_ = glGetUniformLocation(program_, "uMatrix");
   alphaOnlyLocation_ = glGetUniformLocation(program_, "uAlphaOnly");
-  white_ = std::make_unique<UiTexture>(1, 1, TextureFormat::Rgba8, std::vector<std::uint8_t>{255, 255, 255, 255},
-                                       false);
+  white_ = Texture::White();
 }
 
 UiRenderer::CanvasBuffer& UiRenderer::BufferFor(Canvas& canvas) {
@@ -150,7 +150,8 @@ void UiRenderer::Render() {
   stats_ = {};
   if (program_ == 0) CreateGlObjects();
   ReleaseBuffersOfGoneCanvases();
-  LayOutRootCanvases(camera_, canvases_);
+  canvases_.clear();
+  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, camera_, canvases_);
   if (canvases_.empty()) return;
 
   const SavedState saved;
@@ -188,8 +189,8 @@ void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {
   glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(matrix));
 
   for (const UiBatch& batch : mesh_.batches) {
-    const UiTexture& texture = batch.texture ? *batch.texture : *white_;
-    glBindTexture(GL_TEXTURE_2D, texture.glTexture());
+    const Texture& texture = batch.texture ? *batch.texture : *white_;
+    texture.Bind(0);
     glUniform1i(alphaOnlyLocation_, texture.format() == TextureFormat::Alpha8 ? 1 : 0);
     if (batch.clip >= 0) {
       const UiRect& clip = mesh_.clips[static_cast<std::size_t>(batch.clip)];

@@ -14,7 +14,8 @@
 namespace engine {
 
 class Canvas;
-class UiTexture;
+class Engine;
+class Texture;
 
 struct UiRenderStats {
   int canvases = 0;
@@ -37,6 +38,7 @@ class UiRenderer final : public FrameSystem {
   // The camera world canvases are seen through; the event system takes it too.
   const UiCamera& camera() const { return camera_; }
 
+  void OnAdded(Engine& engine) override { engine_ = &engine; }
   void OnRender() override { Render(); }
   void Render();
   const UiRenderStats& lastFrame() const { return stats_; }
@@ -53,6 +55,7 @@ class UiRenderer final : public FrameSystem {
   void ReleaseBuffersOfGoneCanvases();
   void DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix);
 
+  Engine* engine_ = nullptr;  // the one it was added to; else the current one
   UiCamera camera_;
   UiRenderStats stats_;
   std::vector<Canvas*> canvases_;
@@ -60,7 +63,7 @@ class UiRenderer final : public FrameSystem {
   CanvasContent content_;
   UiMesh mesh_;
   std::vector<UiLocalVertex> scratch_;
-  std::unique_ptr<UiTexture> white_;
+  std::shared_ptr<Texture> white_;
   unsigned program_ = 0;
   int matrixLocation_ = -1;
   int alphaOnlyLocation_ = -1;

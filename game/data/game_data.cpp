@@ -1,17 +1,12 @@
 #include "game/data/game_data.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "game/data/zolvane.h"
 
 engine::Ref<GameData> GameData::_Instance;
 
-GameData* GameData::Instance() {
-  if (GameData* cached = _Instance.Get()) return cached;
-  engine::Engine* current = engine::Engine::CurrentOrNull();
-  _Instance = current ? current->scene().FindFirstObjectOfType<GameData>() : nullptr;
-  return _Instance.Get();
-}
+GameData* GameData::Instance() { return engine::FindCachedInstance(_Instance); }
 
 void GameData::OnEnable() {
   engine::Log::Info("Data : OnEnable :");

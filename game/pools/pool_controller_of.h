@@ -11,6 +11,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/pools/object_pool.h"
@@ -51,12 +52,7 @@ class PoolControllerOf : public engine::Component {
   using ExplosionEffect = typename Kinds::ExplosionEffect;
   using EffectType = typename Kinds::EffectType;
 
-  static PoolControllerOf* Instance() {
-    if (PoolControllerOf* cached = _Instance.Get()) return cached;
-    engine::Engine* current = engine::Engine::CurrentOrNull();
-    _Instance = current ? current->scene().template FindFirstObjectOfType<PoolControllerOf>() : nullptr;
-    return _Instance.Get();
-  }
+  static PoolControllerOf* Instance() { return engine::FindCachedInstance(_Instance); }
 
   const engine::Blueprint* popupPrefab = nullptr;
   const engine::Blueprint* dialogPrefab = nullptr;

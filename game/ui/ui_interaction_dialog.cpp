@@ -30,7 +30,7 @@ void UIInteractionDialog::Initialize(std::function<void()> callback, float time)
   Load(std::move(callback));
 }
 
-void UIInteractionDialog::SetIcon(const engine::UiSprite* sprite) {
+void UIInteractionDialog::SetIcon(const engine::Sprite* sprite) {
   if (icon) icon->SetSprite(sprite);
 }
 

@@ -10,7 +10,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Transform;
-struct UiSprite;
+struct Sprite;
 }  // namespace engine
 
 namespace UISystem {
@@ -35,7 +35,7 @@ class UIInteractionDialog : public engine::Component {
 
   // Shown at full size, facing the camera; the fill starts and runs for `time` seconds.
   void Initialize(std::function<void()> callback, float time);
-  void SetIcon(const engine::UiSprite* sprite);
+  void SetIcon(const engine::Sprite* sprite);
   void SetTarget(engine::Transform* transform);
   void Fill(float value);
   void Load(std::function<void()> onLoaded);

@@ -1,5 +1,6 @@
 #include "gl_fixture.h"
 
+#include "engine/render/gl_context.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -35,6 +36,7 @@ void GlUiTest::SetUpTestSuite() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   window_ = SDL_CreateWindow("ui tests", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (window_) context_ = SDL_GL_CreateContext(window_);
+  SetGlContextAlive(context_ != nullptr);  // textures free their GL objects while it lives
   if (context_) WarmUpDriver();
 }
 
@@ -53,6 +55,7 @@ void GlUiTest::WarmUpDriver() {
 }
 
 void GlUiTest::TearDownTestSuite() {
+  SetGlContextAlive(false);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   context_ = nullptr;

@@ -103,8 +103,9 @@ TEST_F(UiTest, RadialFillGrowsSteadilyWithTheAmount) {
 }
 
 TEST_F(UiTest, FilledBarWithBordersKeepsItsCapUnstretched) {
-  static const UiTexture texture(64, 64, TextureFormat::Rgba8, std::vector<std::uint8_t>(64 * 64 * 4, 255), false);
-  UiSprite rounded{&texture, {0, 1}, {1, 0}, {64, 64}, {16, 16, 16, 16}};
+  Sprite rounded = *Sprite::Create(
+      std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8, std::vector<std::uint8_t>(64 * 64 * 4, 255), false));
+  rounded.border = {16, 16, 16, 16};
   Image& bar = AddElementWith<Image>("Bar", nullptr, {400, 64});
   bar.SetSprite(&rounded);
   bar.SetType(ImageType::Filled);

@@ -22,11 +22,9 @@ class MeshBatchTest : public UiTest {
     return mesh;
   }
   Image& Plain(const char* name, Transform* parent = nullptr) { return AddElementWith<Image>(name, parent); }
-  Image& Textured(const char* name, const UiTexture& texture) {
+  Image& Textured(const char* name, const std::shared_ptr<Texture>& texture) {
     Image& image = Plain(name);
-    UiSprite sprite;
-    sprite.texture = &texture;
-    image.SetSprite(&sprite);
+    image.SetSprite(Sprite::Create(texture).get());
     return image;
   }
   CanvasContent content;
@@ -34,17 +32,17 @@ class MeshBatchTest : public UiTest {
   std::vector<UiLocalVertex> scratch;
 };
 
-std::unique_ptr<UiTexture> MakeTexture(bool withWhite) {
-  auto texture = std::make_unique<UiTexture>(2, 2, TextureFormat::Rgba8, std::vector<std::uint8_t>(16, 255), false);
+std::shared_ptr<Texture> MakeTexture(bool withWhite) {
+  auto texture = std::make_shared<Texture>(glm::ivec2(2), TextureFormat::Rgba8, std::vector<std::uint8_t>(16, 255), false);
   if (withWhite) texture->SetWhiteTexel({0.25f, 0.25f});
   return texture;
 }
 
 TEST_F(MeshBatchTest, PlainColourJoinsTexturesThatHaveAWhiteTexel) {
   const auto atlasTexture = MakeTexture(true);
-  const UiTexture& atlas = *atlasTexture;
+  const Texture& atlas = *atlasTexture;
   Plain("Panel");
-  Textured("Icon", atlas);
+  Textured("Icon", atlasTexture);
   Plain("Bar");
   EXPECT_EQ(Build().batches.size(), 1u);
   EXPECT_EQ(mesh.batches[0].texture, &atlas);
@@ -56,12 +54,12 @@ TEST_F(MeshBatchTest, PlainColourJoinsTexturesThatHaveAWhiteTexel) {
 
 TEST_F(MeshBatchTest, TexturesWithoutWhiteTexelAndClipsSplitBatches) {
   const auto photoTexture = MakeTexture(false);
-  const UiTexture& photo = *photoTexture;
+  const Texture& photo = *photoTexture;
   const auto atlasTexture = MakeTexture(true);
-  const UiTexture& atlas = *atlasTexture;
+  const Texture& atlas = *atlasTexture;
   Plain("Panel");
-  Textured("Photo", photo);
-  Textured("Icon", atlas);
+  Textured("Photo", photoTexture);
+  Textured("Icon", atlasTexture);
   RectTransform& viewport = AddElement("Viewport");
   viewport.gameObject().AddComponent<RectMask>();
   Plain("Row", &viewport.transform());

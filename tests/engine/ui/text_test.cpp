@@ -149,10 +149,10 @@ TEST(IconAtlasLoad, CommittedAtlasHasTheHudSprites) {
   Log::SetEcho(false);
   auto atlas = IconAtlas::Load(Assets() / "icons" / "icons.png", Assets() / "icons" / "icons.json");
   for (const char* name : {"money", "white_circle", "rounded_rect", "soft_disc", "explosive", "upgrade_speed"}) {
-    const UiSprite* sprite = atlas->Find(name);
+    const Sprite* sprite = atlas->Find(name);
     ASSERT_NE(sprite, nullptr) << name;
-    EXPECT_EQ(sprite->texture, &atlas->texture());
-    EXPECT_EQ(sprite->size, glm::vec2(128, 128));
+    EXPECT_EQ(sprite->texture.get(), &atlas->texture());
+    EXPECT_EQ(sprite->size(), glm::vec2(128, 128));
   }
   EXPECT_TRUE(atlas->Find("rounded_rect")->hasBorder());
   Log::ClearHistory();
