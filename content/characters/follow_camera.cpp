@@ -8,14 +8,23 @@
 #include "game/characters/camera_third_person.h"
 
 namespace content {
+namespace {
+
+constexpr float kFollowDistance = 17;
+constexpr float kHouseDistances[] = {24, 29, 34, 39};  // by house size, 1 to 4
+
+}  // namespace
 
 CameraThirdPerson& BuildFollowCamera(engine::GameObject& cameraObject) {
-  cameraObject.transform().SetRotation(engine::Euler(50, 0, 0));
   auto& camera = cameraObject.AddComponent<CameraThirdPerson>();
+  // The view keeps the angle the scene gave the camera; the follow and the house framings look
+  // along it from further back for bigger houses.
+  const glm::vec3 back = -cameraObject.transform().forward();
   camera.PositionSmoothDamp = 0.12f;
-  camera.offset = {0, 13, -11};
-  camera.targetRotation = {50, 0, 0};
-  camera.explosionOffsets = {{0, 18, -15}, {0, 22, -18.5f}, {0, 26, -22}, {0, 30, -25}};
+  camera.offset = back * kFollowDistance;
+  camera.targetRotation = cameraObject.transform().eulerAngles();
+  camera.explosionOffsets.clear();
+  for (const float distance : kHouseDistances) camera.explosionOffsets.push_back(back * distance);
   return camera;
 }
 

@@ -9,8 +9,8 @@ class Transform;
 
 namespace content {
 
-// Makes the main camera the player's follow camera: a fixed 50-degree view from behind and
-// above, with the house focus framings of the four house sizes.
+// Makes the main camera the player's follow camera: the view the scene gave it, from behind and
+// above the player, with the house focus framings of the four house sizes.
 CameraThirdPerson& BuildFollowCamera(engine::GameObject& cameraObject);
 
 // The joystick the player steers with: a press anywhere on the lower part of the screen grabs it;
