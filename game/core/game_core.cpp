@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
+#include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
@@ -128,13 +129,14 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = !saved.id.empty();
+  const bool hasLevelData = IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -157,6 +159,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -167,6 +170,18 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
 void GameCore::DestroyLevel() {
   scene().Destroy(Level->gameObject());
   Level = nullptr;
+}
+
+// The state is saved at focus losses only, so after a mission change it still describes the mission
+// before until the next one; a run that ends without a focus loss in between must not carry that
+// mission's wreckage into the new one.
+bool GameCore::IsStateOfThisMission(const LevelJSON& saved) const {
+  if (saved.id.empty()) return false;
+  const std::string current = "level_" + std::to_string(GameData::Instance()->Level());
+  if (saved.id == current) return true;
+  engine::Log::Warning("GameCore : LoadLevel : saved state {} is of another mission, building {} afresh", saved.id,
+                       current);
+  return false;
 }
 
 // Saved states are applied by list position; a state written for another layout applies as far as
@@ -294,9 +309,17 @@ bool GameCore::CreatePlayerIfNone() {
     playerMissingLogged = true;
     return false;
   }
-  Player = &scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  engine::GameObject& player = scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  Player = player.GetComponent<PlayerController>();
+  if (!Player) {
+    engine::Log::Error("GameCore : LoadLevel : the Player blueprint has no PlayerController");
+    scene().Destroy(player);
+    playerPrefab = nullptr;
+    return false;
+  }
   Player->transform().SetForward({0, 0, -1});
-  Player->SetActive(false);
+  Player->EnableGameObject(false);
+  Player->Initialize();
   return true;
 }
 
@@ -305,5 +328,13 @@ void GameCore::MovePlayerToPlayerPoint() {
 }
 
 void GameCore::HidePlayerBeforeNextLevel() {
-  if (Player) Player->SetActive(false);
+  if (!Player) return;
+  Player->DissposeCollector();
+  Player->DissposeExplosives();
+  Player->EnableGameObject(false);
+}
+
+// The level's intro shows the player when it ends; without one the player is shown at once.
+void GameCore::ShowPlayerAfterIntro() {
+  if (Player) Player->EnableGameObject(true);
 }
