@@ -18,6 +18,7 @@ struct Sprite;
 }
 
 class CameraThirdPerson;
+class PlayerController;
 class Level;
 struct LevelJSON;
 
@@ -30,7 +31,7 @@ class GameCore : public engine::Component {
 
   CameraThirdPerson* Camera = nullptr;
   ::Level* Level = nullptr;
-  engine::GameObject* Player = nullptr;
+  PlayerController* Player = nullptr;
   const SpritesDataSO* SpritesData = nullptr;
   const GameConfigSO* GameConfig = nullptr;
   GameState State = GameState::None;
@@ -100,6 +101,7 @@ class GameCore : public engine::Component {
   bool CreatePlayerIfNone();
   void MovePlayerToPlayerPoint();
   void HidePlayerBeforeNextLevel();
+  void ShowPlayerAfterIntro();
 
   static engine::Ref<GameCore> _Instance;
   const engine::Blueprint* sceneLoaderPrefab = nullptr;
