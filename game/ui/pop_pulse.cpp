@@ -1,5 +1,6 @@
 #include "game/ui/pop_pulse.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 

@@ -55,7 +55,8 @@ void UIPopupScreen::ResourcesPopup(ItemSystem::CollectableType collectableType, 
   const glm::vec2 start = LocalPointOf(startPosition);
   const glm::vec2 end = LocalPointOf(endPosition);
   if (amount <= 0) return;
-  const engine::Sprite* icon = GameCore::GetCollectableIconSprite(collectableType);
+  const GameCore* core = GameCore::Instance();
+  const engine::Sprite* icon = core ? core->GetCollectableIconSprite(collectableType) : nullptr;
   for (int i = 0; i < amount; ++i) {
     UITextImagePopup* popup = GetPopup();
     if (!popup) return;

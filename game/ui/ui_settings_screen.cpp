@@ -1,5 +1,6 @@
 #include "game/ui/ui_settings_screen.h"
 
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/data/game_data.h"

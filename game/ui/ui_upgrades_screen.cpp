@@ -64,7 +64,7 @@ UIHorizontalUpgradePanel* UIUpgradesScreen::CreatePanel(int segments, std::strin
   auto* panel = object.GetComponent<UIHorizontalUpgradePanel>();
   if (!panel) return nullptr;
   panel->Initialize(segments);
-  if (!icon.empty()) panel->UpdateIcon(engine::AssetRegistry::Of(scene().engine()).GetSprite(icon));
+  if (!icon.empty()) panel->UpdateIcon(&engine::AssetRegistry::Of(scene().engine()).GetSprite(icon));
   panel->OnUpgrade = [this, buy] { (this->*buy)(); };
   return panel;
 }
