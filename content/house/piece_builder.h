@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/house/piece_spec.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Mesh;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+// One piece object per spec under `parent`, in spec order: the shared box (every piece of every
+// building draws in one instanced call, tinted per piece) scaled to the piece, a box
+// collider and a kinematic rigid body of mass 1, on `layer`.
+void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces, int layer);
+// Plain boxes without physics (an intact look).
+void BuildLook(engine::Transform& parent, const std::vector<PieceSpec>& boxes);
+
+}  // namespace content

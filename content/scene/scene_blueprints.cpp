@@ -1,0 +1,125 @@
+#include "content/scene/scene_blueprints.h"
+
+#include "content/items/pool_templates.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/setup/ui_builder.h"
+#include "engine/ui/text.h"
+#include "game/core/game_core.h"
+#include "game/core/main_core.h"
+#include "game/core/scene_loader.h"
+#include "game/data/game_data.h"
+#include "game/data/zolvane.h"
+#include "game/pools/pool_controller.h"
+
+namespace content {
+namespace {
+
+void BuildLoadScene(engine::GameObject& root) {
+  engine::GameObject& loader = root.scene().CreateObject("SceneLoader", &root.transform());
+  loader.AddComponent<engine::Canvas>().SetSortingOrder(100);
+  engine::RequireRectTransform(loader);
+  engine::Transform& screen = loader.transform();
+  const engine::UiBuilder ui(root.scene());
+  SceneLoader::LoadScreen view;
+  engine::Image& background = ui.Icon("Background", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0},
+                                      engine::ColorFromHex(0x4FB3FF));
+  background.rectTransform().SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  background.SetRaycastTarget(false);
+  view.background = &background;
+
+  engine::Transform& logo = ui.Place("Logo", screen, {0.5f, 0.62f}, {0, 0}, {900, 420}).transform();
+  const engine::Color bricks[] = {engine::ColorFromHex(0xE07A5F), engine::ColorFromHex(0xF2B35E),
+                                  engine::ColorFromHex(0x8FB8DE), engine::ColorFromHex(0xEE9A7A)};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 5 - row; ++column) {
+      const float x = (column - (4 - row) / 2.0f) * 118;
+      ui.Panel("Brick", logo, {0.5f, 0.5f}, {x, 22 + row * 64.0f}, {110, 56}, bricks[(row + column) % 4]);
+    }
+  }
+  ui.Label("Title", logo, "BLASTYARD", 130, {0, -70}, {900, 160}, engine::Colors::white);
+  ui.Label("Motto", logo, "demolish  -  collect  -  rebuild", 40, {0, -165}, {900, 60},
+           engine::ColorFromHex(0xFFFFFF, 0.85f));
+  view.logo = &logo.gameObject();
+
+  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, engine::ColorFromHex(0x1F3B5C));
+  view.loadingBar = &bar.gameObject();
+  engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, engine::ColorFromHex(0x7CFC8A));
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0);
+  view.loadingFill = &fill;
+
+  loader.SetActive(false);
+  loader.AddComponent<SceneLoader>().SetLoadScreen(view);
+  loader.SetActive(true);
+}
+
+}  // namespace
+
+void BuildCameraAndSun(engine::Transform& root) {
+  engine::Scene& scene = root.gameObject().scene();
+  engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &root);
+  cameraObject.transform().SetPosition({0, 19, -13});
+  cameraObject.transform().LookAt({0, 1.5f, 10});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetFieldOfView(55);
+  camera.SetClipPlanes(0.3f, 250);
+  camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));
+  engine::GameObject& sun = scene.CreateObject("Sun", &root);
+  sun.transform().SetRotation(engine::Euler(50, -30, 0));
+  auto& light = sun.AddComponent<engine::Light>();
+  light.SetColor(engine::ColorFromHex(0xFFF4E0));
+  light.SetIntensity(1.0f);
+  light.SetShadowStrength(0.6f);
+}
+
+namespace {
+
+void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings) {
+  // Held back: nothing wakes until the loader activates the scene.
+  root.SetActive(false);
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(root.scene().engine())) ConfigureGamePhysics(*world);
+  BuildCameraAndSun(root.transform());
+  engine::Scene& scene = root.scene();
+  // The data manager comes first, so the records are loaded when the game core wakes.
+  engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
+  content::items::ConfigurePoolController(
+      scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
+  data.AddComponent<Zolvane>();
+  data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
+  engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
+  core.AddComponent<MainCore>();
+  GameCore::Setup setup;
+  setup.sceneLoaderPrefab = scene.engine().blueprints().Find(kLoadSceneName);
+  setup.levelsData = &settings.config->levelsData;
+  setup.playerPrefab = scene.engine().blueprints().Find("Player");
+  setup.SpritesData = &settings.config->SpritesData;
+  setup.GameConfig = &settings.config->GameConfig;
+  setup.DebugLevel = settings.debugLevel.has_value();
+  setup.debugLevelNumber = settings.debugLevel.value_or(1);
+  core.AddComponent<GameCore>().Configure(setup);
+}
+
+}  // namespace
+
+// Knocked-off pieces (default layer) fall through the debris lying about (collectable layer): the
+// pieces shrink away within seconds, and thousands of contacts with the debris under a collapsing
+// house would cost more than the rest of the frame.
+void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
+
+void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
+  library.Register(kLoadSceneName, BuildLoadScene);
+  library.Register(kGameSceneName, [settings](engine::GameObject& root) { BuildGameScene(root, settings); });
+}
+
+}  // namespace content
