@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,6 +20,11 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "engine/input/joystick.h"
+#include "game/characters/base_controller.h"
+#include "engine/ui/text.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_resource_bar.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
 
@@ -43,12 +51,17 @@ void GameCore::Awake() {
 }
 
 void GameCore::StartGame() {
+  if (GameUI* ui = GameUI::Instance()) ui->Initialize();
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
   LoadLevel();
 }
 
-// The joystick and the money bar come with the player and the HUD.
-void GameCore::Configuration() {}
+void GameCore::Configuration() {
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !GameConfig) return;
+  if (ui->Joystick) ui->Joystick->SetTransparent(GameConfig->HideJoystick);
+  if (ui->MoneyBar) ui->MoneyBar->gameObject().SetActive(!GameConfig->HideResourcePanel);
+}
 
 void GameCore::LoadLevel() {
   if (!isLevelLoading) StartRoutine(LoadLevelCoroutine());
@@ -122,8 +135,14 @@ bool GameCore::InstantiateLevel() {
   return true;
 }
 
+void GameCore::ShowMissionNumber() {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", GameData::Instance()->Level()));
+}
+
 engine::Routine GameCore::LoadLevelCoroutine() {
   isLevelLoading = true;
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -151,6 +170,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
     HidePlayerBeforeNextLevel();
     DestroyLevel();
   }
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -159,6 +179,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
+  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
   Level->AfterInitialize();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
@@ -256,11 +277,32 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
 void GameCore::ModifyMoney(int value) {
   GameData* data = GameData::Instance();
   data->SetMoney(std::max(0, data->Money() + value));
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->MoneyBar) return;
+  if (value > 0) ui->MoneyBar->PopAnimation();
+  ui->MoneyBar->UpdateAmount(data->Money());
+}
+
+void GameCore::UpgradePlayerStat(StatType statType) {
+  if (BaseController* player = Player ? Player->GetComponent<BaseController>() : nullptr) player->UpgradeStat(statType);
+}
+
+void GameCore::EnableJoystick(bool enable) {
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->Joystick) return;
+  ui->Joystick->gameObject().SetActive(enable);
+  if (!enable) ui->Joystick->ResetInput();
+}
+
+const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType collectableType) const {
+  if (collectableType != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
 }
 
 void GameCore::SetGameState(GameState gameState) {
   State = gameState;
   if (gameState == GameState::Attack) {
+    if (GameUI* ui = GameUI::Instance()) ui->HideButtons();
     GameData::Instance()->ResetStateValues();
     GameData::Instance()->SaveData();
   } else if (gameState == GameState::Idle) {

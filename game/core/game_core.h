@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,13 @@
 #include "game/core/game_state.h"
 
 class CameraThirdPerson;
+enum class StatType;
+namespace engine {
+struct Sprite;
+}
+namespace ItemSystem {
+enum class CollectableType : std::int32_t;
+}
 class Level;
 struct LevelJSON;
 
@@ -70,6 +78,9 @@ class GameCore : public engine::Component {
   void RestartLevel();
   void SaveLevel();
   void ModifyMoney(int value);
+  void UpgradePlayerStat(StatType statType);
+  void EnableJoystick(bool enable);
+  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType collectableType) const;
   void SetGameState(GameState gameState);
   int CheatNextGamma();
   int CheatPreviousGamma();
@@ -87,6 +98,7 @@ class GameCore : public engine::Component {
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
   void DestroyLevel();
+  void ShowMissionNumber();
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();
