@@ -1,6 +1,7 @@
 #include "content/scene/scene_blueprints.h"
 
 #include "content/items/pool_templates.h"
+#include "content/ui/game_ui_builder.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -97,6 +98,8 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
       scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
+  // The interface comes before the game core, which initialises it when it starts.
+  ui::BuildGameUI(scene, &root.transform());
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
   core.AddComponent<MainCore>();
   GameCore::Setup setup;
@@ -118,6 +121,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
 void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
+  ui::RegisterGameUiBlueprints(library);
   library.Register(kLoadSceneName, BuildLoadScene);
   library.Register(kGameSceneName, [settings](engine::GameObject& root) { BuildGameScene(root, settings); });
 }
