@@ -1,6 +1,7 @@
 #include "game/ui/game_ui.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
@@ -16,12 +17,7 @@
 
 engine::Ref<GameUI> GameUI::_Instance;
 
-GameUI* GameUI::Instance() {
-  if (GameUI* cached = _Instance.Get()) return cached;
-  engine::Engine* current = engine::Engine::CurrentOrNull();
-  _Instance = current ? current->scene().FindFirstObjectOfType<GameUI>() : nullptr;
-  return _Instance.Get();
-}
+GameUI* GameUI::Instance() { return engine::FindCachedInstance(_Instance); }
 
 void GameUI::SetCanvases(engine::Canvas* camera, engine::Canvas* world) {
   cameraCanvas = camera;

@@ -37,25 +37,47 @@ class UiScene : public blastyard::testing::DataFolderTest {
 
   // Builds and wakes the scene; `prepare` may change the configuration or the saved records first.
   GameUI& Start() {
-    engine::GameObject& root = scene().CreateObject("GameScene");
-    root.SetActive(false);
-    engine::GameObject& data = scene().CreateObject("GameData", &root.transform());
-    data.AddComponent<Zolvane>();
-    data.AddComponent<GameData>();
-    content::ui::RegisterGameUiBlueprints(engine.blueprints());
-    ui = &content::ui::BuildGameUI(scene(), &root.transform());
-    GameCore::Setup setup;
-    setup.SpritesData = &config.SpritesData;
-    setup.GameConfig = &config.GameConfig;
-    setup.levelsData = &noLevels;
-    core = &scene().CreateObject("GameCore", &root.transform()).AddComponent<GameCore>();
-    core->Configure(setup);
-    root.SetActive(true);
+    core = &BuildGameScene(engine);
+    ui = GameUI::Instance();
     Frames(1);
     return *ui;
   }
 
+  // The data manager, the interface and the game core in `into`, woken; returns the core.
+  GameCore& BuildGameScene(engine::Engine& into) {
+    engine::Scene& scene = into.scene();
+    engine::GameObject& root = scene.CreateObject("GameScene");
+    root.SetActive(false);
+    engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
+    data.AddComponent<Zolvane>();
+    data.AddComponent<GameData>();
+    content::ui::RegisterGameUiBlueprints(into.blueprints());
+    content::ui::BuildGameUI(scene, &root.transform());
+    GameCore::Setup setup;
+    setup.SpritesData = &config.SpritesData;
+    setup.GameConfig = &config.GameConfig;
+    setup.levelsData = &noLevels;
+    GameCore& built = scene.CreateObject("GameCore", &root.transform()).AddComponent<GameCore>();
+    built.Configure(setup);
+    root.SetActive(true);
+    return built;
+  }
+
   GameData& data() { return *GameData::Instance(); }
+
+  // The first component of a type under the interface's root, on active or inactive objects.
+  template <class T>
+  static T* FindInUi() {
+    return FindBelow<T>(GameUI::Instance()->transform());
+  }
+  template <class T>
+  static T* FindBelow(engine::Transform& at) {
+    if (T* found = at.gameObject().GetComponent<T>()) return found;
+    for (int i = 0; i < at.childCount(); ++i) {
+      if (T* found = FindBelow<T>(*at.GetChild(i))) return found;
+    }
+    return nullptr;
+  }
 
   // Lays the screen canvas out for a window of `pixels`, as a frame's drawing would.
   void LayOut(glm::ivec2 pixels) {
