@@ -27,7 +27,7 @@ constexpr glm::vec2 kRowSize{940, 150};
 constexpr glm::vec2 kSegmentSize{34, 24};
 constexpr float kSheetWidth = 1000;
 constexpr float kSheetHeight = 900;
-constexpr float kSheetTop = -250;  // under the HUD's top row and progress bar
+constexpr float kSheetTop = -310;  // under the HUD's top row and progress bar
 
 void BuildSegment(engine::GameObject& root) {
   engine::RequireRectTransform(root).SetSizeDelta(kSegmentSize);
