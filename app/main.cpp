@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   // Destroyed in reverse: the engine (with its systems and asset registry) first, then the window
   // whose OpenGL context the drawing systems and textures need to the end.
   std::unique_ptr<engine::Window> window;
-  if (!options.headless && !(window = engine::Window::Open())) return 1;
+  engine::WindowSettings windowSettings;
+  if (options.windowSize.size() == 2) windowSettings.size = {options.windowSize[0], options.windowSize[1]};
+  if (!options.headless && !(window = engine::Window::Open(windowSettings))) return 1;
 
   engine::EngineSettings settings;
   settings.seed = options.seed;

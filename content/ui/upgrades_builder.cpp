@@ -118,7 +118,10 @@ UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, eng
   engine::Button& close = IconButton(ui, "CloseButton", sheet.transform(), "close", {1, 1}, {24, 24}, 112);
 
   engine::RectTransform& viewport = ui.Place("Viewport", sheet.transform(), {0.5f, 0}, {0, 24}, {kRowSize.x + 20, kSheetHeight - 140});
-  engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {kRowSize.x + 20, 0});
+  // Stretched across the viewport and hanging from its top, so resetting its lower-left offset
+  // scrolls the list back to its first row.
+  engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {0, 0});
+  content.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   auto& list = content.gameObject().AddComponent<engine::LayoutGroup>();
   list.spacing = 14;
   list.padding = {10, 10, 8, 18};
