@@ -1,5 +1,6 @@
 #include "content/ui/game_ui_builder.h"
 
+#include "content/ui/cheat_panel_builder.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/screens_builder.h"
 #include "content/ui/ui_style.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/canvas_orientation_match.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/ui_cheat_panel.h"
 #include "game/ui/ui_popup_screen.h"
 #include "game/ui/ui_settings_screen.h"
 #include "game/ui/ui_text_image_popup.h"
@@ -84,6 +86,8 @@ GameUI& BuildGameUI(engine::Scene& scene, engine::Transform* parent) {
   BuildLoseScreen(ui, screen);
   UISettingsScreen& settings = BuildSettingsScreen(ui, screen);
   hud.settingsButton->onClick.AddListener([&settings] { settings.Open(); });
+  UICheatPanel& cheats = BuildCheatPanel(ui, screen);
+  hud.cheatCorner->onClick.AddListener([&cheats] { cheats.Open(); });
   engine::Image& fade = FadeImage(ui, screen);
 
   auto& gameUi = root.AddComponent<GameUI>();
