@@ -1,5 +1,6 @@
 #include "content/scene/scene_blueprints.h"
 
+#include "content/characters/follow_camera.h"
 #include "content/items/pool_templates.h"
 #include "content/ui/game_ui_builder.h"
 #include "engine/core/blueprint.h"
@@ -67,7 +68,7 @@ void BuildLoadScene(engine::GameObject& root) {
 
 }  // namespace
 
-void BuildCameraAndSun(engine::Transform& root) {
+CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   engine::Scene& scene = root.gameObject().scene();
   engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &root);
   cameraObject.transform().SetPosition({0, 19, -13});
@@ -82,6 +83,7 @@ void BuildCameraAndSun(engine::Transform& root) {
   light.SetColor(engine::ColorFromHex(0xFFF4E0));
   light.SetIntensity(1.0f);
   light.SetShadowStrength(0.6f);
+  return BuildFollowCamera(cameraObject);
 }
 
 namespace {
@@ -90,7 +92,8 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   // Held back: nothing wakes until the loader activates the scene.
   root.SetActive(false);
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(root.scene().engine())) ConfigureGamePhysics(*world);
-  BuildCameraAndSun(root.transform());
+  CameraThirdPerson& followCamera = BuildCameraAndSun(root.transform());
+  BuildJoystick(root.transform());
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
@@ -110,7 +113,9 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   setup.GameConfig = &settings.config->GameConfig;
   setup.DebugLevel = settings.debugLevel.has_value();
   setup.debugLevelNumber = settings.debugLevel.value_or(1);
-  core.AddComponent<GameCore>().Configure(setup);
+  GameCore& gameCore = core.AddComponent<GameCore>();
+  gameCore.Configure(setup);
+  gameCore.Camera = &followCamera;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class PhysicsWorld;
 class Transform;
 }  // namespace engine
 
+class CameraThirdPerson;
+
 namespace content {
 
 struct GameSceneSettings {
@@ -22,8 +24,8 @@ struct GameSceneSettings {
 // and the game core; it is built held back (its root inactive) until the loader activates it.
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings);
 
-// The game scene's camera over the plot and its sun, under `root`.
-void BuildCameraAndSun(engine::Transform& root);
+// The game scene's camera over the plot, which follows the player, and its sun, under `root`.
+CameraThirdPerson& BuildCameraAndSun(engine::Transform& root);
 
 // The layer pairs the game's physics leaves out; the game scene applies it when it is built.
 void ConfigureGamePhysics(engine::PhysicsWorld& world);

@@ -9,7 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
+#include "engine/ui/text.h"
+#include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
@@ -20,9 +23,6 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
-#include "engine/input/joystick.h"
-#include "game/characters/base_controller.h"
-#include "engine/ui/text.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/ui_resource_bar.h"
 
@@ -150,13 +150,14 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = !saved.id.empty();
+  const bool hasLevelData = IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -181,6 +182,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   MovePlayerToPlayerPoint();
   if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
   Level->AfterInitialize();
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -191,6 +193,18 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
 void GameCore::DestroyLevel() {
   scene().Destroy(Level->gameObject());
   Level = nullptr;
+}
+
+// The state is saved at focus losses only, so after a mission change it still describes the mission
+// before until the next one; a run that ends without a focus loss in between must not carry that
+// mission's wreckage into the new one.
+bool GameCore::IsStateOfThisMission(const LevelJSON& saved) const {
+  if (saved.id.empty()) return false;
+  const std::string current = "level_" + std::to_string(GameData::Instance()->Level());
+  if (saved.id == current) return true;
+  engine::Log::Warning("GameCore : LoadLevel : saved state {} is of another mission, building {} afresh", saved.id,
+                       current);
+  return false;
 }
 
 // Saved states are applied by list position; a state written for another layout applies as far as
@@ -284,7 +298,7 @@ void GameCore::ModifyMoney(int value) {
 }
 
 void GameCore::UpgradePlayerStat(StatType statType) {
-  if (BaseController* player = Player ? Player->GetComponent<BaseController>() : nullptr) player->UpgradeStat(statType);
+  if (Player) Player->UpgradeStat(statType);
 }
 
 void GameCore::EnableJoystick(bool enable) {
@@ -292,11 +306,6 @@ void GameCore::EnableJoystick(bool enable) {
   if (!ui || !ui->Joystick) return;
   ui->Joystick->gameObject().SetActive(enable);
   if (!enable) ui->Joystick->ResetInput();
-}
-
-const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType collectableType) const {
-  if (collectableType != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
-  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
 }
 
 void GameCore::SetGameState(GameState gameState) {
@@ -309,6 +318,11 @@ void GameCore::SetGameState(GameState gameState) {
     GameData::Instance()->ResetStateValues();
   }
   if (OnGameStateUpdate) OnGameStateUpdate();
+}
+
+const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType type) const {
+  if (type != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
 }
 
 int GameCore::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }
@@ -334,9 +348,17 @@ bool GameCore::CreatePlayerIfNone() {
     playerMissingLogged = true;
     return false;
   }
-  Player = &scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  engine::GameObject& player = scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  Player = player.GetComponent<PlayerController>();
+  if (!Player) {
+    engine::Log::Error("GameCore : LoadLevel : the Player blueprint has no PlayerController");
+    scene().Destroy(player);
+    playerPrefab = nullptr;
+    return false;
+  }
   Player->transform().SetForward({0, 0, -1});
-  Player->SetActive(false);
+  Player->EnableGameObject(false);
+  Player->Initialize();
   return true;
 }
 
@@ -345,5 +367,13 @@ void GameCore::MovePlayerToPlayerPoint() {
 }
 
 void GameCore::HidePlayerBeforeNextLevel() {
-  if (Player) Player->SetActive(false);
+  if (!Player) return;
+  Player->DissposeCollector();
+  Player->DissposeExplosives();
+  Player->EnableGameObject(false);
+}
+
+// The level's intro shows the player when it ends; without one the player is shown at once.
+void GameCore::ShowPlayerAfterIntro() {
+  if (Player) Player->EnableGameObject(true);
 }

@@ -12,15 +12,15 @@
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
+#include "game/items/item_system.h"
 
-class CameraThirdPerson;
-enum class StatType;
 namespace engine {
 struct Sprite;
 }
-namespace ItemSystem {
-enum class CollectableType : std::int32_t;
-}
+
+class CameraThirdPerson;
+enum class StatType;
+class PlayerController;
 class Level;
 struct LevelJSON;
 
@@ -33,7 +33,7 @@ class GameCore : public engine::Component {
 
   CameraThirdPerson* Camera = nullptr;
   ::Level* Level = nullptr;
-  engine::GameObject* Player = nullptr;
+  PlayerController* Player = nullptr;
   const SpritesDataSO* SpritesData = nullptr;
   const GameConfigSO* GameConfig = nullptr;
   GameState State = GameState::None;
@@ -80,8 +80,9 @@ class GameCore : public engine::Component {
   void ModifyMoney(int value);
   void UpgradePlayerStat(StatType statType);
   void EnableJoystick(bool enable);
-  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType collectableType) const;
   void SetGameState(GameState gameState);
+  // The money icon for money; no sprite for the other kinds.
+  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
   int CheatPreviousGamma();
   void CheatNextLevel();
@@ -94,6 +95,7 @@ class GameCore : public engine::Component {
   engine::Routine LoadLevelCoroutine();
   engine::Routine LoadNextLevelCoroutine();
   bool InstantiateLevel();
+  bool IsStateOfThisMission(const LevelJSON& saved) const;
   void RestoreLevelState(const LevelJSON& saved);
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
@@ -104,6 +106,7 @@ class GameCore : public engine::Component {
   bool CreatePlayerIfNone();
   void MovePlayerToPlayerPoint();
   void HidePlayerBeforeNextLevel();
+  void ShowPlayerAfterIntro();
 
   static engine::Ref<GameCore> _Instance;
   const engine::Blueprint* sceneLoaderPrefab = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "game/effects/haptic_manager.h"
 #include "game/pools/pool_controller.h"
 
@@ -16,6 +17,7 @@ constexpr float kHopRest = 0;
 void CollectableItem::Initialize() {
   isInitialized = true;
   PlayHop(kHopPeak, kHopRest);
+  if (landingPuff) landingPuff->Play();
 }
 
 void CollectableItem::InitializeNoAnimation() { isInitialized = true; }

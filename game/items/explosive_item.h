@@ -35,6 +35,9 @@ class ExplosiveItem : public BaseItem {
   void Explode();
 
  private:
+  // Knocks off the building pieces around the explosive's vertical axis.
+  void Damage();
+
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
 };
 

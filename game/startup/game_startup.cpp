@@ -1,5 +1,6 @@
 #include "game/startup/game_startup.h"
 
+#include "content/characters/player_blueprint.h"
 #include "content/level/level_builder.h"
 #include "content/scene/scene_blueprints.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   if (!engine.GetSystem<engine::Analytics>()) engine.AddSystem(std::make_unique<engine::Analytics>());
 
   content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels);
+  content::RegisterPlayerBlueprint(engine.blueprints());
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
                                                          .debugLevel = options.level});

@@ -13,12 +13,6 @@ using blastyard::testing::SmallLevel;
 
 class LevelTest : public blastyard::testing::MissionTest {
  protected:
-  Level& Build(int absolute, int partialPieces) {
-    UseLevels({SmallLevel(absolute, partialPieces)});
-    GameCore& core = StartCore();
-    Frames(2);
-    return *core.Level;
-  }
   NextLevelObject& Station(const Level& level) { return *level.TryGetInteractionObject<NextLevelObject>(); }
   void SaveState(const LevelJSON& state) {
     LevelData record;
@@ -28,7 +22,7 @@ class LevelTest : public blastyard::testing::MissionTest {
 };
 
 TEST_F(LevelTest, TwoWholePartsAndEighteenPiecesCountTwentyAndTheOutroComesWithTheNineteenth) {
-  Level& level = Build(2, 18);
+  Level& level = BuildLevel(2, 18);
   EXPECT_EQ(level.totalPiecesCount, 20);
   ASSERT_NE(level.TryGetInteractionObject<NextLevelObject>(), nullptr);
   for (int i = 0; i < 18; ++i) level.RemovePiece();
@@ -75,7 +69,7 @@ TEST_P(LevelRestore, SavedStatesHideDestroyedPiecesCountThemAndRestoreTheOutro) 
   state.partial.push_back({"Wall", 0, c.pieceStates});
   state.absolute.push_back({"Shed 0", c.absoluteDestroyed, {}});
   SaveState(state);
-  Level& level = Build(1, 3);
+  Level& level = BuildLevel(1, 3);
   EXPECT_EQ(level.removedPiecesCount, c.removed);
   const auto& pieces = level.partialDestructible[0]->destructiblePieces();
   ASSERT_EQ(pieces.size(), c.shown.size());
@@ -106,7 +100,7 @@ TEST_F(LevelTest, AStateSavedForAnotherLayoutRestoresWhatFitsByPositionAndLogsOn
   state.partial.push_back({"Gone", 0, {1}});               // a part this level does not have
   SaveState(state);
   engine::Log::ClearHistory();
-  Level& level = Build(0, 3);
+  Level& level = BuildLevel(0, 3);
   EXPECT_EQ(level.removedPiecesCount, 2);
   EXPECT_EQ(HiddenPieces(*level.partialDestructible[0]), 2);
   int warnings = 0;
@@ -115,7 +109,7 @@ TEST_F(LevelTest, AStateSavedForAnotherLayoutRestoresWhatFitsByPositionAndLogsOn
 }
 
 TEST_F(LevelTest, TheLevelIsSavedPieceByPieceAndRestoredAfterARelaunch) {
-  Level& level = Build(2, 5);
+  Level& level = BuildLevel(2, 5);
   DestructiblePartial& wall = *level.partialDestructible[0];
   wall.destructiblePieces()[1]->Damage(10, wall.transform().position(), 400, 3);
   wall.destructiblePieces()[4]->Damage(10, wall.transform().position(), 400, 3);
