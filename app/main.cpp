@@ -11,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
 #include "game/startup/game_startup.h"
+#include "game/ui/developer_panel.h"
 
 int main(int argc, char** argv) {
   blastyard::AppOptions options;
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     blastyard::demo::BuildDemo(engine, *systems.uiEvents);
   } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level}))) {
     return 1;
+  } else if (systems.panels) {
+    AddDeveloperPanel(*systems.panels);
   }
   return blastyard::RunFrames(engine, systems, window.get(), options);
 }

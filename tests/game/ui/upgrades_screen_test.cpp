@@ -107,7 +107,9 @@ TEST_F(UpgradesScreenTest, BuyingNeedsTheWholePrice) {
     Press(*Screen().ExplosivesCapacityPanel());
     EXPECT_EQ(data().ExplosiveCapacityLevel(), c.levelAfter);
     EXPECT_EQ(data().Money(), c.moneyAfter);
-    if (c.levelAfter == 1) EXPECT_EQ(ui->MoneyBar->_amountText->text(), std::to_string(c.moneyAfter));
+    if (c.levelAfter == 1) {
+      EXPECT_EQ(ui->MoneyBar->_amountText->text(), std::to_string(c.moneyAfter));
+    }
     // Two medium pulses (the panel and the purchase), and the light one of the success feedback.
     EXPECT_EQ(HapticCount(engine::HapticPattern::Medium), 2);
     EXPECT_EQ(HapticCount(engine::HapticPattern::Light), c.levelAfter);
