@@ -18,7 +18,10 @@ bool IsUnitPitch(float pitch) { return std::abs(pitch - 1.0f) < 1e-3f; }
 
 }  // namespace
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+  Stop();
+  if (system_ != nullptr) system_->ReleaseOneShotsOf(*this);
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
@@ -42,8 +45,27 @@ void AudioSource::OnEnable() { system_ = scene().engine().GetSystem<AudioSystem>
 
 void AudioSource::OnDisable() {
   Stop();
+  if (system_ != nullptr) system_->ReleaseOneShotsOf(*this);
   system_ = nullptr;
 }
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+  if (system_ == nullptr || !system_->isOpen()) return;
+  if (clip == nullptr) {
+    Log::Warning("AudioSource : PlayOneShot : \"{}\" was given no clip", gameObject().name());
+    return;
+  }
+  Mix_Chunk* chunk = clip->chunk();
+  const int channel = system_->AcquireOneShotChannel(*this, std::move(clip), volumeScale);
+  if (channel < 0) return;
+  system_->ApplyMix(channel, *this);
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    Log::Warning("AudioSource : PlayOneShot : \"{}\": {}", gameObject().name(), Mix_GetError());
+    system_->ReleaseChannel(channel);
+  }
+}
+
+int AudioSource::playingOneShots() const { return system_ != nullptr ? system_->oneShotCount(*this) : 0; }
 
 void AudioSource::Play() {
   if (system_ == nullptr || !system_->isOpen()) return;

@@ -46,6 +46,8 @@ TEST_F(DestructibleTest, AHitPieceCountsOnceTumblesFreezesAfterThreeSecondsAndIs
   Frames(5, 0.02f);
   EXPECT_EQ(Explode(level, centre, 2.4f), 0) << "a knocked-off piece is out of reach of later explosions";
   EXPECT_EQ(level.removedPiecesCount, removed);
+  piece.Damage(10, centre, 400, 2.4f);
+  EXPECT_EQ(level.removedPiecesCount, removed) << "nor does a direct second hit count";
 
   Frames(140, 0.02f);  // 2.9 s after the hit
   EXPECT_FALSE(piece.Rigidbody()->isKinematic());

@@ -133,3 +133,41 @@ TEST_F(LevelTest, TheLevelIsSavedPieceByPieceAndRestoredAfterARelaunch) {
 }
 
 }  // namespace
+
+namespace {
+
+class MissionChange : public blastyard::testing::MissionTest {};
+
+TEST_F(MissionChange, TheNextMissionStationLevelsUpAndReplacesTheLevelTakingTheDebrisBack) {
+  UseLevels({SmallLevel(1, 2, "first"), SmallLevel(2, 5, "second")});
+  GameCore& core = StartCore();
+  Frames(2);
+  Level* first = core.Level;
+  first->absoluteDestructible[0]->Damage(10, first->absoluteDestructible[0]->transform().position(), 400, 3);
+  first->RemovePiece();
+  first->RemovePiece();
+  Frames(60, 0.02f);
+  ASSERT_EQ(first->outroShowed, 1);
+  ASSERT_EQ(first->collectableItems.size(), 3u);
+  const engine::Ref<ItemSystem::CollectableItem> debris = first->collectableItems[0];
+
+  NextLevelObject& station = *first->TryGetInteractionObject<NextLevelObject>();
+  ASSERT_TRUE(station.gameObject().activeSelf());
+  station.NextLevelAction();
+  EXPECT_FALSE(station.gameObject().activeSelf());
+  EXPECT_EQ(GameData::Instance()->Level(), 2);
+  EXPECT_EQ(GameData::Instance()->Location(), 2);
+  Frames(2);
+  ASSERT_NE(core.Level, nullptr);
+  EXPECT_NE(core.Level, first);
+  EXPECT_EQ(core.Level->gameObject().name(), "level_2.json");
+  EXPECT_EQ(core.Level->totalPiecesCount, 7);
+  EXPECT_EQ(core.Level->removedPiecesCount, 0);
+  EXPECT_TRUE(core.isSaveDataLoaded);
+  ASSERT_TRUE(debris);
+  EXPECT_FALSE(debris->gameObject().activeSelf()) << "the debris of the mission before went back to its pool";
+  EXPECT_EQ(scene().Find("level_1.json"), nullptr);
+  EXPECT_EQ(DesignEvents().back(), "level_started_2_attempt_0");
+}
+
+}  // namespace
