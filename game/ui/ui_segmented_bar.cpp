@@ -1,10 +1,7 @@
 #include "game/ui/ui_segmented_bar.h"
 
-#include "engine/core/blueprint.h"
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/segment_row.h"
 
 namespace UISystem {
 
@@ -14,24 +11,12 @@ void UISegmentedBar::Initialize(int max) {
 }
 
 void UISegmentedBar::UpdateSegments(int wanted) {
-  if (segments.empty() && segment) {
-    if (auto* image = segment->GetComponent<engine::Image>()) segments.push_back(image);
-  }
-  if (!segmentPrefab || !segmentPanel) return;
-  while (static_cast<int>(segments.size()) < wanted) {
-    engine::GameObject& copy = scene().Instantiate(*segmentPrefab, &segmentPanel->transform());
-    auto* image = copy.GetComponent<engine::Image>();
-    if (!image) {
-      scene().Destroy(copy);
-      return;
-    }
-    segments.push_back(image);
-  }
+  GrowSegments(segments, segment, segmentPrefab, segmentPanel ? &segmentPanel->transform() : nullptr, wanted);
 }
 
 void UISegmentedBar::SetValue(int value) {
   currentValue = value;
-  for (int i = 0; i < static_cast<int>(segments.size()); ++i) segments[i]->SetColor(i < value ? fullColor : emptyColor);
+  ColorSegments(segments, value, fullColor, emptyColor);
 }
 
 void UISegmentedBar::UpdateValue(int value) { SetValue(value); }
