@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameSession> game;
   if (options.demo) {
     blastyard::demo::BuildDemo(engine, *systems.uiEvents);
-  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level}))) {
+  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level, .creative = options.creative}))) {
     return 1;
   } else if (systems.panels) {
     AddDeveloperPanel(*systems.panels);

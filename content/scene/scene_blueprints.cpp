@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/setup/ui_builder.h"
 #include "engine/ui/text.h"
+#include "game/core/creative_manager.h"
 #include "game/core/game_core.h"
 #include "game/core/main_core.h"
 #include "game/core/scene_loader.h"
@@ -115,6 +116,10 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   setup.debugLevelNumber = settings.debugLevel.value_or(1);
   GameCore& gameCore = core.AddComponent<GameCore>();
   gameCore.Configure(setup);
+  if (settings.creative) {
+    scene.CreateObject("CreativeManager", &root.transform()).AddComponent<CreativeManager>().CustomExplosionType =
+        ItemSystem::ExplosiveType::Level1;
+  }
   gameCore.Camera = &followCamera;
 }
 
