@@ -94,7 +94,7 @@ UISettingsScreen& BuildSettingsScreen(const engine::UiBuilder& ui, engine::Trans
   engine::RectTransform& root = ScreenRoot(ui, "SettingsScreen", screen);
   root.gameObject().SetActive(false);
   engine::Button& backdrop = Backdrop(ui, root.transform());
-  engine::Image& card = CardPanel(ui, root.transform(), {820, 860});
+  engine::Image& card = CardPanel(ui, root.transform(), {820, 800});
   engine::Image& ribbon = ui.Panel("Title", card.transform(), {0.5f, 1}, {0, 50}, {620, 140}, kBlue);
   ribbon.gameObject().AddComponent<engine::Shadow>().effectColor = kBlueLip;
   Caption(ui, "Text", ribbon.transform(), "SETTINGS", 70, {0, 4}, {580, 120});
