@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_mixer.h>
+
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer_chunk.h"
 #include "engine/audio/resample.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -17,6 +20,8 @@ namespace {
 bool IsUnitPitch(float pitch) { return std::abs(pitch - 1.0f) < 1e-3f; }
 
 }  // namespace
+
+AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() {
   Stop();
@@ -120,11 +125,11 @@ Mix_Chunk* AudioSource::PreparedChunk() {
   if (IsUnitPitch(pitch_)) return clip_->chunk();
   if (pitchedClip_ != clip_.get() || pitchedAt_ != pitch_) {
     ResampleStereo(clip_->samples(), pitch_, pitched_);
-    pitchedChunk_ = ChunkOf(pitched_);
+    pitchedChunk_ = ChunkOf(pitched_);  // once per clip and pitch change
     pitchedClip_ = clip_.get();
     pitchedAt_ = pitch_;
   }
-  return &pitchedChunk_;
+  return pitchedChunk_.get();
 }
 
 }  // namespace engine

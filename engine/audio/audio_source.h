@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/spatial_mix.h"
@@ -25,6 +23,7 @@ class AudioSource : public Component {
   static constexpr float kMinPitch = 0.1f;
   static constexpr float kMaxPitch = 3.0f;
 
+  AudioSource();
   ~AudioSource() override;
 
   void SetClip(std::shared_ptr<const AudioClip> clip);  // stops a playing sound
@@ -81,7 +80,7 @@ class AudioSource : public Component {
 
   // The clip resampled for a pitch other than 1, kept until clip or pitch change.
   std::vector<std::int16_t> pitched_;
-  Mix_Chunk pitchedChunk_{};
+  std::unique_ptr<Mix_Chunk> pitchedChunk_;
   const AudioClip* pitchedClip_ = nullptr;
   float pitchedAt_ = 0;
 };

@@ -1,16 +1,25 @@
 #include "game/items/collectable_item.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
 #include "game/pools/pool_controller.h"
+#include "game/world/stack_controller.h"
 
 namespace ItemSystem {
 namespace {
 
 constexpr float kHopPeak = 0.25f;
 constexpr float kHopRest = 0;
+// Every pick-up flight: nominal time 1, speeding up by 10 a second, so it lasts about 0.45 s.
+constexpr float kPickUpTime = 1;
+constexpr float kPickUpDelay = 0.05f;
+constexpr float kPickUpVelocity = 10;
+constexpr float kTouchDelayMax = 0.1f;
 
 }  // namespace
 
@@ -26,6 +35,50 @@ void CollectableItem::Return() {
   floatAnimation.Kill();
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnCollectable(*this);
   isInitialized = false;
+}
+
+bool CollectableItem::PickUp(BaseController& controller) {
+  // Two characters touching it in one physics step must not both take it.
+  if (baseCollider && !baseCollider->enabled()) return false;
+  if (OnCollect) {
+    auto onCollect = std::move(OnCollect);
+    OnCollect = nullptr;
+    onCollect(*this);
+  }
+  floatAnimation.Kill();
+  HapticManager::HapticMedium();
+  EnableCollider(false, false);
+  controller.AddCollectable(*this, 1);
+  return true;
+}
+
+void CollectableItem::Collect(BaseController& controller) {
+  engine::Transform* holder = controller.Stack() ? controller.Stack()->Holder() : nullptr;
+  if (!PickUp(controller)) return;
+  if (!holder) {
+    Collected();
+    return;
+  }
+  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0, [this] { Collected(); });
+}
+
+void CollectableItem::CollectDirect(BaseController& controller, engine::Transform& target) {
+  if (!PickUp(controller)) return;
+  MoveToTargetDirectVelocity(target, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0,
+                             [this] { Collected(); });
+}
+
+void CollectableItem::OnTriggerEnter(engine::Collider& other) {
+  auto* controller = other.gameObject().GetComponent<BaseController>();
+  if (!controller) return;
+  engine::Transform* holder = controller->Stack() ? controller->Stack()->Holder() : nullptr;
+  if (!PickUp(*controller)) return;
+  if (!holder) {
+    Collected();
+    return;
+  }
+  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, engine::Random::Range(0.0f, kTouchDelayMax),
+                       kPickUpVelocity, 1, [this] { Collected(); });
 }
 
 void CollectableItem::Collected() {

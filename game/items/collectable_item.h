@@ -5,9 +5,13 @@
 #include "game/items/base_item.h"
 #include "game/items/item_system.h"
 
+class BaseController;
+
 namespace engine {
+class Collider;
 class ParticleSystem;
-}
+class Transform;
+}  // namespace engine
 
 namespace ItemSystem {
 
@@ -30,8 +34,19 @@ class CollectableItem : public BaseItem {
   void InitializeNoAnimation();
   // Back to the collectables pool.
   void Return() override;
+  // Picked up by a character: counted at once, then flies into its stack's anchor.
+  void Collect(BaseController& controller);
+  // Picked up by the collector: counted at once, then flies straight into `target`.
+  void CollectDirect(BaseController& controller, engine::Transform& target);
   // The arrival of every pick-up: collider solid again, model reset, back to the pool.
   void Collected();
+
+  // A character touching a resting item (money at the sell point) picks it up.
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  // The first steps of every pick-up, up to the counting; false when the item was already taken.
+  bool PickUp(BaseController& controller);
 };
 
 }  // namespace ItemSystem
