@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
+#include "engine/ui/text.h"
 #include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
@@ -20,6 +24,8 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_resource_bar.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
 
@@ -41,12 +47,17 @@ void GameCore::Awake() {
 }
 
 void GameCore::StartGame() {
+  if (GameUI* ui = GameUI::Instance()) ui->Initialize();
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
   LoadLevel();
 }
 
-// The joystick and the money bar come with the player and the HUD.
-void GameCore::Configuration() {}
+void GameCore::Configuration() {
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !GameConfig) return;
+  if (ui->Joystick) ui->Joystick->SetTransparent(GameConfig->HideJoystick);
+  if (ui->MoneyBar) ui->MoneyBar->gameObject().SetActive(!GameConfig->HideResourcePanel);
+}
 
 void GameCore::LoadLevel() {
   if (!isLevelLoading) StartRoutine(LoadLevelCoroutine());
@@ -120,8 +131,14 @@ bool GameCore::InstantiateLevel() {
   return true;
 }
 
+void GameCore::ShowMissionNumber() {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", GameData::Instance()->Level()));
+}
+
 engine::Routine GameCore::LoadLevelCoroutine() {
   isLevelLoading = true;
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -150,6 +167,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
     HidePlayerBeforeNextLevel();
     DestroyLevel();
   }
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -158,6 +176,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
+  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
   Level->AfterInitialize();
   ShowPlayerAfterIntro();
   isLevelLoading = false;
@@ -268,11 +287,27 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
 void GameCore::ModifyMoney(int value) {
   GameData* data = GameData::Instance();
   data->SetMoney(std::max(0, data->Money() + value));
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->MoneyBar) return;
+  if (value > 0) ui->MoneyBar->PopAnimation();
+  ui->MoneyBar->UpdateAmount(data->Money());
+}
+
+void GameCore::UpgradePlayerStat(StatType statType) {
+  if (Player) Player->UpgradeStat(statType);
+}
+
+void GameCore::EnableJoystick(bool enable) {
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->Joystick) return;
+  ui->Joystick->gameObject().SetActive(enable);
+  if (!enable) ui->Joystick->ResetInput();
 }
 
 void GameCore::SetGameState(GameState gameState) {
   State = gameState;
   if (gameState == GameState::Attack) {
+    if (GameUI* ui = GameUI::Instance()) ui->HideButtons();
     GameData::Instance()->ResetStateValues();
     GameData::Instance()->SaveData();
   } else if (gameState == GameState::Idle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct Sprite;
 }
 
 class CameraThirdPerson;
+enum class StatType;
 class PlayerController;
 class Level;
 struct LevelJSON;
@@ -76,6 +78,8 @@ class GameCore : public engine::Component {
   void RestartLevel();
   void SaveLevel();
   void ModifyMoney(int value);
+  void UpgradePlayerStat(StatType statType);
+  void EnableJoystick(bool enable);
   void SetGameState(GameState gameState);
   // The money icon for money; no sprite for the other kinds.
   const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
@@ -96,6 +100,7 @@ class GameCore : public engine::Component {
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
   void DestroyLevel();
+  void ShowMissionNumber();
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();
