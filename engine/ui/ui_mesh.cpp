@@ -66,7 +66,7 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
 
 CanvasMesh::Stamp CanvasMesh::StampOf(const CanvasItem& item) {
   const Graphic& graphic = *item.graphic;
-  Stamp stamp{&graphic, graphic.graphicVersion(), graphic.rectTransform().layoutVersion(),
+  Stamp stamp{&graphic, graphic.graphicVersion(), graphic.mainTexture(), graphic.rectTransform().layoutVersion(),
               graphic.transform().worldVersion(), item.alpha, item.clip, item.shadow, glm::vec4(0), glm::vec2(0)};
   if (item.shadow) {
     stamp.shadowColor = item.shadow->effectColor;

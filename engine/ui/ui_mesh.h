@@ -43,8 +43,8 @@ std::uint32_t PackColor(glm::vec4 color);
 void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch);
 
 // One canvas's built triangles, kept from frame to frame. Each element leaves a stamp of what
-// its triangles were built from (its graphic's version, its rectangle's layout version, its world
-// pose, its group alpha, clip and shadow); the whole vertex array is built again only when a
+// its triangles were built from (its graphic's version and texture, its rectangle's layout
+// version, its world pose, its group alpha, clip and shadow); the whole vertex array is built again only when a
 // stamp differs, so a frame where nothing changed builds nothing.
 class CanvasMesh {
  public:
@@ -56,6 +56,7 @@ class CanvasMesh {
   struct Stamp {
     const Graphic* graphic;
     std::uint32_t graphicVersion;
+    const Texture* texture;  // a label's font can change under it: the default font
     std::uint32_t layoutVersion;
     std::uint32_t worldVersion;
     float alpha;

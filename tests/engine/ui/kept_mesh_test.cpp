@@ -22,9 +22,10 @@ std::filesystem::path Assets() {
 }
 
 // A small HUD drawn by a renderer that keeps its triangles between frames: a faded group holding
-// a filled panel and a label, a second panel overlapping the first, and a hidden pooled popup.
+// a filled panel, a second panel overlapping it, a label with a shadow and a caption in the
+// default font (none yet), and beside it a hidden pooled label.
 class KeptMeshTest : public GlUiTest {
- protected:
+ public:
   void SetUp() override {
     GlUiTest::SetUp();
     if (IsSkipped()) return;
@@ -45,6 +46,9 @@ class KeptMeshTest : public GlUiTest {
     label->SetText("12");
     shadow = &label->gameObject().AddComponent<Shadow>();
     shadow->effectColor = {1, 0, 0, 1};
+    caption = &AddElementWith<Text>("Caption", &groupRect.transform(), {600, 200});  // the default font
+    caption->rectTransform().SetAnchoredPosition({0, -500});
+    caption->SetText("GO");
     RectTransform& pool = AddElement("Pool", nullptr, {10, 10});
     pooled = &AddElementWith<Text>("Pooled", &pool.transform(), {300, 100});
     pooled->SetFont(font.get());
@@ -72,13 +76,12 @@ class KeptMeshTest : public GlUiTest {
 
   std::unique_ptr<Font> font;
   std::unique_ptr<UiRenderer> renderer;
-
- public:
   CanvasGroup* group = nullptr;
   Image* panel = nullptr;
   Image* overlap = nullptr;
   Text* label = nullptr;
   Text* pooled = nullptr;
+  Text* caption = nullptr;
   Shadow* shadow = nullptr;
 };
 
@@ -143,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& t) { t.panel->transform().SetLocalScale({1.5f, 1.5f, 1}); }},
         ChangeCase{"SiblingOrder",
                    [](T& t) { t.overlap->transform().SetAsFirstSibling(); }},
+        ChangeCase{"DefaultFontArrives", [](T& t) { Font::SetDefaultFont(t.engine, t.font.get()); }},
         ChangeCase{"ShadowMoved", [](T& t) { t.shadow->effectDistance = {40, -40}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
