@@ -68,6 +68,7 @@ class KeptMeshTest : public GlUiTest {
     drawing.Render();
     return ReadPixels();
   }
+  void UseLoadedFontAsDefault() { Font::SetDefaultFont(engine, font.get()); }
   // The picture a renderer that has kept nothing draws of the scene as it is now.
   std::vector<std::uint8_t> DrawFresh() {
     UiRenderer fresh;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](T& t) { t.panel->transform().SetLocalScale({1.5f, 1.5f, 1}); }},
         ChangeCase{"SiblingOrder",
                    [](T& t) { t.overlap->transform().SetAsFirstSibling(); }},
-        ChangeCase{"DefaultFontArrives", [](T& t) { Font::SetDefaultFont(t.engine, t.font.get()); }},
+        ChangeCase{"DefaultFontArrives", [](T& t) { t.UseLoadedFontAsDefault(); }},
         ChangeCase{"ShadowMoved", [](T& t) { t.shadow->effectDistance = {40, -40}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
