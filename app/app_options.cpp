@@ -16,6 +16,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_flag("--demo", options.demo, "Show the demo scene (3D scene, world dialog, HUD and joystick)");
   cli.add_flag("--clear-user-data", options.clearUserData,
                "Start over: reset the three save records (mission, money, upgrades, tutorial, saved level)");
+  cli.add_option("--level", options.level,
+                 "Build this level file (1 to the number of levels; others are brought into range)");
   cli.add_option("--input-script", options.inputScript,
                  "Play this timed input script (joystick, keys, pointer); a broken one is logged and ignored");
   try {

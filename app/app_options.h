@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
   bool demo = false;                                 // the renderer's demo scene instead of the game
   bool clearUserData = false;
+  std::optional<int> level;  // the level file to build instead of the saved location
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
 };
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameSession> game;
   if (options.demo) {
     blastyard::demo::BuildDemo(engine, *systems.uiEvents);
-  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData}))) {
+  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level}))) {
     return 1;
   }
   return blastyard::RunFrames(engine, systems, window.get(), options);

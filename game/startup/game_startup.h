@@ -2,21 +2,28 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "content/level/level_file.h"
 #include "engine/core/engine.h"
 #include "game/config/config_assets.h"
 
 struct StartupOptions {
   bool clearUserData = false;  // start over: the three save records are reset, nothing else
+  std::optional<int> level;    // build this level file instead of the saved location
   std::filesystem::path assetsFolder = AssetsFolder();
 };
 
 // What the game keeps for the whole run once it has started.
 struct GameSession {
   ConfigAssets config;
+  std::vector<content::LevelFile> levels;
 };
 
-// Loads the configuration assets, starts the analytics stand-in and puts the data manager into the
-// scene, which loads (or creates) the three save records at once; ending the run saves them.
-// Returns null, after logging why, when the configuration cannot be loaded; no record is touched then.
+// Loads the configuration assets and every level file, starts the analytics stand-in, registers the
+// scenes and levels and opens the loading scene, which builds the game scene: its data manager
+// loads (or creates) the three save records and its game core builds the mission of the saved
+// location. Returns null, after logging why, when the configuration or a level file cannot be
+// loaded; no record is touched then.
 std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOptions& options);

@@ -25,15 +25,22 @@ class SaveFiles : public ::testing::Test {
   }
   ~SaveFiles() override { fs::remove_all(folder); }
 
-  // Runs the game headless for 5 frames on `folder`; its exit code.
+  // Runs the game headless on `folder` for long enough to load the game scene and build the
+  // first level (a second); its exit code.
   int Run(const std::string& extra = "", const std::string& environment = "") const {
-    const std::string command = environment + " '" BLASTYARD_BINARY "' --headless --frames 5 --data-dir '" +
+    const std::string command = environment + " '" BLASTYARD_BINARY "' --headless --frames 60 --data-dir '" +
                                 folder.string() + "' " + extra + " 2>'" + (folder / "log.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Read(const char* key) const {
     return engine::ReadFile(folder / "data" / (std::string(key) + ".json")).value_or("<missing>");
+  }
+  template <class T>
+  T Parse(const char* key) const {
+    auto parsed = ParseRecord<T>(Read(key));
+    EXPECT_TRUE(parsed.record) << key << ": " << parsed.error;
+    return parsed.record.value_or(T{});
   }
   void Write(const char* key, const std::string& text) const {
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "data" / (std::string(key) + ".json"), text));
@@ -42,11 +49,17 @@ class SaveFiles : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithDefaultsAndALaterRunKeepsThem) {
+TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRunKeepsThem) {
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(Read("USER_DATA"), ToJson(UserData{}));
+  const UserData user = Parse<UserData>("USER_DATA");
+  EXPECT_EQ(user.level, 1);
+  EXPECT_EQ(user.location, 1);
+  EXPECT_EQ(user.attempt, 1) << "the first start of mission 1 is counted";
   EXPECT_EQ(Read("PLAYER_DATA"), ToJson(PlayerData{}));
-  EXPECT_EQ(Read("LEVEL_DATA"), ToJson(LevelData{}));
+  const LevelData level = Parse<LevelData>("LEVEL_DATA");
+  EXPECT_EQ(level.level.id, "level_1");
+  ASSERT_FALSE(level.level.partial.empty());
+  EXPECT_FALSE(level.level.partial[0].pieceStates.empty());
 
   UserData progressed;
   progressed.level = 3;
@@ -58,9 +71,13 @@ TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithDefaultsAndALaterRunKeepsTh
   rich.moveSpeedLevel = 2;
   Write("PLAYER_DATA", ToJson(rich));
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(Read("USER_DATA"), ToJson(progressed));
+  const UserData kept = Parse<UserData>("USER_DATA");
+  EXPECT_EQ(kept.level, 3);
+  EXPECT_EQ(kept.location, 3);
+  EXPECT_FALSE(kept.music);
+  EXPECT_EQ(kept.attempt, 0) << "a resumed mission counts no new start";
   EXPECT_EQ(Read("PLAYER_DATA"), ToJson(rich));
-  EXPECT_EQ(Read("LEVEL_DATA"), ToJson(LevelData{}));
+  EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").level.id, "level_3");
 }
 
 TEST_F(SaveFiles, ClearUserDataResetsTheThreeRecords) {
@@ -71,8 +88,9 @@ TEST_F(SaveFiles, ClearUserDataResetsTheThreeRecords) {
   tutorialDone.tutorial = 9;
   Write("LEVEL_DATA", ToJson(tutorialDone));
   ASSERT_EQ(Run("--clear-user-data"), 0);
-  EXPECT_EQ(Read("USER_DATA"), ToJson(UserData{}));
-  EXPECT_EQ(Read("LEVEL_DATA"), ToJson(LevelData{}));
+  EXPECT_EQ(Parse<UserData>("USER_DATA").level, 1);
+  EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").tutorial, 0);
+  EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").level.id, "level_1");
 }
 
 TEST_F(SaveFiles, ADamagedRecordIsKeptAsideAndTheOthersAreLeftAsTheyWere) {
@@ -82,7 +100,7 @@ TEST_F(SaveFiles, ADamagedRecordIsKeptAsideAndTheOthersAreLeftAsTheyWere) {
   Write("USER_DATA", user);
   Write("PLAYER_DATA", R"({"money":12)");
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(Read("USER_DATA"), user);
+  EXPECT_EQ(Parse<UserData>("USER_DATA").level, 7);
   EXPECT_EQ(Read("PLAYER_DATA"), ToJson(PlayerData{}));
   int keptAside = 0;
   for (const auto& entry : fs::directory_iterator(folder / "data")) {

@@ -1,0 +1,107 @@
+#include "bench/game/mission_world.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/files.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "content/common/shared_assets.h"
+#include "content/scene/scene_blueprints.h"
+#include "game/config/config_assets.h"
+#include "game/core/game_core.h"
+#include "game/data/game_data.h"
+#include "game/data/zolvane.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+#include "game/world/destructible_absolute.h"
+#include "game/world/destructible_piece.h"
+#include "game/world/level.h"
+
+namespace bench {
+namespace {
+
+void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
+  auto& pools = engine.scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>();
+  for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
+                          ItemSystem::CollectableType::Metal}) {
+    const engine::Blueprint& debris = engine.blueprints().Register(
+        "Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
+          root.SetLayer(12);
+          root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
+          root.AddComponent<engine::MeshRenderer>(content::SharedMesh("Box", [] { return engine::Meshes::Box(); }),
+                                                  content::SharedMaterial("Debris", engine::Colors::white));
+          root.AddComponent<ItemSystem::CollectableItem>().type = type;
+        });
+    pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+  }
+}
+
+}  // namespace
+
+MissionWorld::MissionWorld()
+    : folder_(std::filesystem::temp_directory_path() / ("blastyard-bench-" + std::to_string(::getpid()))) {
+  engine::Log::SetEcho(false);
+  std::filesystem::remove_all(folder_);
+  engine::SetPersistentDataPath(folder_);
+  const ConfigAssets config = LoadConfigAssets(AssetsFolder());
+  levels_.Levels = {config.levelsData.Levels.back()};
+  files_ = content::LoadLevelFiles(AssetsFolder(), levels_);
+
+  engine_ = std::make_unique<engine::Engine>();
+  content::ConfigureGamePhysics(engine_->AddSystem(std::make_unique<engine::PhysicsWorld>()));
+  engine_->AddSystem(std::make_unique<engine::Analytics>());
+  content::RegisterLevelBlueprints(engine_->blueprints(), levels_, files_);
+  engine::Scene& scene = engine_->scene();
+  engine::GameObject& root = scene.CreateObject("GameScene");
+  root.SetActive(false);
+  AddDebrisPools(*engine_, root.transform());
+  engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
+  data.AddComponent<Zolvane>();
+  data.AddComponent<GameData>();
+  GameCore::Setup setup;
+  setup.levelsData = &levels_;
+  core_ = &scene.CreateObject("GameCore", &root.transform()).AddComponent<GameCore>();
+  core_->Configure(setup);
+  root.SetActive(true);
+  for (int i = 0; i < 10; ++i) engine_->Step(1.0f / 60.0f);
+  GrowDebrisPools();
+}
+
+// As after earlier explosions: the pools hold enough debris for the whole house.
+void MissionWorld::GrowDebrisPools() {
+  PoolSystem::PoolController& pools = *PoolSystem::PoolController::Instance();
+  std::vector<ItemSystem::CollectableItem*> taken;
+  const int debris = 3 * core_->Level->totalPiecesCount;
+  for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
+                          ItemSystem::CollectableType::Metal}) {
+    for (int i = 0; i < debris; ++i) taken.push_back(pools.GetCollectable(type));
+  }
+  for (ItemSystem::CollectableItem* item : taken) pools.ReturnCollectable(*item);
+}
+
+MissionWorld::~MissionWorld() {
+  engine_.reset();
+  std::filesystem::remove_all(folder_);
+}
+
+int MissionWorld::Explode(float radius) {
+  engine::PhysicsWorld& world = *engine::PhysicsWorld::Of(*engine_);
+  const glm::vec3 centre = core_->Level->HousePoint()->position() + glm::vec3(0, 3, 1);
+  world.SyncTransforms();
+  const int count = world.OverlapSphere(centre, radius, hits_, GameCore::LayerDestructible);
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& object = hits_[static_cast<std::size_t>(i)]->gameObject();
+    if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(10, centre, 400, radius);
+    if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(10, centre, 400, radius);
+  }
+  return count;
+}
+
+}  // namespace bench

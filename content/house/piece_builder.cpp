@@ -1,0 +1,49 @@
+#include "content/house/piece_builder.h"
+
+#include "content/common/shared_assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content {
+namespace {
+
+engine::GameObject& AddBox(engine::Transform& parent, const PieceSpec& spec, const char* name) {
+  engine::GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
+  engine::Transform& transform = object.transform();
+  transform.SetLocalPosition(spec.position);
+  transform.SetLocalRotation(spec.rotation);
+  transform.SetLocalScale(spec.size);
+  object.AddComponent<engine::MeshRenderer>(PieceMesh(), PieceMaterial()).SetColor(spec.color);
+  return object;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> PieceMesh() {
+  return SharedMesh("Box", [] { return engine::Meshes::Box(); });
+}
+
+std::shared_ptr<engine::Material> PieceMaterial() { return SharedMaterial("Building", engine::Colors::white); }
+
+void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces, int layer) {
+  for (const PieceSpec& spec : pieces) {
+    engine::GameObject& object = AddBox(parent, spec, "Piece");
+    object.SetLayer(layer);
+    object.AddComponent<engine::BoxCollider>();
+    auto& body = object.AddComponent<engine::Rigidbody>();
+    body.SetMass(1);
+    body.SetIsKinematic(true);
+  }
+}
+
+void BuildLook(engine::Transform& parent, const std::vector<PieceSpec>& boxes) {
+  for (const PieceSpec& spec : boxes) AddBox(parent, spec, "Look");
+}
+
+}  // namespace content

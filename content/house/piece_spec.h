@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+#include "engine/render/color.h"
+
+namespace content {
+
+// One box-shaped piece of a pre-cut building, in the building's own space.
+struct PieceSpec {
+  glm::vec3 position{0};
+  glm::vec3 size{1};
+  glm::quat rotation{1, 0, 0, 0};
+  engine::Color color{1, 1, 1, 1};
+};
+
+// The colours of one building material.
+struct Palette {
+  engine::Color wall[3];  // varied from piece to piece
+  engine::Color roof[2];
+  engine::Color floor;
+};
+
+// "Stone" bricks, "Wood" planks or "Metal" panels; anything else is taken as stone.
+const Palette& PaletteOf(const std::string& resource);
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "game/config/config_assets.h"
+
+namespace engine {
+class BlueprintLibrary;
+class PhysicsWorld;
+}  // namespace engine
+
+namespace content {
+
+struct GameSceneSettings {
+  const ConfigAssets* config = nullptr;  // kept by the caller for the whole run
+  bool clearUserData = false;
+  std::optional<int> debugLevel;  // builds this level file instead of the saved location
+};
+
+// "LoadScene": the loading screen and its SceneLoader. "GameScene": camera, sun, the data manager
+// and the game core; it is built held back (its root inactive) until the loader activates it.
+void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings);
+
+// The layer pairs the game's physics leaves out; the game scene applies it when it is built.
+void ConfigureGamePhysics(engine::PhysicsWorld& world);
+
+}  // namespace content

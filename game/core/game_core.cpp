@@ -1,0 +1,307 @@
+#include "game/core/game_core.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/math/rotation.h"
+#include "game/data/game_data.h"
+#include "game/data/level_json.h"
+#include "game/data/zolvane.h"
+#include "game/effects/haptic_manager.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+#include "game/world/destructible_absolute.h"
+#include "game/world/destructible_partial.h"
+#include "game/world/destructible_piece.h"
+#include "game/world/level.h"
+
+engine::Ref<GameCore> GameCore::_Instance;
+
+GameCore* GameCore::Instance() {
+  if (GameCore* cached = _Instance.Get()) return cached;
+  engine::Engine* current = engine::Engine::CurrentOrNull();
+  _Instance = current ? current->scene().FindFirstObjectOfType<GameCore>() : nullptr;
+  return _Instance.Get();
+}
+
+void GameCore::Configure(const Setup& setup) {
+  sceneLoaderPrefab = setup.sceneLoaderPrefab;
+  levelsData = setup.levelsData;
+  playerPrefab = setup.playerPrefab;
+  SpritesData = setup.SpritesData;
+  GameConfig = setup.GameConfig;
+  DebugLevel = setup.DebugLevel;
+  debugLevelNumber = setup.debugLevelNumber;
+}
+
+void GameCore::Awake() {
+  StartGame();
+  Configuration();
+}
+
+void GameCore::StartGame() {
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
+  LoadLevel();
+}
+
+// The joystick and the money bar come with the player and the HUD.
+void GameCore::Configuration() {}
+
+void GameCore::LoadLevel() {
+  if (!isLevelLoading) StartRoutine(LoadLevelCoroutine());
+}
+
+void GameCore::LoadNextLevel() {
+  if (!isLevelLoading) StartRoutine(LoadNextLevelCoroutine());
+}
+
+void GameCore::StartLevel() {
+  GameData* data = GameData::Instance();
+  Zolvane::LevelStarted(data->Level(), data->Attempt());
+  data->SetAttempt(data->Attempt() + 1);
+}
+
+void GameCore::NextLevel() {
+  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ResetPools();
+  LoadNextLevel();
+  HapticManager::HapticLevelPassed();
+}
+
+void GameCore::LevelUp() {
+  LevelWin();
+  GameData* data = GameData::Instance();
+  data->SetLevel(data->Level() + 1);
+  data->SetLocation(data->Location() + 1);
+  const int levelCount = levelsData ? static_cast<int>(levelsData->Levels.size()) : 1;
+  if (data->Location() > levelCount) data->SetLocation(1);
+}
+
+void GameCore::LevelWin() {
+  Zolvane::LevelCompleted();
+  HapticManager::HapticLevelPassed();
+}
+
+void GameCore::LevelLose() {
+  Zolvane::LevelFailed();
+  HapticManager::HapticGameOver();
+}
+
+void GameCore::RestartLevel() {
+  MovePlayerToPlayerPoint();
+  HapticManager::HapticLevelPassed();
+}
+
+int GameCore::LevelNumberToBuild() const {
+  const int levelCount = levelsData ? static_cast<int>(levelsData->Levels.size()) : 0;
+  const int wanted = DebugLevel ? debugLevelNumber : GameData::Instance()->Location();
+  if (levelCount == 0 || (wanted >= 1 && wanted <= levelCount)) return wanted;
+  const int inRange = std::clamp(wanted, 1, levelCount);
+  engine::Log::Warning("GameCore : LoadLevel : level {} is not among the {} levels, building level {}", wanted,
+                       levelCount, inRange);
+  return inRange;
+}
+
+bool GameCore::InstantiateLevel() {
+  if (!levelsData || levelsData->Levels.empty()) {
+    engine::Log::Error("GameCore : LoadLevel : no level list");
+    return false;
+  }
+  const std::string& name = levelsData->Levels[static_cast<std::size_t>(LevelNumberToBuild() - 1)];
+  engine::GameObject* root = scene().Instantiate(name);
+  Level = root ? root->GetComponent<::Level>() : nullptr;
+  if (!Level) {
+    engine::Log::Error("GameCore : LoadLevel : {} has no Level", name);
+    if (root) scene().Destroy(*root);
+    return false;
+  }
+  root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  engine::Log::Info("GameCore : LoadLevel : {}", name);
+  return true;
+}
+
+engine::Routine GameCore::LoadLevelCoroutine() {
+  isLevelLoading = true;
+  if (!InstantiateLevel()) {
+    isLevelLoading = false;
+    co_return;
+  }
+  Level->PreInitialize();
+  engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
+  const LevelJSON& saved = GameData::Instance()->LevelJson();
+  const bool hasLevelData = !saved.id.empty();
+  if (hasLevelData) RestoreLevelState(saved);
+  Level->Initialize();
+  CreatePlayerIfNone();
+  MovePlayerToPlayerPoint();
+  Level->AfterInitialize();
+  while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  isLevelLoading = false;
+  co_await engine::WaitFrame{};
+  isSaveDataLoaded = true;
+  if (!hasLevelData) StartLevel();
+}
+
+engine::Routine GameCore::LoadNextLevelCoroutine() {
+  isSaveDataLoaded = false;
+  isLevelLoading = true;
+  if (Level) {
+    HidePlayerBeforeNextLevel();
+    DestroyLevel();
+  }
+  if (!InstantiateLevel()) {
+    isLevelLoading = false;
+    co_return;
+  }
+  Level->PreInitialize();
+  Level->Initialize();
+  CreatePlayerIfNone();
+  MovePlayerToPlayerPoint();
+  Level->AfterInitialize();
+  isLevelLoading = false;
+  co_await engine::WaitFrame{};
+  isSaveDataLoaded = true;
+  GameData::Instance()->SetAttempt(0);
+  StartLevel();
+}
+
+void GameCore::DestroyLevel() {
+  scene().Destroy(Level->gameObject());
+  Level = nullptr;
+}
+
+// Saved states are applied by list position; a state written for another layout applies as far as
+// it fits and the rest is left as built.
+void GameCore::RestoreLevelState(const LevelJSON& saved) {
+  std::string misfit;
+  RestorePieces(saved, misfit);
+  RestoreLooseItems(saved);
+  Level->introShowed = saved.intro;
+  Level->outroShowed = saved.outro;
+  if (!misfit.empty()) {
+    engine::Log::Warning("GameCore : LoadLevel : saved state {} does not fit this level ({}); restored what fits",
+                         saved.id, misfit);
+  }
+}
+
+void GameCore::RestorePieces(const LevelJSON& saved, std::string& misfit) {
+  const std::size_t partialCount = std::min(saved.partial.size(), Level->partialDestructible.size());
+  if (saved.partial.size() != Level->partialDestructible.size()) misfit = "partial parts";
+  for (std::size_t i = 0; i < partialCount; ++i) {
+    const std::vector<int>& states = saved.partial[i].pieceStates;
+    const auto& pieces = Level->partialDestructible[i]->destructiblePieces();
+    if (states.size() != pieces.size() && misfit.empty()) misfit = "pieces of " + saved.partial[i].id;
+    for (std::size_t j = 0; j < std::min(states.size(), pieces.size()); ++j) {
+      Level->removedPiecesCount += states[j];
+      pieces[j]->SetState(states[j]);
+    }
+  }
+  if (saved.absolute.size() != Level->absoluteDestructible.size() && misfit.empty()) misfit = "absolute parts";
+  for (std::size_t k = 0; k < std::min(saved.absolute.size(), Level->absoluteDestructible.size()); ++k) {
+    Level->removedPiecesCount += saved.absolute[k].destroyed;
+    Level->absoluteDestructible[k]->SetState(saved.absolute[k].destroyed);
+  }
+}
+
+void GameCore::RestoreLooseItems(const LevelJSON& saved) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  if (!pools) return;
+  for (const ItemJSON& entry : saved.items) {
+    ItemSystem::CollectableItem* item = pools->GetCollectable(static_cast<ItemSystem::CollectableType>(entry.type));
+    if (!item) continue;
+    item->transform().SetPosition({entry.x, entry.y, entry.z});
+    item->transform().SetRotation(engine::Euler(0, entry.angle, 0));
+    item->EnableCollider(true, false);
+    item->gameObject().SetActive(true);
+    item->transform().SetLocalScale(glm::vec3(engine::Random::Range(0.5f, 1.0f)));
+    item->InitializeNoAnimation();
+    Level->AddLooseItem(*item);
+  }
+}
+
+void GameCore::SaveLevel() {
+  if (!Level) return;
+  GameData* data = GameData::Instance();
+  LevelJSON record;
+  record.intro = Level->introShowed;
+  record.outro = Level->outroShowed;
+  record.id = "level_" + std::to_string(data->Level());
+  for (const DestructiblePartial* part : Level->partialDestructible) {
+    DestructibleJSON& entry = record.partial.emplace_back();
+    entry.id = part->gameObject().name();
+    for (const DestructiblePiece* piece : part->destructiblePieces()) entry.pieceStates.push_back(piece->destroyed());
+  }
+  for (const DestructibleAbsolute* part : Level->absoluteDestructible) {
+    DestructibleJSON& entry = record.absolute.emplace_back();
+    entry.id = part->gameObject().name();
+    entry.destroyed = part->destroyed() ? 1 : 0;
+  }
+  for (const ItemSystem::CollectableItem* item : Level->collectableItems) {
+    const glm::vec3 position = item->transform().position();
+    record.items.push_back({static_cast<int>(item->type), 0, position.x, position.y, position.z,
+                            item->transform().eulerAngles().y});
+  }
+  data->SetLevelJson(std::move(record));
+  engine::Log::Info("GameCore : SaveLevel");
+}
+
+void GameCore::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || !isSaveDataLoaded) return;
+  SaveLevel();
+  GameData::Instance()->SaveData();
+}
+
+void GameCore::ModifyMoney(int value) {
+  GameData* data = GameData::Instance();
+  data->SetMoney(std::max(0, data->Money() + value));
+}
+
+void GameCore::SetGameState(GameState gameState) {
+  State = gameState;
+  if (gameState == GameState::Attack) {
+    GameData::Instance()->ResetStateValues();
+    GameData::Instance()->SaveData();
+  } else if (gameState == GameState::Idle) {
+    GameData::Instance()->ResetStateValues();
+  }
+  if (OnGameStateUpdate) OnGameStateUpdate();
+}
+
+int GameCore::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }
+
+int GameCore::CheatPreviousGamma() { return colorGamma = std::max(colorGamma - 1, 1); }
+
+void GameCore::CheatNextLevel() {
+  LevelUp();
+  NextLevel();
+}
+
+void GameCore::CheatPreviousLevel() {
+  GameData* data = GameData::Instance();
+  data->SetLevel(std::max(1, data->Level() - 1));
+  data->SetLocation(std::max(1, data->Location() - 1));
+  NextLevel();
+}
+
+bool GameCore::CreatePlayerIfNone() {
+  if (Player) return true;
+  if (!playerPrefab) {
+    if (!playerMissingLogged) engine::Log::Warning("GameCore : LoadLevel : no Player blueprint, playing without a player");
+    playerMissingLogged = true;
+    return false;
+  }
+  Player = &scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  Player->transform().SetForward({0, 0, -1});
+  Player->SetActive(false);
+  return true;
+}
+
+void GameCore::MovePlayerToPlayerPoint() {
+  if (Player && Level) Player->transform().SetPosition(Level->PlayerPoint()->position());
+}
+
+void GameCore::HidePlayerBeforeNextLevel() {
+  if (Player) Player->SetActive(false);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/blueprint.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "game/config/game_config_so.h"
+#include "game/config/levels_data_so.h"
+#include "game/config/sprites_data_so.h"
+#include "game/core/game_state.h"
+
+class CameraThirdPerson;
+class Level;
+struct LevelJSON;
+
+// The spine of the game: builds the mission of the saved location, restores its saved state, places
+// the player, swaps a finished level for the next one, keeps the mission counters and the money, and
+// writes the level's state into the save records when the application loses focus.
+class GameCore : public engine::Component {
+ public:
+  static GameCore* Instance();
+
+  CameraThirdPerson* Camera = nullptr;
+  ::Level* Level = nullptr;
+  engine::GameObject* Player = nullptr;
+  const SpritesDataSO* SpritesData = nullptr;
+  const GameConfigSO* GameConfig = nullptr;
+  GameState State = GameState::None;
+  bool isMagnifierActive = false;
+  bool isSaveDataLoaded = false;
+  bool isLevelLoading = false;
+  int DialogueIndex = 0;
+  std::function<void()> OnGameStateUpdate;
+
+  static constexpr int LayerGround = 512;
+  static constexpr int LayerCollectable = 4096;
+  static constexpr int LayerDestructible = 1024;
+  static constexpr int LayerDestructor = 2048;
+  static constexpr int LayerInteractable = 8192;
+  static constexpr int LayerPlayer = 16384;
+  static constexpr int LayerCleaner = 32768;
+
+  // Set when the game scene is put together, before the component wakes.
+  struct Setup {
+    const engine::Blueprint* sceneLoaderPrefab = nullptr;
+    const LevelsDataSO* levelsData = nullptr;
+    const engine::Blueprint* playerPrefab = nullptr;
+    const SpritesDataSO* SpritesData = nullptr;
+    const GameConfigSO* GameConfig = nullptr;
+    bool DebugLevel = false;
+    int debugLevelNumber = 1;
+  };
+  void Configure(const Setup& setup);
+
+  void Awake() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+  void StartGame();
+  void Configuration();
+  void LoadLevel();
+  void LoadNextLevel();
+  void StartLevel();
+  void NextLevel();
+  void LevelUp();
+  void LevelWin();
+  void LevelLose();
+  void RestartLevel();
+  void SaveLevel();
+  void ModifyMoney(int value);
+  void SetGameState(GameState gameState);
+  int CheatNextGamma();
+  int CheatPreviousGamma();
+  void CheatNextLevel();
+  void CheatPreviousLevel();
+
+  // The number of the level file that the next level routine builds (1-based, in range).
+  int LevelNumberToBuild() const;
+
+ private:
+  engine::Routine LoadLevelCoroutine();
+  engine::Routine LoadNextLevelCoroutine();
+  bool InstantiateLevel();
+  void RestoreLevelState(const LevelJSON& saved);
+  void RestorePieces(const LevelJSON& saved, std::string& misfit);
+  void RestoreLooseItems(const LevelJSON& saved);
+  void DestroyLevel();
+
+  // The player steps of the level routines.
+  bool CreatePlayerIfNone();
+  void MovePlayerToPlayerPoint();
+  void HidePlayerBeforeNextLevel();
+
+  static engine::Ref<GameCore> _Instance;
+  const engine::Blueprint* sceneLoaderPrefab = nullptr;
+  const LevelsDataSO* levelsData = nullptr;
+  bool DebugLevel = false;
+  int debugLevelNumber = 1;
+  const engine::Blueprint* playerPrefab = nullptr;
+  int colorGamma = 1;
+  bool playerMissingLogged = false;
+};

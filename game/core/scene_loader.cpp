@@ -1,0 +1,81 @@
+#include "game/core/scene_loader.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/game_core.h"
+
+namespace {
+constexpr float kLoadedShare = 0.3f;   // of the bar, for loading the game scene
+constexpr float kActivationPoint = 0.9f;  // load progress at which the scene waits for activation
+}  // namespace
+
+engine::Ref<SceneLoader> SceneLoader::_Instance;
+
+void SceneLoader::Awake() {
+  UpdateLoading(0);
+  if (_Instance) {
+    scene().Destroy(gameObject());
+    return;
+  }
+  _Instance = this;
+  // Out from under the loading scene, so unloading it leaves the loader and its screen.
+  transform().SetParent(nullptr);
+}
+
+void SceneLoader::Start() {
+  if (ignoreSceneLoading) {
+    progress = kLoadedShare;
+    return;
+  }
+  StartRoutine(LoadingRoutine());
+}
+
+void SceneLoader::UpdateLoading(float value) {
+  if (loadScreen.loadingFill) loadScreen.loadingFill->SetFillAmount(value);
+}
+
+engine::Routine SceneLoader::LoadingRoutine() {
+  co_await engine::WaitSeconds(0.2f);
+  // The game scene is built held back: its root stays inactive until activation is allowed.
+  engine::GameObject* gameScene = scene().Instantiate(kGameSceneName);
+  const float loaded = gameScene ? kActivationPoint : 0;
+  while (loaded < kActivationPoint) {
+    progress = kLoadedShare * loaded;
+    UpdateLoading(progress);
+    co_await engine::WaitFrame{};
+  }
+  progress = kLoadedShare;
+  UpdateLoading(progress);
+  if (engine::GameObject* loadScene = scene().Find(kLoadSceneName)) scene().Destroy(*loadScene);
+  gameScene->SetActive(true);
+  co_await engine::WaitFrame{};
+  StartRoutine(FinishWhenLevelStands());
+}
+
+// The rest of the bar belongs to the first level: once it stands the screen goes.
+engine::Routine SceneLoader::FinishWhenLevelStands() {
+  co_await engine::WaitUntil([] {
+    const GameCore* core = GameCore::Instance();
+    return core && core->isSaveDataLoaded;
+  });
+  UpdateLoading(1);
+  FadeDestroy();
+}
+
+void SceneLoader::FadeDestroy() {
+  if (loadScreen.logo) loadScreen.logo->SetActive(false);
+  if (loadScreen.loadingBar) loadScreen.loadingBar->SetActive(false);
+  if (!loadScreen.background) {
+    scene().Destroy(gameObject());
+    return;
+  }
+  engine::UiTweens::Color(*loadScreen.background, {1, 1, 1, 0}, 0.5f)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self = engine::Ref<SceneLoader>(this)] {
+        if (SceneLoader* loader = self.Get()) loader->scene().Destroy(loader->gameObject());
+      });
+}

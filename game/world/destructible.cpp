@@ -1,0 +1,87 @@
+#include "game/world/destructible.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/math/rotation.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+#include "engine/core/transform.h"
+#include "game/world/destructible_piece.h"
+#include "game/world/level.h"
+
+void Destructible::Initialize() { CollectPieces(); }
+
+void Destructible::CollectPieces() {
+  pieces.clear();
+  for (engine::GameObject* container : fractured) {
+    if (!container) continue;
+    const engine::Transform& parent = container->transform();
+    for (int i = 0; i < parent.childCount(); ++i) {
+      engine::GameObject& child = parent.GetChild(i)->gameObject();
+      DestructiblePiece* piece = child.GetComponent<DestructiblePiece>();
+      if (!piece) piece = &child.AddComponent<DestructiblePiece>();
+      piece->OnDamage = [this](DestructiblePiece& hit) { PieceDestroyed(hit); };
+      pieces.push_back(piece);
+    }
+  }
+}
+
+void Destructible::PieceDestroyed(DestructiblePiece& piece) {
+  CountRemoved();
+  glm::vec3 origin = piece.transform().position();
+  origin.y = 0;
+  DropDebris(origin);
+}
+
+void Destructible::CountRemoved() {
+  if (::Level* level = gameObject().GetComponentInParent<::Level>()) level->RemovePiece();
+}
+
+namespace {
+constexpr int kDebrisPerUnit = 3;
+constexpr float kDebrisFlight = 0.5f;
+constexpr float kDebrisSpacing = 0.15f;
+}  // namespace
+
+// Three debris items grow out of the rubble and arc onto the ground around it, 0.15 s apart; the
+// level lists them as loose debris until they are picked up.
+void Destructible::DropDebris(glm::vec3 origin) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  ::Level* level = gameObject().GetComponentInParent<::Level>();
+  if (!pools || !level) return;
+  float delay = 0;
+  for (const glm::vec3& point : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {
+    ItemSystem::CollectableItem* item = pools->GetCollectable(type);
+    if (!item) continue;
+    item->transform().SetPosition(origin);
+    item->transform().SetLocalRotation(engine::AngleAxis(static_cast<float>(engine::Random::Range(-60, 60)), {0, 1, 0}));
+    item->gameObject().SetActive(true);
+    level->AddLooseItem(*item);
+    const float scale = engine::Random::Range(0.5f, 1.0f);
+    item->MoveToPosition(point, glm::vec3(0), kDebrisFlight, delay, true, scale, [item] {
+      item->Initialize();
+      item->EnableCollider(true, false);
+    });
+    delay += kDebrisSpacing;
+  }
+}
+
+void Destructible::SetState(int value) {
+  _destroyed = value == 1;
+  gameObject().SetActive(!_destroyed);
+}
+
+std::vector<glm::vec3> Destructible::RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius,
+                                                           float maxRadius) const {
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < amount; ++i) {
+    glm::vec2 direction = engine::Random::insideUnitCircle();
+    // A draw at the very centre has no direction; any direction serves then.
+    direction = glm::dot(direction, direction) > 1e-12f ? glm::normalize(direction) : glm::vec2(1, 0);
+    const float u = engine::Random::value();
+    const float r = std::sqrt(minRadius * minRadius + (maxRadius * maxRadius - minRadius * minRadius) * u);
+    points.emplace_back(origin.x + direction.x * r, origin.y, origin.z + direction.y * r);
+  }
+  return points;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "game/items/item_system.h"
+
+class DestructiblePiece;
+class Level;
+
+// A part of a level's building: an intact look (`main`) and a pre-cut look (`fractured`, whose
+// direct children are the pieces). Pieces knocked off count towards the level's progress and drop
+// debris of the part's resource kind.
+class Destructible : public engine::Component {
+ public:
+  // Set by the level builder.
+  ItemSystem::CollectableType type = ItemSystem::CollectableType::None;  // resource kind of its debris
+  std::vector<engine::GameObject*> main;
+  std::vector<engine::GameObject*> fractured;
+
+  ItemSystem::CollectableType Type() const { return type; }
+  const std::vector<DestructiblePiece*>& destructiblePieces() const { return pieces; }
+  bool destroyed() const { return _destroyed; }
+
+  virtual void Initialize();
+  virtual void PieceDestroyed(DestructiblePiece& piece);
+
+  // 1: demolished and hidden; anything else: shown.
+  void SetState(int value);
+  std::vector<glm::vec3> RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius, float maxRadius) const;
+
+ protected:
+  void CollectPieces();
+  // One more destroyed unit for the level this part stands in.
+  void CountRemoved();
+  void DropDebris(glm::vec3 origin);
+
+  std::vector<DestructiblePiece*> pieces;
+  bool _destroyed = false;
+};

@@ -1,0 +1,35 @@
+#include "game/world/destructible_absolute.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "game/world/destructible_piece.h"
+
+namespace {
+constexpr int kDestructibleLayer = 10;
+constexpr int kDefaultLayer = 0;
+}  // namespace
+
+void DestructibleAbsolute::Initialize() {
+  _collider = gameObject().GetComponent<engine::Collider>();
+  if (!_collider) _collider = &gameObject().AddComponent<engine::BoxCollider>();
+  gameObject().SetLayer(kDestructibleLayer);
+  for (engine::GameObject* look : main) look->SetActive(true);
+  for (engine::GameObject* container : fractured) container->SetActive(false);
+  CollectPieces();
+}
+
+// Its pieces fly as one: they neither count nor drop debris of their own.
+void DestructibleAbsolute::PieceDestroyed(DestructiblePiece& /*piece*/) {}
+
+void DestructibleAbsolute::Damage(float value, glm::vec3 origin, float power, float radius) {
+  CountRemoved();
+  _collider->SetEnabled(false);
+  gameObject().SetLayer(kDefaultLayer);
+  glm::vec3 debrisOrigin = transform().position();
+  debrisOrigin.y = 0;
+  DropDebris(debrisOrigin);
+  for (engine::GameObject* look : main) look->SetActive(false);
+  for (engine::GameObject* container : fractured) container->SetActive(true);
+  for (DestructiblePiece* piece : pieces) piece->Damage(value, origin, power, radius);
+  _destroyed = true;
+}

@@ -1,0 +1,136 @@
+#include "game/world/level.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "game/core/game_core.h"
+#include "game/items/collectable_item.h"
+#include "game/world/destructible_absolute.h"
+#include "game/world/destructible_partial.h"
+#include "game/world/interaction_object.h"
+#include "game/world/next_level_object.h"
+
+namespace {
+constexpr glm::vec3 kPlayerStart{0, 0, 1.5f};
+constexpr float kOutroProgress = 0.95f;
+}  // namespace
+
+void Level::SetLayout(const Layout& layout) {
+  playerPoint = layout.playerPoint;
+  housePoint = layout.housePoint;
+  houseSize = layout.houseSize;
+  partial = layout.partial;
+  absolute = layout.absolute;
+  interaction = layout.interaction;
+  intro = layout.intro;
+}
+
+// The intro, outro and next-mission sequences come with the level's car and owner.
+bool Level::IsIntro() const { return false; }
+
+void Level::Update() {
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;
+  focused = !focused;
+}
+
+void Level::PreInitialize() {
+  if (playerPoint) playerPoint->SetPosition(kPlayerStart);
+  if (partial) {
+    for (int i = 0; i < partial->childCount(); ++i) {
+      auto* part = partial->GetChild(i)->gameObject().GetComponent<DestructiblePartial>();
+      if (!part) continue;
+      part->Initialize();
+      totalPieces.insert(totalPieces.end(), part->destructiblePieces().begin(), part->destructiblePieces().end());
+      partialDestructible.push_back(part);
+    }
+  }
+  if (absolute) {
+    for (int i = 0; i < absolute->childCount(); ++i) {
+      auto* part = absolute->GetChild(i)->gameObject().GetComponent<DestructibleAbsolute>();
+      if (!part) continue;
+      part->Initialize();
+      ++totalPiecesCount;
+      absoluteDestructible.push_back(part);
+    }
+  }
+  if (interaction) {
+    for (int i = 0; i < interaction->childCount(); ++i) {
+      if (auto* station = interaction->GetChild(i)->gameObject().GetComponent<InteractionObject>()) {
+        interactionObjects.push_back(station);
+      }
+    }
+  }
+  totalPiecesCount += static_cast<int>(totalPieces.size());
+}
+
+void Level::Initialize() {
+  if (GameCore* core = GameCore::Instance()) core->Level = this;
+  isInitialized = true;
+}
+
+void Level::AfterInitialize() {
+  UpdateProgress();
+  if (outroShowed > 0) {
+    if (NextLevelObject* next = TryGetInteractionObject<NextLevelObject>()) next->Enable(true);
+  }
+}
+
+void Level::RemovePiece() {
+  ++removedPiecesCount;
+  UpdateProgress();
+}
+
+void Level::UpdateProgress() {
+  const float progress = GetProgress();
+  if (!(progress >= kOutroProgress) || outroShowed != 0) return;
+  outroShowed = 1;
+  NextLevelObject* next = TryGetInteractionObject<NextLevelObject>();
+  if (!next) {
+    engine::Log::Error("NextLevelObject = Null ");
+    return;
+  }
+  next->Enable(true);
+}
+
+float Level::GetProgress() const {
+  return static_cast<float>(removedPiecesCount) / static_cast<float>(totalPiecesCount);
+}
+
+void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
+  // Keeps whatever the item already runs when picked up, and takes it off the list as well.
+  item.OnCollect = [previous = std::move(item.OnCollect), level = engine::Ref<Level>(this),
+                    listed = &item](ItemSystem::BaseItem& collected) {
+    if (Level* self = level.Get()) std::erase(self->collectableItems, listed);
+    if (previous) previous(collected);
+  };
+  collectableItems.push_back(&item);
+}
+
+void Level::TransitionToNext() {
+  if (NextLevelObject* next = TryGetInteractionObject<NextLevelObject>()) next->gameObject().SetActive(false);
+  GameCore* core = GameCore::Instance();
+  if (!core) return;
+  core->LevelUp();
+  core->NextLevel();
+}
+
+void Level::CharacterDialog() {}
+
+std::vector<glm::vec3> Level::RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius,
+                                                    float maxRadius) const {
+  std::vector<glm::vec3> points;
+  const GameCore* core = GameCore::Instance();
+  const glm::vec3 from = core && core->Player ? core->Player->transform().position() : origin;
+  const glm::vec3 away = origin - from;
+  const glm::vec3 d = glm::dot(away, away) > 0 ? glm::normalize(away) : glm::vec3(0);
+  for (int i = 0; i < amount; ++i) {
+    const glm::vec2 circle = engine::Random::insideUnitCircle();
+    const glm::vec2 u = glm::dot(circle, circle) > 1e-12f ? glm::normalize(circle) : glm::vec2(1, 0);
+    const float v = engine::Random::value();
+    const float r = std::sqrt(minRadius * minRadius + (maxRadius * maxRadius - minRadius * minRadius) * v);
+    points.push_back(origin + glm::vec3(u.x * r, 0, u.y * r) + d * r);
+  }
+  return points;
+}

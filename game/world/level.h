@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace ItemSystem {
+class CollectableItem;
+}
+class DestructibleAbsolute;
+class DestructiblePartial;
+class DestructiblePiece;
+class InteractionObject;
+class LevelIntro;
+
+// One mission's world, on the root of a level template: the building's parts, the stations and the
+// player's start. Counts destroyed pieces, shows the demolition progress, starts the outro when the
+// building is almost gone and performs the move to the next mission.
+class Level : public engine::Component {
+ public:
+  // The template's points and containers, handed over by the level builder.
+  struct Layout {
+    engine::Transform* playerPoint = nullptr;
+    engine::Transform* housePoint = nullptr;
+    int houseSize = 1;
+    engine::Transform* partial = nullptr;
+    engine::Transform* absolute = nullptr;
+    engine::Transform* interaction = nullptr;
+    LevelIntro* intro = nullptr;
+  };
+  void SetLayout(const Layout& layout);
+
+  std::vector<DestructiblePartial*> partialDestructible;
+  std::vector<DestructibleAbsolute*> absoluteDestructible;
+  std::vector<ItemSystem::CollectableItem*> collectableItems;
+  int introShowed = 0;
+  int outroShowed = 0;
+  int totalPiecesCount = 0;
+  int removedPiecesCount = 0;
+
+  engine::Transform* PlayerPoint() const { return playerPoint; }
+  engine::Transform* HousePoint() const { return housePoint; }
+  int HouseSize() const { return houseSize; }
+  bool IsIntro() const;
+
+  void Update() override;
+
+  void PreInitialize();
+  void Initialize();
+  void AfterInitialize();
+  void RemovePiece();
+  void UpdateProgress();
+  float GetProgress() const;
+
+  // The first gathered station that is a T, in child order, or none.
+  template <class T>
+  T* TryGetInteractionObject() const {
+    for (InteractionObject* station : interactionObjects) {
+      if (T* match = dynamic_cast<T*>(station)) return match;
+    }
+    return nullptr;
+  }
+
+  // Lists a collectable lying in the level until it is picked up.
+  void AddLooseItem(ItemSystem::CollectableItem& item);
+
+  void TransitionToNext();
+  void CharacterDialog();
+  std::vector<glm::vec3> RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius, float maxRadius) const;
+  bool IsNavMeshReady() const { return false; }
+  void UpdateNavMesh() {}
+
+ private:
+  engine::Transform* playerPoint = nullptr;
+  engine::Transform* housePoint = nullptr;
+  int houseSize = 1;
+  engine::Transform* partial = nullptr;
+  engine::Transform* absolute = nullptr;
+  engine::Transform* interaction = nullptr;
+  LevelIntro* intro = nullptr;
+  bool isInitialized = false;
+  std::vector<DestructiblePiece*> totalPieces;
+  std::vector<InteractionObject*> interactionObjects;
+  bool focused = false;
+};

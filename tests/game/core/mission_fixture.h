@@ -1,0 +1,129 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/level/level_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/analytics.h"
+#include "game/core/game_core.h"
+#include "game/data/game_data.h"
+#include "game/data/zolvane.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+#include "game/world/destructible_absolute.h"
+#include "game/world/destructible_partial.h"
+#include "game/world/destructible_piece.h"
+#include "game/world/level.h"
+#include "game/world/next_level_object.h"
+#include "tests/game/data/data_folder_fixture.h"
+
+namespace blastyard::testing {
+
+// A level file of `absolute` whole sheds and one partial part of `partialPieces` bricks in a row,
+// with a next-mission station.
+inline content::LevelFile SmallLevel(int absolute, int partialPieces, const std::string& title = "Test") {
+  content::LevelFile level;
+  level.title = title;
+  level.plotSize = {10, 10};
+  level.groundSize = {40, 40};
+  level.groundColor = "#88cc66";
+  level.plotColor = "#eeddbb";
+  level.housePoint = {0, 0, 8};
+  level.playerPoint = {3, 0, 3};
+  level.car = {{-20, 0, -6}, {-3, 0, -6}, {20, 0, -6}, {3, 0, -6}};
+  level.ownerPoint = {2, 0, 4};
+  level.stations.push_back({"NextLevelObject", {0, 0, -3}, 0, true, 0});
+  content::DestructibleFile wall{.name = "Wall", .kind = "partial", .resource = "Stone", .position = {0, 0, 8}, .look = "pieces"};
+  for (int i = 0; i < partialPieces; ++i) {
+    wall.pieces.push_back({{-0.5f * partialPieces + i * 1.0f + 0.5f, 0.25f, 0}, {0.98f, 0.5f, 0.5f}, 0});
+  }
+  if (partialPieces > 0) level.destructibles.push_back(wall);
+  for (int i = 0; i < absolute; ++i) {
+    level.destructibles.push_back({.name = "Shed " + std::to_string(i), .kind = "absolute", .resource = "Wood",
+                                   .position = {-8.0f + 16.0f * i, 0, 12}, .look = "shed", .size = {3, 2.6f, 2.4f}});
+  }
+  return level;
+}
+
+// An engine with physics and the analytics stand-in, an empty data folder, level blueprints and a
+// next-mission station blueprint; StartCore puts the data manager and the game core into the scene
+// the way the game scene does.
+class MissionTest : public DataFolderTest {
+ protected:
+  MissionTest() {
+    engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    engine.AddSystem(std::make_unique<engine::Analytics>(0.0f));
+    engine.blueprints().Register("NextLevelObject", [](engine::GameObject& root) {
+      root.AddComponent<NextLevelObject>().Enable(false);
+    });
+    Frames(1);  // the analytics stand-in reports itself ready
+  }
+
+  void UseLevels(std::vector<content::LevelFile> files) {
+    levels.Levels.clear();
+    for (std::size_t i = 0; i < files.size(); ++i) levels.Levels.push_back("level_" + std::to_string(i + 1) + ".json");
+    levelFiles = std::move(files);
+    content::RegisterLevelBlueprints(engine.blueprints(), levels, levelFiles);
+  }
+
+  GameCore& StartCore(std::optional<int> debugLevel = std::nullopt) {
+    engine::GameObject& root = scene().CreateObject("GameScene");
+    root.SetActive(false);
+    BuildPools(root.transform());
+    engine::GameObject& data = scene().CreateObject("GameData", &root.transform());
+    data.AddComponent<Zolvane>();
+    data.AddComponent<GameData>();
+    engine::GameObject& coreObject = scene().CreateObject("GameCore", &root.transform());
+    GameCore::Setup setup;
+    setup.levelsData = &levels;
+    setup.DebugLevel = debugLevel.has_value();
+    setup.debugLevelNumber = debugLevel.value_or(1);
+    GameCore& core = coreObject.AddComponent<GameCore>();
+    core.Configure(setup);
+    root.SetActive(true);
+    return core;
+  }
+
+  // Debris of the three resource kinds: a small box on the collectable layer.
+  void BuildPools(engine::Transform& parent) {
+    auto& pools = scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>();
+    for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
+                            ItemSystem::CollectableType::Metal}) {
+      const engine::Blueprint& debris =
+          engine.blueprints().Register("Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
+            root.SetLayer(12);
+            root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
+            root.AddComponent<ItemSystem::CollectableItem>().type = type;
+          });
+      pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+    }
+  }
+
+  std::vector<std::string> DesignEvents() const {
+    std::vector<std::string> names;
+    std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));
+    for (std::string line; std::getline(in, line);) {
+      const std::string prefix = R"({"kind":"design","name":")";
+      if (line.rfind(prefix, 0) == 0) names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
+    }
+    return names;
+  }
+
+  static int HiddenPieces(const Destructible& part) {
+    int hidden = 0;
+    for (const DestructiblePiece* piece : part.destructiblePieces()) hidden += piece->gameObject().activeSelf() ? 0 : 1;
+    return hidden;
+  }
+
+  LevelsDataSO levels;
+  std::vector<content::LevelFile> levelFiles;
+};
+
+}  // namespace blastyard::testing
