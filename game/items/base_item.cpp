@@ -1,5 +1,7 @@
 #include "game/items/base_item.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/effects/easing_effects.h"
+#include "game/pools/pool_controller.h"
 
 namespace ItemSystem {
 namespace {
@@ -16,6 +19,7 @@ constexpr float kDefaultFlightSeconds = 0.5f;
 constexpr float kHopStepSeconds = 0.1f;
 constexpr float kBaseHopPeak = 1.0f;
 constexpr float kBaseHopRest = 0.5f;
+constexpr float kPopupSeconds = 0.5f;
 
 // Flight progress 0..1 after `elapsed` of `timer` seconds.
 float Progress(float elapsed, float timer) { return EasingEffects::Linear(0, 1, elapsed / timer); }
@@ -172,6 +176,18 @@ void BaseItem::RotateAnimation() {
   floatAnimation = engine::Tweens::RotateLocal(*visual, visual->localRotation() * engine::Euler(0, 90, 0), 1)
                        .SetEase(engine::Ease::Linear)
                        .SetLoops(-1, engine::LoopType::Incremental);
+}
+
+void BaseItem::Popup(glm::vec3 position, int value, engine::Color color) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  UISystem::UIWorldPopup* popup = pools ? pools->GetPopup() : nullptr;
+  if (!popup) return;
+  popup->transform().SetParent(nullptr);
+  popup->transform().SetPosition(position);
+  char text[16];
+  const auto written = fmt::format_to_n(text, sizeof text, "+{}", value);
+  popup->SetText({text, written.size}, color);
+  popup->Initialize(kPopupSeconds);
 }
 
 }  // namespace ItemSystem

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/color.h"
 #include "engine/tween/inplace_function.h"
 #include "engine/tween/tween.h"
 
@@ -59,6 +60,8 @@ class BaseItem : public engine::Component {
   void SetVisualPosition(glm::vec3 localPosition);
   // A steady spin of the model, 90 degrees a second.
   void RotateAnimation();
+  // "+value" floating up from a world point for half a second.
+  void Popup(glm::vec3 position, int value, engine::Color color);
 
  protected:
   // Kills the running pop or spin and starts a hop of the model: up to `peak`, down to `rest`.

@@ -3,8 +3,11 @@
 #include <string_view>
 
 #include "game/effects/explosion_effect.h"
+#include "game/effects/explosive_effects_data_so.h"
 #include "game/items/collectable_item.h"
+#include "game/items/collectable_items_data_so.h"
 #include "game/items/explosive_item.h"
+#include "game/items/explosive_items_data_so.h"
 #include "game/items/item_system.h"
 #include "game/pools/pool_controller_of.h"
 #include "game/ui/ui_dialogue.h"
@@ -24,6 +27,9 @@ struct PoolKinds {
   using ExplosiveType = ItemSystem::ExplosiveType;
   using ExplosionEffect = ::ExplosionEffect;
   using EffectType = ::EffectType;
+  using CollectableItemsData = ItemSystem::CollectableItemsDataSO;
+  using ExplosiveItemsData = ItemSystem::ExplosiveItemsDataSO;
+  using ExplosiveEffectsData = ::ExplosiveEffectsDataSO;
   static std::string_view Name(CollectableType type) { return ItemSystem::ToString(type); }
   static std::string_view Name(ExplosiveType type) { return ItemSystem::ToString(type); }
   static std::string_view Name(EffectType type) { return ToString(type); }

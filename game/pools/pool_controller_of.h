@@ -18,15 +18,16 @@
 
 namespace PoolSystem {
 
-// One entry of an item or effect list: the template and its type (or power level), the key of its pool.
-struct PoolTemplate {
-  const engine::Blueprint* prefab = nullptr;
-  int type = 0;
+// An item or effect list: templates with the type (or power level) of each, the key of its pool.
+template <class Key>
+struct PoolTemplatesOf {
+  struct Entry {
+    const engine::Blueprint* prefab = nullptr;
+    Key type{};
+  };
+  std::vector<Entry> Items;
 };
-
-struct PoolTemplates {
-  std::vector<PoolTemplate> Items;
-};
+using PoolTemplates = PoolTemplatesOf<int>;
 
 // The scene's pool service: one pool per pop-up kind and one per collectable type, explosive type
 // and explosion power level. It hands out named instances and takes them back; nothing it made is
@@ -36,7 +37,8 @@ struct PoolTemplates {
 //   Popup, InteractionDialog, CharacterDialog: components;
 //   Collectable (field `type` of CollectableType), Explosive (`type`, ExplosiveType),
 //   ExplosionEffect (`powerLevel`, int; EffectType names effect kinds by the same numbers);
-//   static std::string_view Name(CollectableType / ExplosiveType / EffectType).
+//   static std::string_view Name(CollectableType / ExplosiveType / EffectType);
+//   CollectableItemsData, ExplosiveItemsData, ExplosiveEffectsData: the template lists (PoolTemplatesOf).
 template <class Kinds>
 class PoolControllerOf : public engine::Component {
  public:
@@ -55,9 +57,9 @@ class PoolControllerOf : public engine::Component {
   const engine::Blueprint* popupPrefab = nullptr;
   const engine::Blueprint* dialogPrefab = nullptr;
   const engine::Blueprint* characterDialogPrefab = nullptr;
-  PoolTemplates collectableItemItemsData;
-  PoolTemplates explosiveItemsData;
-  PoolTemplates explosiveEffectsData;
+  typename Kinds::CollectableItemsData collectableItemItemsData;
+  typename Kinds::ExplosiveItemsData explosiveItemsData;
+  typename Kinds::ExplosiveEffectsData explosiveEffectsData;
 
   void Initialize() {
     popupPool = ObjectPool<Popup>(*this, popupPrefab, 10);
@@ -139,10 +141,11 @@ class PoolControllerOf : public engine::Component {
   }
 
  private:
-  template <class T>
-  void BuildPools(std::map<int, ObjectPool<T>>& pools, const PoolTemplates& templates, int amount) {
-    for (const PoolTemplate& entry : templates.Items) {
-      if (!pools.contains(entry.type)) pools.emplace(entry.type, ObjectPool<T>(*this, entry.prefab, amount));
+  template <class T, class Templates>
+  void BuildPools(std::map<int, ObjectPool<T>>& pools, const Templates& templates, int amount) {
+    for (const auto& entry : templates.Items) {
+      const int key = static_cast<int>(entry.type);
+      if (!pools.contains(key)) pools.emplace(key, ObjectPool<T>(*this, entry.prefab, amount));
     }
   }
 

@@ -31,9 +31,9 @@ class ItemScene : public engine::testing::EngineTest {
   ItemScene() {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     pools = &scene().CreateObject("Pools").AddComponent<PoolSystem::PoolController>();
-    pools->collectableItemItemsData.Items = {{Collectable("Wood", CollectableType::Wood), 3},
-                                             {Collectable("Money", CollectableType::Money), 1}};
-    pools->explosiveItemsData.Items = {{Explosive("Bomb", ExplosiveType::Level2), 2}};
+    pools->collectableItemItemsData.Items = {{Collectable("Wood", CollectableType::Wood), CollectableType::Wood},
+                                             {Collectable("Money", CollectableType::Money), CollectableType::Money}};
+    pools->explosiveItemsData.Items = {{Explosive("Bomb", ExplosiveType::Level2), ExplosiveType::Level2}};
     pools->explosiveEffectsData.Items = {{Effect("Blast", 2), 2}};
     pools->Initialize();
   }

@@ -50,6 +50,9 @@ struct TestKinds {
   using ExplosiveType = ItemSystem::ExplosiveType;
   using ExplosionEffect = pool_stand_ins::ExplosionEffect;
   using EffectType = pool_stand_ins::EffectType;
+  using CollectableItemsData = PoolSystem::PoolTemplates;
+  using ExplosiveItemsData = PoolSystem::PoolTemplates;
+  using ExplosiveEffectsData = PoolSystem::PoolTemplates;
   static std::string_view Name(CollectableType type) {
     constexpr std::string_view names[] = {"None", "Money", "Stone", "Wood", "Metal"};
     return names[static_cast<int>(type)];

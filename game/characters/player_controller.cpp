@@ -1,0 +1,123 @@
+#include "game/characters/player_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/math/interpolation.h"
+#include "engine/math/rotation.h"
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
+#include "engine/input/joystick.h"
+#include "engine/motor/kinematic_character_motor.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "game/characters/animation_parameters.h"
+#include "game/characters/animator_handler.h"
+#include "game/characters/base_data.h"
+#include "game/characters/camera_third_person.h"
+#include "game/characters/kinematic_controller.h"
+#include "game/characters/player_input_handler.h"
+#include "game/characters/stat_upgrades.h"
+#include "game/data/game_data.h"
+#include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+
+void PlayerController::Initialize() {
+  engine::Log::Info("PlayerController : Initialize : ");
+  if (playerInputs) {
+    playerInputs->SetVariableJoystick(scene().FindFirstObjectOfType<engine::Joystick>());
+    playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
+      Move(direction, velocity, magnitude);
+    };
+  }
+  BaseController::Initialize();
+  UpgradeStat(StatType::None);
+}
+
+void PlayerController::UpgradeStat(StatType statType) {
+  (void)statType;
+  const GameData* gameData = GameData::Instance();
+  if (!data || !gameData) return;
+  (void)gameData;
+  if (kinematicController) kinematicController->MaxStableMoveSpeed = data->stats.moveSpeed;
+}
+
+void PlayerController::UpgradeWeapon(bool needUpdate) {
+  engine::Log::Info("BaseController : UpgradeWeapon : needUpdate {}", needUpdate ? "True" : "False");
+  if (needUpdate) SwitchWeapon(WeaponSlot::None);
+}
+
+void PlayerController::Update() {
+  if (State == ControllerState::Dead) return;
+  SpawnDebugCollectables();
+  UpdatePoseLayers();
+}
+
+void PlayerController::SpawnDebugCollectables() {
+  using ItemSystem::CollectableType;
+  constexpr std::pair<engine::KeyCode, CollectableType> kKeys[] = {{engine::KeyCode::Alpha1, CollectableType::Money},
+                                                                   {engine::KeyCode::Alpha2, CollectableType::Wood},
+                                                                   {engine::KeyCode::Alpha3, CollectableType::Stone},
+                                                                   {engine::KeyCode::Alpha4, CollectableType::Metal}};
+  for (const auto& [key, type] : kKeys) {
+    if (!engine::Input::GetKeyDown(key)) continue;
+    PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+    if (!pools) return;
+    for (int i = 0; i < 50; ++i) {
+      ItemSystem::CollectableItem* item = pools->GetCollectable(type);
+      if (!item) break;  // the pool has logged that it has no template
+      item->transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(-30.0f, 30.0f), 0));
+      item->gameObject().SetActive(true);
+      item->Initialize();
+      item->EnableCollider(true, false);
+      item->transform().SetPosition(Position() + transform().forward() * 2.0f);
+    }
+  }
+}
+
+void PlayerController::UpdatePoseLayers() {
+  if (!animator) return;
+  const float step = engine::Time::deltaTime() * 6;
+  auto ease = [step](float& weight, bool on) { weight = engine::MoveTowards(weight, on ? 1.0f : 0.0f, step); };
+  ease(carryWeight_, hasExplosives() && !hasCleaner());
+  ease(collectorWeight_, hasCleaner());
+  animator->SetLayerWeight(kCarryPoseLayer, carryWeight_);
+  animator->SetLayerWeight(kCollectorPoseLayer, collectorWeight_);
+}
+
+void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
+  if (!isInitialized || !_canMove) return;
+  float vertical = 0;
+  bool moving = false;
+  if (magnitude >= 0.15f) {
+    vertical = std::clamp(magnitude * 3, 0.5f, 1.0f);
+    HandleKinematicInput(velocity);
+    SetIsMoving(true);
+    moving = true;
+  } else {
+    SetIsMoving(false);
+    HandleKinematicInput(glm::vec3(0));
+  }
+  if (animator) {
+    animator->SetAnimatorBool(AnimationParameters::Moving, moving);
+    animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
+    animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
+  }
+  HandleExplosivesPlanting();
+  if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
+}
+
+void PlayerController::HandleKinematicInput(glm::vec3 velocity) {
+  if (!kinematicController) return;
+  PlayerCharacterInputs inputs;
+  inputs.Velocity = velocity;
+  kinematicController->SetInputs(inputs);
+}
+
+void PlayerController::HandleAgentInput(glm::vec3 velocity, float magnitute) {
+  if (!navMeshAgent || !navMeshAgent->enabled() || !navMeshAgent->isOnNavMesh()) return;
+  navMeshAgent->Move(velocity * engine::Time::deltaTime() * data->stats.moveSpeed * magnitute);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "game/characters/base_controller.h"
+
+class KinematicController;
+class PlayerInputHandler;
+struct GameConfigSO;
+
+// The character the user steers: the joystick, taken relative to the camera, becomes the motor's
+// input; it drives the walk animation, plants explosives where the player stands still and keeps
+// the follow camera on the player.
+class PlayerController : public BaseController {
+ public:
+  PlayerInputHandler* playerInputs = nullptr;
+  ::KinematicController* kinematicController = nullptr;
+  int gradeLevel = 5;
+
+  ::KinematicController* KinematicController() const { return kinematicController; }
+
+  void Start() override { Initialize(); }
+  void Update() override;
+
+  void Initialize() override;
+  void UpgradeStat(StatType statType) override;
+  void UpgradeWeapon(bool needUpdate) override;
+  void UpdateWeaponStats() {}
+  void AttackTarget(BaseController*) override {}
+  void SetState(ControllerState state) override { State = state; }
+
+  // Receives each reading of the input handler.
+  void Move(glm::vec3 direction, glm::vec3 velocity, float magnitude);
+  void HandleKinematicInput(glm::vec3 velocity);
+  void HandleAgentInput(glm::vec3 velocity, float magnitute);
+
+ private:
+  // The animator layers of the carrying and the collector-holding poses.
+  static constexpr int kCarryPoseLayer = 1;
+  static constexpr int kCollectorPoseLayer = 2;
+
+  // Keys 1 to 4 drop 50 money, wood, stone or metal in front of the player.
+  void SpawnDebugCollectables();
+  // Eases the carrying pose in while explosives are carried, the collector pose while it is held.
+  void UpdatePoseLayers();
+
+  float carryWeight_ = 0;
+  float collectorWeight_ = 0;
+};

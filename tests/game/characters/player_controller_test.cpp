@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/input/joystick.h"
+#include "engine/math/rotation.h"
+#include "engine/motor/kinematic_character_motor.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "game/characters/animator_handler.h"
+#include "game/characters/camera_third_person.h"
+#include "game/characters/kinematic_controller.h"
+#include "game/characters/player_controller.h"
+#include "game/characters/player_input_handler.h"
+#include "tests/game/characters/character_scene.h"
+
+namespace characters_testing {
+namespace {
+
+// The player on flat ground, under a camera turned 30 degrees, with the on-screen joystick.
+class PlayerControllerTest : public CharacterScene<PlayerController> {
+ protected:
+  PlayerControllerTest() {
+    engine::GameObject& ground = scene().CreateObject("Ground");
+    ground.AddComponent<engine::BoxCollider>().SetSize({100, 1, 100});
+    ground.transform().SetPosition({0, -0.5f, 0});
+    engine::GameObject& view = scene().CreateObject("Camera");
+    view.transform().SetRotation(engine::Euler(50, 30, 0));
+    view.AddComponent<engine::Camera>();
+    camera = &view.AddComponent<CameraThirdPerson>();
+    scene().CreateObject("Joystick").AddComponent<engine::Joystick>();
+
+    engine::GameObject& object = character->gameObject();
+    motor = &object.AddComponent<engine::KinematicCharacterMotor>();
+    motor->SetInterpolate(false);
+    character->kinematicController = &object.AddComponent<KinematicController>();
+    character->playerInputs = &object.AddComponent<PlayerInputHandler>();
+    character->playerInputs->camera = camera;
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddBool("Moving").AddFloat("Horizontal").AddFloat("Vertical").AddInt("Action").AddInt("TriggerNumber");
+    controller->AddTrigger("Trigger");
+    controller->AddLayer("Base").AddState("Idle", "Idle");
+    animator.SetController(controller);
+    character->animator = &object.AddComponent<AnimatorHandler>();
+    character->animator->animator = &animator;
+    character->Initialize();
+    Frames(2);
+  }
+  void Stick(glm::vec2 value, int frames = 1) {
+    input->state().SetScriptedStick(value);
+    Frames(frames);
+  }
+  const engine::Animator& animator() const { return *character->animator->animator; }
+
+  CameraThirdPerson* camera = nullptr;
+  engine::KinematicCharacterMotor* motor = nullptr;
+};
+
+TEST_F(PlayerControllerTest, StickUpWalksAlongTheCamerasFlattenedForward) {
+  Stick({0, 1}, 30);
+  const glm::vec3 wanted{std::sin(glm::radians(30.0f)), 0, std::cos(glm::radians(30.0f))};
+  EXPECT_GT(glm::dot(character->playerInputs->moveDirection(), wanted), 0.9999f);
+  const glm::vec3 walked = motor->transientPosition();
+  EXPECT_GT(glm::dot(glm::normalize(glm::vec3(walked.x, 0, walked.z)), wanted), 0.999f);
+  EXPECT_GT(glm::dot(character->transform().forward(), wanted), 0.95f) << "turned towards where it walks";
+  EXPECT_NEAR(walked.y, 0, 0.05f) << "stays on the ground";
+}
+
+TEST_F(PlayerControllerTest, StickThresholdSetsMovingAndTheBlend) {
+  struct Case {
+    glm::vec2 stick;
+    bool moving;
+    float vertical;
+  };
+  for (const Case& c : {Case{{0, 0}, false, 0}, Case{{0, 0.3f}, false, 0}, Case{{0.18f, 0.18f}, false, 0},
+                        Case{{0, 0.4f}, true, 0.5f}, Case{{0, 1}, true, 1}}) {
+    Stick(c.stick, 2);
+    EXPECT_EQ(character->isMoving(), c.moving) << c.stick.x << ", " << c.stick.y;
+    EXPECT_EQ(animator().GetBool("Moving"), c.moving) << c.stick.x << ", " << c.stick.y;
+    EXPECT_NEAR(animator().GetFloat("Vertical"), c.vertical, 1e-5f) << c.stick.x << ", " << c.stick.y;
+    EXPECT_EQ(character->kinematicController->moveInput() == glm::vec3(0), !c.moving);
+  }
+}
+
+TEST_F(PlayerControllerTest, WithMovementOffNothingIsTouched) {
+  character->EnableMovement(false);
+  const glm::vec3 cameraAt = camera->transform().position();
+  Stick({0, 1}, 10);
+  EXPECT_FALSE(animator().GetBool("Moving"));
+  EXPECT_NEAR(glm::length(glm::vec2(motor->transientPosition().x, motor->transientPosition().z)), 0, 1e-3f);
+  EXPECT_EQ(camera->transform().position(), cameraAt);
+}
+
+TEST_F(PlayerControllerTest, FasterMoveSpeedWalksFurther) {
+  Stick({0, 1}, 60);
+  const float slow = glm::length(motor->baseVelocity());
+  EXPECT_NEAR(slow, data->stats.moveSpeed, 0.05f);
+  character->kinematicController->MaxStableMoveSpeed *= 1.5f;
+  Stick({0, 1}, 60);
+  EXPECT_NEAR(glm::length(motor->baseVelocity()) / slow, 1.5f, 0.01f);
+}
+
+TEST_F(PlayerControllerTest, DebugKeysSpawnWithoutTemplateLogAndGoOn) {
+  engine::Log::ClearHistory();
+  input->state().PressKey(engine::KeyCode::Alpha1);
+  input->state().PressKey(engine::KeyCode::Alpha4);
+  Frames(1);
+  EXPECT_TRUE(engine::Log::Contains("Error! id: Money"));
+  EXPECT_TRUE(engine::Log::Contains("Error! id: Metal"));
+}
+
+}  // namespace
+}  // namespace characters_testing
