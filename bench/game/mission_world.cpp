@@ -39,7 +39,7 @@ void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
                                                   content::SharedMaterial("Debris", engine::Colors::white));
           root.AddComponent<ItemSystem::CollectableItem>().type = type;
         });
-    pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+    pools.collectableItemItemsData.Items.push_back({&debris, type});
   }
 }
 

@@ -133,7 +133,7 @@ void BaseController::EndPlant() {
   if (animator) animator->SetActionTrigger(AnimatorTrigger::PlantingTrigger, 0);
 }
 
-void BaseController::HandleInteraction(bool enable, const engine::UiSprite* sprite, std::function<void()> callback) {
+void BaseController::HandleInteraction(bool enable, const engine::Sprite* sprite, std::function<void()> callback) {
   if (!HandlerExists(HandlerTypes::Interact)) return;
   if (enable) {
     if (!CanBreakAction(HandlerTypes::Interact)) {
@@ -165,7 +165,7 @@ void BaseController::HandleExplosivesPlanting() {
 
 // --- Station interaction and planting ---
 
-void BaseController::InteractionDialog(bool enable, const engine::UiSprite* icon, float loadTime,
+void BaseController::InteractionDialog(bool enable, const engine::Sprite* icon, float loadTime,
                                        std::function<void()> callback) {
   if (!enable) {
     if (UISystem::UIInteractionDialog* dialog = interactionDialog.Get()) dialog->CloseAnimation();
@@ -417,4 +417,4 @@ void BaseController::ModifyMoney(int value) {
   if (GameData* gameData = GameData::Instance()) gameData->SetMoney(gameData->Money() + value);
 }
 
-const engine::UiSprite* BaseController::PlantExplosiveSprite() const { return nullptr; }
+const engine::Sprite* BaseController::PlantExplosiveSprite() const { return nullptr; }

@@ -21,7 +21,7 @@
 
 namespace engine {
 class NavMeshAgent;
-struct UiSprite;
+struct Sprite;
 }  // namespace engine
 namespace ItemSystem {
 class BaseItem;
@@ -99,7 +99,7 @@ class BaseController : public engine::Component {
 
   // --- Hooks subclasses fill ---
   virtual void Initialize();
-  virtual void InteractionDialog(bool enable, const engine::UiSprite* icon, float loadTime,
+  virtual void InteractionDialog(bool enable, const engine::Sprite* icon, float loadTime,
                                  std::function<void()> callback);
   virtual void Return() {}
   virtual void Drop() {}
@@ -143,7 +143,7 @@ class BaseController : public engine::Component {
   // Called with `enable` every frame the character stays in a station's trigger and the station
   // offers its action, and without when it leaves: fills the dialog while the character stands
   // still, then runs `callback` once per stop.
-  void HandleInteraction(bool enable, const engine::UiSprite* sprite, std::function<void()> callback);
+  void HandleInteraction(bool enable, const engine::Sprite* sprite, std::function<void()> callback);
   void PopupHead(std::string_view value, engine::Color color);
   // Plants the topmost carried explosive after a second of standing still.
   void HandleExplosivesPlanting();
@@ -190,7 +190,7 @@ class BaseController : public engine::Component {
   void ReportCollectorFill();
   // Money goes through the game core.
   static void ModifyMoney(int value);
-  const engine::UiSprite* PlantExplosiveSprite() const;
+  const engine::Sprite* PlantExplosiveSprite() const;
   void SetSkinHsv(float saturation, float value);
 };
 

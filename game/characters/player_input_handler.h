@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/input/joystick.h"
 
 namespace engine {
 class Joystick;

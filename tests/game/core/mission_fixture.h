@@ -102,7 +102,7 @@ class MissionTest : public DataFolderTest {
             root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
             root.AddComponent<ItemSystem::CollectableItem>().type = type;
           });
-      pools.collectableItemItemsData.Items.push_back({&debris, static_cast<int>(type)});
+      pools.collectableItemItemsData.Items.push_back({&debris, type});
     }
   }
 
