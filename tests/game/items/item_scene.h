@@ -15,7 +15,13 @@
 #include "game/pools/pool_controller.h"
 #include "game/ui/closed_circle.h"
 #include "game/ui/regular_polygon.h"
-#include "tests/engine/core/engine_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/game/data/data_folder_fixture.h"
 
 namespace items_testing {
 
@@ -24,9 +30,9 @@ using ItemSystem::CollectableType;
 using ItemSystem::ExplosiveItem;
 using ItemSystem::ExplosiveType;
 
-// A physics world and a pool service over small item templates: Wood and Money collectables with a
+// In an empty data folder: a physics world and a pool service over small item templates: Wood and Money collectables with a
 // model child and a box collider, a Level2 explosive with its ground ring, and its blast effect.
-class ItemScene : public engine::testing::EngineTest {
+class ItemScene : public blastyard::testing::DataFolderTest {
  protected:
   ItemScene() {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
@@ -35,6 +41,29 @@ class ItemScene : public engine::testing::EngineTest {
                                              {Collectable("Money", CollectableType::Money), CollectableType::Money}};
     pools->explosiveItemsData.Items = {{Explosive("Bomb", ExplosiveType::Level2), ExplosiveType::Level2}};
     pools->explosiveEffectsData.Items = {{Effect("Blast", 2), 2}};
+    pools->dialogPrefab = &engine.blueprints().Register("Dialog", [](engine::GameObject& root) {
+      auto& dialog = root.AddComponent<UISystem::UIInteractionDialog>();
+      root.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+      dialog.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
+      dialog.fill = &engine::RequireRectTransform(root.scene().CreateObject("Fill", &root.transform()))
+                         .gameObject()
+                         .AddComponent<engine::Image>();
+    });
+    pools->popupPrefab = &engine.blueprints().Register("Popup", [](engine::GameObject& root) {
+      auto& popup = root.AddComponent<UISystem::UIWorldPopup>();
+      root.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+      popup.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
+      popup.description = &engine::RequireRectTransform(root.scene().CreateObject("Text", &root.transform()))
+                               .gameObject()
+                               .AddComponent<engine::Text>();
+    });
+    pools->characterDialogPrefab = &engine.blueprints().Register("Bubble", [](engine::GameObject& root) {
+      auto& bubble = root.AddComponent<UISystem::UIDialogue>();
+      root.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+      engine::GameObject& quote = root.scene().CreateObject("Quote", &root.transform());
+      bubble.quoteText = &engine::RequireRectTransform(quote).gameObject().AddComponent<engine::Text>();
+      bubble.layoutElement = &quote.AddComponent<engine::LayoutElement>();
+    });
     pools->Initialize();
   }
 
