@@ -12,7 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
-#include "content/common/shared_assets.h"
+#include "content/common/shapes.h"
 #include "content/scene/scene_blueprints.h"
 #include "game/config/config_assets.h"
 #include "game/core/game_core.h"
@@ -35,8 +35,8 @@ void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
         "Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
           root.SetLayer(12);
           root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
-          root.AddComponent<engine::MeshRenderer>(content::SharedMesh("Box", [] { return engine::Meshes::Box(); }),
-                                                  content::SharedMaterial("Debris", engine::Colors::white));
+          engine::Engine& engine = root.scene().engine();
+          root.AddComponent<engine::MeshRenderer>(content::BoxMesh(engine), content::WhiteMaterial(engine, "debris"));
           root.AddComponent<ItemSystem::CollectableItem>().type = type;
         });
     pools.collectableItemItemsData.Items.push_back({&debris, type});

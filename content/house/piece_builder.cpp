@@ -1,6 +1,7 @@
 #include "content/house/piece_builder.h"
 
-#include "content/common/shared_assets.h"
+#include "content/common/shapes.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
@@ -19,17 +20,12 @@ engine::GameObject& AddBox(engine::Transform& parent, const PieceSpec& spec, con
   transform.SetLocalPosition(spec.position);
   transform.SetLocalRotation(spec.rotation);
   transform.SetLocalScale(spec.size);
-  object.AddComponent<engine::MeshRenderer>(PieceMesh(), PieceMaterial()).SetColor(spec.color);
+  engine::Engine& engine = parent.gameObject().scene().engine();
+  object.AddComponent<engine::MeshRenderer>(BoxMesh(engine), WhiteMaterial(engine, "building")).SetColor(spec.color);
   return object;
 }
 
 }  // namespace
-
-std::shared_ptr<engine::Mesh> PieceMesh() {
-  return SharedMesh("Box", [] { return engine::Meshes::Box(); });
-}
-
-std::shared_ptr<engine::Material> PieceMaterial() { return SharedMaterial("Building", engine::Colors::white); }
 
 void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces, int layer) {
   for (const PieceSpec& spec : pieces) {

@@ -14,12 +14,8 @@ class Transform;
 
 namespace content {
 
-// The box mesh and the material every building piece shares, so a whole house draws in one
-// instanced call; each piece only tints it.
-std::shared_ptr<engine::Mesh> PieceMesh();
-std::shared_ptr<engine::Material> PieceMaterial();
-
-// One piece object per spec under `parent`, in spec order: the shared box scaled to the piece, a box
+// One piece object per spec under `parent`, in spec order: the shared box (every piece of every
+// building draws in one instanced call, tinted per piece) scaled to the piece, a box
 // collider and a kinematic rigid body of mass 1, on `layer`.
 void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces, int layer);
 // Plain boxes without physics (an intact look).

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/common/shared_assets.h"
+#include "content/common/shapes.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kGroundLayer = 9;
 
+engine::Engine& E(const engine::Transform& transform) { return transform.gameObject().scene().engine(); }
+engine::Engine& E(const engine::GameObject& object) { return object.scene().engine(); }
+
 glm::vec3 Point(const std::vector<float>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
 engine::Color Hex(const std::string& text) {
@@ -27,34 +32,26 @@ engine::GameObject& Part(engine::Transform& parent, const char* name, const std:
   engine::GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
   object.transform().SetLocalPosition(position);
   object.transform().SetLocalScale(scale);
-  object.AddComponent<engine::MeshRenderer>(mesh, SharedMaterial(material, engine::Colors::white)).SetColor(color);
+  object.AddComponent<engine::MeshRenderer>(mesh, WhiteMaterial(parent.gameObject().scene().engine(), material))
+      .SetColor(color);
   return object;
 }
 
-std::shared_ptr<engine::Mesh> Box() {
-  return SharedMesh("Box", [] { return engine::Meshes::Box(); });
-}
-std::shared_ptr<engine::Mesh> Ball() {
-  return SharedMesh("Ball", [] { return engine::Meshes::Sphere(0.5f, 16, 10); });
-}
-std::shared_ptr<engine::Mesh> Trunk() {
-  return SharedMesh("Trunk", [] { return engine::Meshes::Cylinder(0.5f, 1, 10); });
-}
 
 void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
   const engine::Color bark = engine::ColorFromHex(0x8A5A3C);
-  Part(root, "Trunk", Trunk(), "Plant", bark, {0, size.y * 0.2f, 0}, {size.x * 0.18f, size.y * 0.4f, size.x * 0.18f});
+  Part(root, "Trunk", TrunkMesh(E(root)), "Plant", bark, {0, size.y * 0.2f, 0}, {size.x * 0.18f, size.y * 0.4f, size.x * 0.18f});
   if (pine) {
     for (int tier = 0; tier < 3; ++tier) {
       const float width = size.x * (1.0f - tier * 0.25f);
-      Part(root, "Crown", Ball(), "Plant", engine::ColorFromHex(tier % 2 ? 0x2E9E5B : 0x278A4F),
+      Part(root, "Crown", BallMesh(E(root)), "Plant", engine::ColorFromHex(tier % 2 ? 0x2E9E5B : 0x278A4F),
            {0, size.y * (0.4f + tier * 0.2f), 0}, {width, size.y * 0.32f, width});
     }
     return;
   }
-  Part(root, "Crown", Ball(), "Plant", engine::ColorFromHex(0x4CC463), {0, size.y * 0.62f, 0},
+  Part(root, "Crown", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x4CC463), {0, size.y * 0.62f, 0},
        {size.x, size.y * 0.6f, size.z});
-  Part(root, "Crown", Ball(), "Plant", engine::ColorFromHex(0x5ED674), {size.x * 0.22f, size.y * 0.78f, -size.z * 0.1f},
+  Part(root, "Crown", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x5ED674), {size.x * 0.22f, size.y * 0.78f, -size.z * 0.1f},
        size * 0.55f);
 }
 
@@ -62,10 +59,9 @@ void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
 
 void BuildGround(engine::Transform& parent, const LevelFile& level) {
   const glm::vec2 ground{level.groundSize[0], level.groundSize[1]};
-  engine::GameObject& grass = Part(parent, "Ground", SharedMesh("Ground " + std::to_string(ground.x) + "x" +
-                                                                    std::to_string(ground.y),
-                                                                [ground] { return engine::Meshes::Plane(ground); }),
-                                   "Ground", Hex(level.groundColor), {0, 0, 0});
+  const std::string meshName = "ground_" + std::to_string(ground.x) + "x" + std::to_string(ground.y);
+  const auto& mesh = engine::AssetRegistry::Of(E(parent)).GetMesh(meshName, [ground] { return engine::Meshes::Plane(ground); });
+  engine::GameObject& grass = Part(parent, "Ground", mesh, "Ground", Hex(level.groundColor), {0, 0, 0});
   grass.GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
   grass.SetLayer(kGroundLayer);
   auto& floor = grass.AddComponent<engine::BoxCollider>();
@@ -73,7 +69,7 @@ void BuildGround(engine::Transform& parent, const LevelFile& level) {
   floor.SetCenter({0, -0.5f, 0});
   const glm::vec3 plot{level.plotSize[0], 0.04f, level.plotSize[1]};
   const glm::vec3 house = Point(level.housePoint);
-  Part(parent, "Plot", Box(), "Ground", Hex(level.plotColor), {house.x, 0.02f, house.z}, plot)
+  Part(parent, "Plot", BoxMesh(E(parent)), "Ground", Hex(level.plotColor), {house.x, 0.02f, house.z}, plot)
       .GetComponent<engine::MeshRenderer>()
       ->SetCastShadows(false);
 }
@@ -86,18 +82,18 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
   const std::string& type = decoration.type;
   if (type == "tree" || type == "pine") return Tree(root.transform(), size, type == "pine");
   if (type == "bush") {
-    Part(root.transform(), "Bush", Ball(), "Plant", engine::ColorFromHex(0x3FB85A), {0, size.y / 2, 0}, size);
+    Part(root.transform(), "Bush", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x3FB85A), {0, size.y / 2, 0}, size);
   } else if (type == "rock") {
-    Part(root.transform(), "Rock", Ball(), "Stone", engine::ColorFromHex(0xA7ADB5), {0, size.y / 3, 0}, size);
+    Part(root.transform(), "Rock", BallMesh(E(root)), "Stone", engine::ColorFromHex(0xA7ADB5), {0, size.y / 3, 0}, size);
   } else if (type == "flowers") {
     const engine::Color colors[] = {engine::ColorFromHex(0xFF6B8B), engine::ColorFromHex(0xFFD23F),
                                     engine::ColorFromHex(0xFFFFFF)};
     for (int i = 0; i < 5; ++i) {
       const glm::vec3 at{(i % 3 - 1) * size.x / 3, size.y / 2, (i / 3 - 0.5f) * size.z / 2};
-      Part(root.transform(), "Flower", Ball(), "Plant", colors[i % 3], at, glm::vec3(size.y));
+      Part(root.transform(), "Flower", BallMesh(E(root)), "Plant", colors[i % 3], at, glm::vec3(size.y));
     }
   } else if (type == "path") {
-    Part(root.transform(), "Path", Box(), "Ground", engine::ColorFromHex(0xE9D8B4), {0, 0.03f, 0},
+    Part(root.transform(), "Path", BoxMesh(E(root)), "Ground", engine::ColorFromHex(0xE9D8B4), {0, 0.03f, 0},
          {size.x, 0.05f, size.z})
         .GetComponent<engine::MeshRenderer>()
         ->SetCastShadows(false);
@@ -105,11 +101,11 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
     const int posts = std::max(2, static_cast<int>(size.x / 1.5f) + 1);
     for (int i = 0; i < posts; ++i) {
       const float x = -size.x / 2 + size.x * i / (posts - 1);
-      Part(root.transform(), "Post", Box(), "Plant", engine::ColorFromHex(0xFFFFFF), {x, size.y / 2, 0},
+      Part(root.transform(), "Post", BoxMesh(E(root)), "Plant", engine::ColorFromHex(0xFFFFFF), {x, size.y / 2, 0},
            {0.14f, size.y, 0.14f});
     }
     for (const float y : {0.35f, 0.75f}) {
-      Part(root.transform(), "Rail", Box(), "Plant", engine::ColorFromHex(0xF4F1EA), {0, size.y * y, 0},
+      Part(root.transform(), "Rail", BoxMesh(E(root)), "Plant", engine::ColorFromHex(0xF4F1EA), {0, size.y * y, 0},
            {size.x, 0.1f, 0.05f});
     }
   }
