@@ -5,6 +5,8 @@
 #include "game/items/base_item.h"
 #include "game/items/item_system.h"
 
+class BaseController;
+
 namespace ItemSystem {
 
 // Debris of a resource kind, or money. It rests on the ground (debris: solid collider, found by the
@@ -27,6 +29,16 @@ class CollectableItem : public BaseItem {
   void Return() override;
   // The arrival of every pick-up: collider solid again, model reset, back to the pool.
   void Collected();
+  // Picked up by `controller`: counted at once, then flying to its stack holder.
+  void Collect(BaseController& controller);
+  // Picked up by the collector: counted at once, then flying straight into `target`.
+  void CollectDirect(BaseController& controller, engine::Transform& target);
+  // Money lying as a trigger is picked up by the character that touches it.
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  // The steps every pick-up shares before its flight; false when nobody could count it.
+  bool PickUp(BaseController& controller);
 };
 
 }  // namespace ItemSystem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/items/base_item.h"
 #include "game/items/item_system.h"
@@ -33,8 +34,12 @@ class ExplosiveItem : public BaseItem {
   void Plant(float power);
   // Blast effect, damage, back to the pool.
   void Explode();
+  // Knocks off the pieces within reach of the blast: a capsule 3 up and down, half the radius wide.
+  void Damage();
 
  private:
+  // The destructible layer's mask.
+  static constexpr std::uint32_t kDestructibleLayerMask = 1024;
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
 };
 
