@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/render/color.h"
+#include "game/world/popup_colors.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/base_controller.h"
@@ -75,7 +75,7 @@ void CollectorController::Collect(std::span<engine::Collider* const> colliders, 
     const float now = engine::Time::time();
     if (now - lastTime > 1) {
       lastTime = now;
-      character.PopupHead("Max", engine::Colors::red);
+      character.PopupHead("Max", kPopupRed);
     }
     return;
   }

@@ -5,7 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/math/rotation.h"
 #include "engine/motor/kinematic_character_motor.h"
-#include "engine/render/color.h"
+#include "game/world/popup_colors.h"
 #include "engine/render/particle_system.h"
 #include "game/characters/animation_parameters.h"
 #include "game/characters/animator_handler.h"
@@ -70,7 +70,7 @@ void DetonatorObject::InteractionEnter(BaseController& controller) {
     canDetonate = true;
     HapticManager::HapticMedium();
   } else {
-    controller.PopupHead("NOTHING TO BLOW UP", engine::Colors::red);
+    controller.PopupHead("NOTHING TO BLOW UP", kPopupRed);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/color.h"
+#include "game/world/popup_colors.h"
 #include "game/characters/base_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/effects/sfx_pool.h"
@@ -19,7 +19,7 @@ void ExplosivesObject::InteractionEnter(BaseController& controller) {
   InteractionObject::InteractionEnter(controller);
   if (!Unlocked) return;
   if (controller.isExplosivesMax()) {
-    controller.PopupHead("MAX", engine::Colors::red);
+    controller.PopupHead("MAX", kPopupRed);
     return;
   }
   canInteract = true;
