@@ -1,5 +1,6 @@
 #include "content/scene/scene_blueprints.h"
 
+#include "content/effects/effect_blueprints.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -79,6 +80,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
   scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>();
+  content::effects::AddEffectServices(root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());

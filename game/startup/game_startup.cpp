@@ -2,6 +2,7 @@
 
 #include "content/level/level_builder.h"
 #include "content/scene/scene_blueprints.h"
+#include "content/stations/station_blueprints.h"
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
 #include "game/core/scene_loader.h"
@@ -20,6 +21,7 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   }
   if (!engine.GetSystem<engine::Analytics>()) engine.AddSystem(std::make_unique<engine::Analytics>());
 
+  content::stations::RegisterStationBlueprints(engine.blueprints());
   content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels);
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
