@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "content/common/shapes.h"
 #include "content/scene/scene_blueprints.h"
 #include "game/config/config_assets.h"
@@ -45,7 +46,7 @@ void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
 
 }  // namespace
 
-MissionWorld::MissionWorld()
+MissionWorld::MissionWorld(engine::Window* window)
     : folder_(std::filesystem::temp_directory_path() / ("blastyard-bench-" + std::to_string(::getpid()))) {
   engine::Log::SetEcho(false);
   std::filesystem::remove_all(folder_);
@@ -57,10 +58,12 @@ MissionWorld::MissionWorld()
   engine_ = std::make_unique<engine::Engine>();
   content::ConfigureGamePhysics(engine_->AddSystem(std::make_unique<engine::PhysicsWorld>()));
   engine_->AddSystem(std::make_unique<engine::Analytics>());
+  if (window) engine_->AddSystem(std::make_unique<engine::Renderer>(*engine_, *window));
   content::RegisterLevelBlueprints(engine_->blueprints(), levels_, files_);
   engine::Scene& scene = engine_->scene();
   engine::GameObject& root = scene.CreateObject("GameScene");
   root.SetActive(false);
+  content::BuildCameraAndSun(root.transform());
   AddDebrisPools(*engine_, root.transform());
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
   data.AddComponent<Zolvane>();

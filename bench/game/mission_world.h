@@ -12,13 +12,18 @@
 
 class GameCore;
 
+namespace engine {
+class Window;
+}
+
 namespace bench {
 
 // The largest mission standing in a headless engine with physics, the data manager on a scratch
 // folder and debris pools: what a frame of play costs without the character.
 class MissionWorld {
  public:
-  MissionWorld();
+  // With a window, the world is drawn by the renderer each frame.
+  explicit MissionWorld(engine::Window* window = nullptr);
   ~MissionWorld();
 
   engine::Engine& engine() { return *engine_; }

@@ -69,11 +69,12 @@ class HeadwearBuilder {
     using engine::Meshes::Sphere;
     if (look.headwear == Headwear::None) return nullptr;
     engine::GameObject& piece = scene_->CreateObject(std::string(look.id) + "Headwear", head_);
-    piece.transform().SetLocalPosition({0, 0.2f, 0});
+    piece.transform().SetLocalPosition({0, 0.24f, 0});
+    piece.transform().SetLocalScale(glm::vec3(1.24f));
     switch (look.headwear) {
       case Headwear::HardHat:
-        Add(piece, "hat_dome", [] { return Sphere(0.235f, 10, 6); }, {0, 0.07f, 0}, {1, 0.72f, 1}, look.headwearColor);
-        Add(piece, "hat_brim", [] { return Cylinder(0.3f, 0.03f, 12); }, {0, 0.05f, 0.03f}, glm::vec3(1), look.headwearColor);
+        Add(piece, "hat_dome", [] { return Sphere(0.23f, 10, 6); }, {0, 0.16f, -0.01f}, {1, 0.7f, 1.05f}, look.headwearColor);
+        Add(piece, "hat_brim", [] { return Cylinder(0.25f, 0.03f, 12); }, {0, 0.075f, 0.03f}, glm::vec3(1), look.headwearColor);
         break;
       case Headwear::Cap:
         Add(piece, "cap_crown", [] { return Cylinder(0.215f, 0.12f, 10); }, {0, 0.13f, 0}, glm::vec3(1), look.headwearColor);
@@ -119,6 +120,7 @@ Color RegionColor(const Look& look, BodyRegion region) {
     case BodyRegion::Trousers: return look.trousers;
     case BodyRegion::Shoes: return look.shoes;
     case BodyRegion::Hands: return look.hands;
+    case BodyRegion::Eyes: return ColorFromHex(0x2B2B33);
   }
   return look.skin;
 }

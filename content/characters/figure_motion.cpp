@@ -97,10 +97,10 @@ std::shared_ptr<AnimationClip> Carry() {
 // Both hands forward on the collector's nozzle, the right hand at the grip.
 std::shared_ptr<AnimationClip> HoldCollector() {
   auto clip = std::make_shared<AnimationClip>("HoldCollector", 1, true);
-  clip->Track("LeftUpperArm").Rotate(0, {-55, -25, -5});
-  clip->Track("RightUpperArm").Rotate(0, {-40, 10, 10});
-  clip->Track("LeftLowerArm").Rotate(0, {-45, 0, 0});
-  clip->Track("RightLowerArm").Rotate(0, {-50, 0, 0});
+  clip->Track("LeftUpperArm").Rotate(0, {-50, 22, 0});
+  clip->Track("RightUpperArm").Rotate(0, {-38, -12, 0});
+  clip->Track("LeftLowerArm").Rotate(0, {-35, 0, 0});
+  clip->Track("RightLowerArm").Rotate(0, {-45, 0, 0});
   clip->Track("LeftHand").Rotate(0, {0, 0, 0});
   clip->Track("RightHand").Rotate(0, {0, 0, 0});
   return clip;

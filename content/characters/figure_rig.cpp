@@ -57,18 +57,21 @@ FigureRig BuildFigureRig(engine::GameObject& character) {
   b.Part(rig, hips, "figure_pelvis", [] { return Box({0.42f, 0.2f, 0.26f}); }, {0, 0, 0}, BodyRegion::Trousers);
   engine::Transform& spine = b.Joint("Spine", hips, {0, 0.1f, 0});
   rig.spine = &spine;
-  b.Part(rig, spine, "figure_torso", [] { return Capsule(0.24f, 0.72f, 8, 3); }, {0, 0.28f, 0}, BodyRegion::Shirt,
-         {1.0f, 1.0f, 0.72f});
+  b.Part(rig, spine, "figure_torso", [] { return Capsule(0.26f, 0.74f, 8, 3); }, {0, 0.28f, 0}, BodyRegion::Shirt,
+         {1.0f, 1.0f, 0.75f});
   engine::Transform& head = b.Joint("Head", spine, {0, 0.66f, 0});
   rig.head = &head;
-  b.Part(rig, head, "figure_head", [] { return Sphere(0.21f, 10, 7); }, {0, 0.2f, 0}, BodyRegion::Skin);
-  b.Part(rig, head, "figure_nose", [] { return Box({0.06f, 0.07f, 0.06f}); }, {0, 0.18f, 0.21f}, BodyRegion::Skin);
+  b.Part(rig, head, "figure_head", [] { return Sphere(0.26f, 10, 7); }, {0, 0.24f, 0}, BodyRegion::Skin);
+  b.Part(rig, head, "figure_nose", [] { return Box({0.07f, 0.08f, 0.07f}); }, {0, 0.19f, 0.26f}, BodyRegion::Skin);
+  for (const float side : {-1.0f, 1.0f}) {
+    b.Part(rig, head, "figure_eye", [] { return Sphere(0.04f, 6, 4); }, {0.1f * side, 0.25f, 0.235f}, BodyRegion::Eyes);
+  }
 
   for (const float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     const std::string prefix = left ? "Left" : "Right";
-    engine::Transform& upperArm = b.Joint((prefix + "UpperArm").c_str(), spine, {0.3f * side, 0.54f, 0});
-    b.Part(rig, upperArm, "figure_upper_arm", [] { return Capsule(0.075f, 0.34f, 6, 2); }, {0, -0.14f, 0},
+    engine::Transform& upperArm = b.Joint((prefix + "UpperArm").c_str(), spine, {0.29f * side, 0.5f, 0});
+    b.Part(rig, upperArm, "figure_upper_arm", [] { return Capsule(0.085f, 0.36f, 6, 2); }, {0, -0.14f, 0},
            BodyRegion::Shirt);
     engine::Transform& lowerArm = b.Joint((prefix + "LowerArm").c_str(), upperArm, {0, -0.29f, 0});
     b.Part(rig, lowerArm, "figure_lower_arm", [] { return Capsule(0.065f, 0.3f, 6, 2); }, {0, -0.13f, 0},

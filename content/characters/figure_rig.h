@@ -11,7 +11,7 @@ class Transform;
 namespace content {
 
 // The body parts a look paints.
-enum class BodyRegion { Skin, Shirt, Trousers, Shoes, Hands };
+enum class BodyRegion { Skin, Shirt, Trousers, Shoes, Hands, Eyes };
 
 // The figure's joints and the renderers of its body parts, by region.
 struct FigureRig {

@@ -193,8 +193,9 @@ class Cutter {
     }
   }
 
+  // In front of the front wall, touching it.
   void CutPorch() {
-    const float z = -depth() / 2 - 0.9f;
+    const float z = -depth() / 2 - 0.91f;
     const float height = std::min(house_.storeyHeight, 2.6f);
     const glm::quat none(1, 0, 0, 0);
     for (int i = 0; i < 3; ++i) Add({-1.1f + i * 1.1f, 0.08f, z}, {1.1f, 0.16f, 1.8f}, none, palette_.floor);
@@ -204,7 +205,7 @@ class Cutter {
             WallColor());
       }
     }
-    for (int i = 0; i < 3; ++i) Add({-1.15f + i * 1.15f, height + 0.07f, z}, {1.15f, 0.14f, 2.0f}, none, RoofColor());
+    for (int i = 0; i < 3; ++i) Add({-1.15f + i * 1.15f, height + 0.07f, z - 0.1f}, {1.15f, 0.14f, 1.8f}, none, RoofColor());
   }
 
   const HouseFile& house_;

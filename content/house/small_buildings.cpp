@@ -51,7 +51,7 @@ void HutLook(const HouseFile& house, const Palette& palette, std::vector<PieceSp
   // The gable ends: a stack of narrowing bars fills the triangle.
   for (int step = 0; step < 4; ++step) {
     const float y0 = h + peak * step / 4;
-    const float half = (d / 2) * (1 - (step + 0.5f) / 4);
+    const float half = (d / 2) * (1 - (step + 1.0f) / 4);  // the step's top corners stay under the roof
     look.push_back({{0, y0 + peak / 8, 0}, {w - 0.02f, peak / 4, 2 * half}, kNoTurn, palette.wall[0]});
   }
 }

@@ -1,6 +1,8 @@
 #include "content/scene/scene_blueprints.h"
 
+#include "content/characters/follow_camera.h"
 #include "content/effects/effect_blueprints.h"
+#include "content/items/pool_templates.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/setup/ui_builder.h"
+#include "engine/ui/text.h"
 #include "game/core/game_core.h"
 #include "game/core/main_core.h"
 #include "game/core/scene_loader.h"
@@ -22,43 +26,53 @@
 namespace content {
 namespace {
 
-engine::Image& Box(engine::Transform& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                   glm::vec2 position, glm::vec2 size, glm::vec4 color) {
-  engine::GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
-  engine::RectTransform& rect = engine::RequireRectTransform(object);
-  rect.SetLayout(anchorMin, anchorMax, {0.5f, 0.5f}, position, size);
-  auto& image = object.AddComponent<engine::Image>();
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 void BuildLoadScene(engine::GameObject& root) {
   engine::GameObject& loader = root.scene().CreateObject("SceneLoader", &root.transform());
-  auto& canvas = loader.AddComponent<engine::Canvas>();
-  canvas.SetSortingOrder(100);
+  loader.AddComponent<engine::Canvas>().SetSortingOrder(100);
+  engine::RequireRectTransform(loader);
   engine::Transform& screen = loader.transform();
+  const engine::UiBuilder ui(root.scene());
   SceneLoader::LoadScreen view;
-  view.background = &Box(screen, "Background", {0, 0}, {1, 1}, {0, 0}, {0, 0}, engine::ColorFromHex(0x4FB3FF));
-  engine::Image& logo = Box(screen, "Logo", {0.5f, 0.6f}, {0.5f, 0.6f}, {0, 0}, {560, 220}, engine::ColorFromHex(0xFFD23F));
-  Box(logo.transform(), "Band", {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 60}, engine::ColorFromHex(0xFF7A45));
+  engine::Image& background = ui.Icon("Background", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0},
+                                      engine::ColorFromHex(0x4FB3FF));
+  background.rectTransform().SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  background.SetRaycastTarget(false);
+  view.background = &background;
+
+  engine::Transform& logo = ui.Place("Logo", screen, {0.5f, 0.62f}, {0, 0}, {900, 420}).transform();
+  const engine::Color bricks[] = {engine::ColorFromHex(0xE07A5F), engine::ColorFromHex(0xF2B35E),
+                                  engine::ColorFromHex(0x8FB8DE), engine::ColorFromHex(0xEE9A7A)};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 5 - row; ++column) {
+      const float x = (column - (4 - row) / 2.0f) * 118;
+      ui.Panel("Brick", logo, {0.5f, 0.5f}, {x, 22 + row * 64.0f}, {110, 56}, bricks[(row + column) % 4]);
+    }
+  }
+  ui.Label("Title", logo, "BLASTYARD", 130, {0, -70}, {900, 160}, engine::Colors::white);
+  ui.Label("Motto", logo, "demolish  -  collect  -  rebuild", 40, {0, -165}, {900, 60},
+           engine::ColorFromHex(0xFFFFFF, 0.85f));
   view.logo = &logo.gameObject();
-  engine::Image& bar = Box(screen, "LoadingBar", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {720, 56}, engine::ColorFromHex(0x1F3B5C));
+
+  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, engine::ColorFromHex(0x1F3B5C));
   view.loadingBar = &bar.gameObject();
-  engine::Image& fill = Box(bar.transform(), "Fill", {0, 0}, {1, 1}, {0, 0}, {-12, -12}, engine::ColorFromHex(0x7CFC8A));
+  engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, engine::ColorFromHex(0x7CFC8A));
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0);
   view.loadingFill = &fill;
+
   loader.SetActive(false);
   loader.AddComponent<SceneLoader>().SetLoadScreen(view);
   loader.SetActive(true);
 }
 
-void BuildCameraAndSun(engine::Transform& root) {
+}  // namespace
+
+CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   engine::Scene& scene = root.gameObject().scene();
   engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &root);
-  cameraObject.transform().SetPosition({0, 24, -12});
-  cameraObject.transform().LookAt({0, 0, 10});
+  cameraObject.transform().SetPosition({0, 19, -13});
+  cameraObject.transform().LookAt({0, 1.5f, 10});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
@@ -69,17 +83,22 @@ void BuildCameraAndSun(engine::Transform& root) {
   light.SetColor(engine::ColorFromHex(0xFFF4E0));
   light.SetIntensity(1.0f);
   light.SetShadowStrength(0.6f);
+  return BuildFollowCamera(cameraObject);
 }
+
+namespace {
 
 void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings) {
   // Held back: nothing wakes until the loader activates the scene.
   root.SetActive(false);
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(root.scene().engine())) ConfigureGamePhysics(*world);
-  BuildCameraAndSun(root.transform());
+  CameraThirdPerson& followCamera = BuildCameraAndSun(root.transform());
+  BuildJoystick(root.transform());
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
-  scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>();
+  content::items::ConfigurePoolController(
+      scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
   content::effects::AddEffectServices(root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
@@ -93,7 +112,9 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   setup.GameConfig = &settings.config->GameConfig;
   setup.DebugLevel = settings.debugLevel.has_value();
   setup.debugLevelNumber = settings.debugLevel.value_or(1);
-  core.AddComponent<GameCore>().Configure(setup);
+  GameCore& gameCore = core.AddComponent<GameCore>();
+  gameCore.Configure(setup);
+  gameCore.Camera = &followCamera;
 }
 
 }  // namespace

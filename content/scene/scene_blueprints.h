@@ -7,7 +7,10 @@
 namespace engine {
 class BlueprintLibrary;
 class PhysicsWorld;
+class Transform;
 }  // namespace engine
+
+class CameraThirdPerson;
 
 namespace content {
 
@@ -20,6 +23,9 @@ struct GameSceneSettings {
 // "LoadScene": the loading screen and its SceneLoader. "GameScene": camera, sun, the data manager
 // and the game core; it is built held back (its root inactive) until the loader activates it.
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings);
+
+// The game scene's camera over the plot, which follows the player, and its sun, under `root`.
+CameraThirdPerson& BuildCameraAndSun(engine::Transform& root);
 
 // The layer pairs the game's physics leaves out; the game scene applies it when it is built.
 void ConfigureGamePhysics(engine::PhysicsWorld& world);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,10 +17,12 @@
 #include "game/characters/animation_parameters.h"
 #include "game/characters/animator_handler.h"
 #include "game/characters/base_data.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/character_skin.h"
 #include "game/characters/character_area.h"
 #include "game/characters/character_armature.h"
 #include "game/characters/hands_ik.h"
+#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
@@ -28,6 +31,7 @@
 #include "game/ui/ui_interaction_dialog.h"
 #include "game/ui/ui_world_popup.h"
 #include "game/world/collector_controller.h"
+#include "game/world/level.h"
 
 using BaseActionSystem::HandlerTypes;
 
@@ -205,6 +209,37 @@ std::pair<ItemSystem::ExplosiveType, float> BaseController::GetExplosiveGradeTyp
     case 4: return {ExplosiveType::Level4, 0.65f};
     default: return {ExplosiveType::Level1, 0.5f};
   }
+}
+
+// --- The explosion sequence ---
+
+void BaseController::StartExplosion() {
+  if (isExploading()) return;
+  explosionCoroutine = StartRoutine(ExplosionRoutine());
+}
+
+engine::Routine BaseController::ExplosionRoutine() {
+  constexpr float kDelay = 1.0f;
+  constexpr float kBetweenExplosions = 0.3f;
+  GameCore* core = GameCore::Instance();
+  CameraThirdPerson* camera = core ? core->Camera : nullptr;
+  ::Level* level = core ? core->Level : nullptr;
+  if (camera) {
+    camera->IsFocusActive = true;
+    if (level) {
+      co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
+    }
+  }
+  // Charges planted while the sequence runs wait for the next detonation.
+  const std::size_t count = plantedExplosives.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    plantedExplosives[i]->Explode();
+    co_await engine::WaitSeconds(kBetweenExplosions);
+  }
+  co_await engine::WaitSeconds(kDelay);
+  if (camera) camera->IsFocusActive = false;
+  plantedExplosives.erase(plantedExplosives.begin(), plantedExplosives.begin() + static_cast<std::ptrdiff_t>(count));
+  explosionCoroutine = {};
 }
 
 // --- Carried items and resources ---
@@ -414,7 +449,11 @@ engine::Routine BaseController::HighlightPulseCoroutine() {
 }
 
 void BaseController::ModifyMoney(int value) {
-  if (GameData* gameData = GameData::Instance()) gameData->SetMoney(gameData->Money() + value);
+  if (GameCore* core = GameCore::Instance()) core->ModifyMoney(value);
 }
 
-const engine::Sprite* BaseController::PlantExplosiveSprite() const { return nullptr; }
+const engine::Sprite* BaseController::PlantExplosiveSprite() const {
+  const GameCore* core = GameCore::Instance();
+  if (!core || !core->SpritesData) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(core->SpritesData->PlantExplosive);
+}

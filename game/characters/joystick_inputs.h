@@ -6,10 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/input/joystick.h"
 
-namespace engine {
-class Joystick;
-}
 
 // Joystick axes taken in world axes (x right, z forward), for set-ups without a follow camera.
 class JoystickInputs : public engine::Component {

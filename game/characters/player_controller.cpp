@@ -18,16 +18,27 @@
 #include "game/characters/animator_handler.h"
 #include "game/characters/base_data.h"
 #include "game/characters/camera_third_person.h"
+#include "game/characters/character_area.h"
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_input_handler.h"
 #include "game/characters/stat_upgrades.h"
+#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 
+void PlayerController::Start() {
+  // The game core initialises the player it creates; the first frame only catches up a player
+  // made some other way, so the upgrade bonuses are never counted twice.
+  if (!isInitialized) Initialize();
+}
+
 void PlayerController::Initialize() {
+  GameCore* core = GameCore::Instance();
+  if (core) core->Player = this;
   engine::Log::Info("PlayerController : Initialize : ");
   if (playerInputs) {
+    if (core && core->Camera) playerInputs->camera = core->Camera;
     playerInputs->SetVariableJoystick(scene().FindFirstObjectOfType<engine::Joystick>());
     playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
       Move(direction, velocity, magnitude);
@@ -38,10 +49,17 @@ void PlayerController::Initialize() {
 }
 
 void PlayerController::UpgradeStat(StatType statType) {
-  (void)statType;
+  (void)statType;  // every call re-applies all five stats from the stored levels
+  const GameCore* core = GameCore::Instance();
   const GameData* gameData = GameData::Instance();
-  if (!data || !gameData) return;
-  (void)gameData;
+  if (!data) return;
+  if (core && core->GameConfig && gameData) {
+    const UpgradeLevels levels{gameData->MoveSpeedLevel(), gameData->ExplosiveCapacityLevel(),
+                               gameData->CollectorCapacityLevel(), gameData->ExplosiveLevel(),
+                               gameData->ExplosiveGrade(), gameData->CollectorLevel(), gameData->CollectorGrade()};
+    ApplyUpgradeLevels(*data, *core->GameConfig, levels, gradeLevel);
+  }
+  if (characterArea) characterArea->SetRadius(data->stats.explosivesPower * 0.5f);
   if (kinematicController) kinematicController->MaxStableMoveSpeed = data->stats.moveSpeed;
 }
 

@@ -19,7 +19,7 @@ class PlayerController : public BaseController {
 
   ::KinematicController* KinematicController() const { return kinematicController; }
 
-  void Start() override { Initialize(); }
+  void Start() override;
   void Update() override;
 
   void Initialize() override;

@@ -8,9 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/input/joystick.h"
 
-namespace engine {
-class Joystick;
-}
 class CameraThirdPerson;
 
 // Reads the on-screen joystick every frame and turns it, relative to the follow camera, into a

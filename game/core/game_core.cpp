@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
+#include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
@@ -138,6 +139,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -160,6 +162,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
+  ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -292,9 +295,17 @@ bool GameCore::CreatePlayerIfNone() {
     playerMissingLogged = true;
     return false;
   }
-  Player = &scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  engine::GameObject& player = scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  Player = player.GetComponent<PlayerController>();
+  if (!Player) {
+    engine::Log::Error("GameCore : LoadLevel : the Player blueprint has no PlayerController");
+    scene().Destroy(player);
+    playerPrefab = nullptr;
+    return false;
+  }
   Player->transform().SetForward({0, 0, -1});
-  Player->SetActive(false);
+  Player->EnableGameObject(false);
+  Player->Initialize();
   return true;
 }
 
@@ -303,5 +314,13 @@ void GameCore::MovePlayerToPlayerPoint() {
 }
 
 void GameCore::HidePlayerBeforeNextLevel() {
-  if (Player) Player->SetActive(false);
+  if (!Player) return;
+  Player->DissposeCollector();
+  Player->DissposeExplosives();
+  Player->EnableGameObject(false);
+}
+
+// The level's intro shows the player when it ends; without one the player is shown at once.
+void GameCore::ShowPlayerAfterIntro() {
+  if (Player) Player->EnableGameObject(true);
 }

@@ -13,6 +13,7 @@
 #include "game/core/game_state.h"
 
 class CameraThirdPerson;
+class PlayerController;
 class Level;
 struct LevelJSON;
 
@@ -25,7 +26,7 @@ class GameCore : public engine::Component {
 
   CameraThirdPerson* Camera = nullptr;
   ::Level* Level = nullptr;
-  engine::GameObject* Player = nullptr;
+  PlayerController* Player = nullptr;
   const SpritesDataSO* SpritesData = nullptr;
   const GameConfigSO* GameConfig = nullptr;
   GameState State = GameState::None;
@@ -92,6 +93,7 @@ class GameCore : public engine::Component {
   bool CreatePlayerIfNone();
   void MovePlayerToPlayerPoint();
   void HidePlayerBeforeNextLevel();
+  void ShowPlayerAfterIntro();
 
   static engine::Ref<GameCore> _Instance;
   const engine::Blueprint* sceneLoaderPrefab = nullptr;

@@ -1,5 +1,6 @@
 #include "game/startup/game_startup.h"
 
+#include "content/characters/player_blueprint.h"
 #include "content/level/level_builder.h"
 #include "content/scene/scene_blueprints.h"
 #include "content/stations/station_blueprints.h"
@@ -23,6 +24,7 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
 
   content::stations::RegisterStationBlueprints(engine.blueprints());
   content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels);
+  content::RegisterPlayerBlueprint(engine.blueprints());
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
                                                          .debugLevel = options.level});

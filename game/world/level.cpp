@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/items/collectable_item.h"
 #include "game/world/destructible_absolute.h"

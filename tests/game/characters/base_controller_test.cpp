@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "game/characters/base_controller.h"
+#include "game/characters/camera_third_person.h"
 #include "game/items/collectable_item.h"
 #include "game/world/collector_controller.h"
+#include "game/world/interaction_object.h"
+#include "game/world/level.h"
 #include "tests/game/characters/character_scene.h"
 
 namespace characters_testing {
@@ -99,7 +103,7 @@ TEST_F(BaseControllerTest, NoPlantingWithTheCollectorOrInsideAStation) {
   EXPECT_TRUE(character->plantedExplosives.empty());
   character->DissposeCollector();
 
-  character->SetInteractor(reinterpret_cast<InteractionObject*>(&collector));  // any station will do
+  character->SetInteractor(&scene().CreateObject("Station").AddComponent<InteractionObject>());
   Plant(90);
   EXPECT_TRUE(character->plantedExplosives.empty());
   character->SetInteractor(nullptr);
@@ -179,6 +183,63 @@ TEST_F(BaseControllerTest, UnknownActionIsLoggedAndChangesNothing) {
   EXPECT_FALSE(character->isInteracting());
   EXPECT_FALSE(character->isPlanting());
   EXPECT_EQ(character->State, BaseController::ControllerState::Idle);
+}
+
+// The house at z = 20 of a size-2 level, framed by the game's camera while the charges go off.
+class ExplosionTest : public BaseControllerTest {
+ protected:
+  ExplosionTest() {
+    engine::GameObject& view = scene().CreateObject("Camera");
+    view.AddComponent<engine::Camera>();
+    camera = &view.AddComponent<CameraThirdPerson>();
+    camera->explosionOffsets = {{0, 10, -8}, {0, 14, -12}};
+    engine::GameObject& levelObject = scene().CreateObject("Level");
+    house = &scene().CreateObject("HousePoint", &levelObject.transform()).transform();
+    house->SetPosition({0, 0, 20});
+    level = &levelObject.AddComponent<Level>();
+    level->SetLayout({.playerPoint = &character->transform(), .housePoint = house, .houseSize = 2});
+    core->Camera = camera;
+    core->Level = level;
+  }
+  CameraThirdPerson* camera = nullptr;
+  engine::Transform* house = nullptr;
+  Level* level = nullptr;
+};
+
+TEST_F(ExplosionTest, FocusThenChargesInPlantingOrderThenRelease) {
+  std::vector<ExplosiveItem*> charges;
+  for (int i = 0; i < 3; ++i) charges.push_back(&Carry());
+  for (int i = 0; i < 3; ++i) {
+    Plant(1, true);
+    Plant(70);
+  }
+  ASSERT_EQ(character->plantedExplosives.size(), 3u);
+  auto live = [&charges] {
+    int n = 0;
+    for (ExplosiveItem* charge : charges) n += charge->gameObject().activeSelf() ? 1 : 0;
+    return n;
+  };
+  character->StartExplosion();
+  EXPECT_TRUE(character->isExploading());
+  EXPECT_TRUE(camera->IsFocusActive);
+  EXPECT_EQ(camera->CameraTargetTransform(), house);
+  EXPECT_EQ(camera->targetOffset, glm::vec3(0, 14, -12)) << "the offset of house size 2";
+  Frames(57);  // 0.95 s
+  EXPECT_EQ(live(), 3) << "nothing goes off while the camera pans";
+  Frames(6);
+  EXPECT_EQ(live(), 2);
+  character->StartExplosion();  // ignored while the sequence runs
+  Frames(18);
+  EXPECT_EQ(live(), 1);
+  Frames(18);
+  EXPECT_EQ(live(), 0);
+  EXPECT_TRUE(camera->IsFocusActive);
+  Frames(70);
+  EXPECT_TRUE(camera->IsFocusActive) << "0.3 s after the last charge and a second more";
+  Frames(8);
+  EXPECT_FALSE(camera->IsFocusActive);
+  EXPECT_FALSE(character->isExploading());
+  EXPECT_TRUE(character->plantedExplosives.empty());
 }
 
 }  // namespace

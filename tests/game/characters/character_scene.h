@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_area.h"
+#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/explosive_item.h"
 #include "game/pools/pool_controller.h"
@@ -31,6 +32,7 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     input = &engine.AddSystem(std::make_unique<engine::InputSystem>());
     gameData = &scene().CreateObject("GameData").AddComponent<GameData>();
+    core = &scene().CreateObject("GameCore").AddComponent<GameCore>();
     pools = &scene().CreateObject("Pools").AddComponent<PoolSystem::PoolController>();
     pools->dialogPrefab = &engine.blueprints().Register(
         "TestDialog", [](engine::GameObject& root) { root.AddComponent<UISystem::UIInteractionDialog>(); });
@@ -58,6 +60,7 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
   ExplosiveItem& Carry() {
     ExplosiveItem* charge = pools->GetExplosive(ExplosiveType::Level1);
     EXPECT_NE(charge, nullptr);
+    charge->gameObject().SetActive(true);
     character->TryAddExplosive(*charge);
     character->AddExplosive(*charge);
     return *charge;
@@ -66,6 +69,7 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
 
   engine::InputSystem* input = nullptr;
   GameData* gameData = nullptr;
+  GameCore* core = nullptr;  // without levels: it builds none
   PoolSystem::PoolController* pools = nullptr;
   C* character = nullptr;
   BaseData* data = nullptr;

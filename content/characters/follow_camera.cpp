@@ -1,0 +1,40 @@
+#include "content/characters/follow_camera.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/joystick.h"
+#include "engine/math/rotation.h"
+#include "engine/render/screen.h"
+#include "game/characters/camera_third_person.h"
+
+namespace content {
+namespace {
+
+constexpr float kFollowDistance = 17;
+constexpr float kHouseDistances[] = {24, 29, 34, 39};  // by house size, 1 to 4
+
+}  // namespace
+
+CameraThirdPerson& BuildFollowCamera(engine::GameObject& cameraObject) {
+  auto& camera = cameraObject.AddComponent<CameraThirdPerson>();
+  // The view keeps the angle the scene gave the camera; the follow and the house framings look
+  // along it from further back for bigger houses.
+  const glm::vec3 back = -cameraObject.transform().forward();
+  camera.PositionSmoothDamp = 0.12f;
+  camera.offset = back * kFollowDistance;
+  camera.targetRotation = cameraObject.transform().eulerAngles();
+  camera.explosionOffsets.clear();
+  for (const float distance : kHouseDistances) camera.explosionOffsets.push_back(back * distance);
+  return camera;
+}
+
+void BuildJoystick(engine::Transform& parent) {
+  engine::GameObject& object = parent.gameObject().scene().CreateObject("Joystick", &parent);
+  auto& joystick = object.AddComponent<engine::Joystick>();
+  const glm::vec2 screen = engine::Screen::size();
+  joystick.SetArea({{0, 0}, {screen.x, screen.y * 0.6f}});
+  joystick.SetMode(engine::JoystickMode::Floating);
+  joystick.SetRadius(screen.x * 0.16f);
+}
+
+}  // namespace content
