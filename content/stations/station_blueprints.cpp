@@ -20,9 +20,9 @@ namespace {
 
 using namespace palette;
 
-constexpr glm::vec2 kPadSize{2.4f, 2.4f};
+constexpr glm::vec2 kPadSize{2.0f, 2.0f};
 // The model stands this far behind the middle of its pad.
-constexpr float kModelDepth = 2.0f;
+constexpr float kModelDepth = 1.5f;
 
 void AddTable(engine::Transform& visual, engine::Color top, engine::Color legs) {
   AddPart(visual, "Top", Shape::Box, {0, 0.8f, 0}, {1.9f, 0.12f, 1.0f}, top);
@@ -107,7 +107,7 @@ void BuildCleaner(engine::GameObject& root) {
 InteractionTrigger& AddMoneyArea(SellObject& station) {
   engine::Scene& scene = station.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("MoneyArea", &station.transform());
-  object.transform().SetLocalPosition({2.4f, 0, 0.4f});
+  object.transform().SetLocalPosition({-2.3f, 0, 0});
   auto& area = object.AddComponent<InteractionTrigger>();
   area.enableGrid = true;
   area.gridSizeX = 4;
