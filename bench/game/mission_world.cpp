@@ -4,17 +4,14 @@
 
 #include <string>
 
+#include "content/items/pool_templates.h"
+#include "content/scene/scene_blueprints.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/files.h"
-#include "engine/render/mesh_builders.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
-#include "content/common/shapes.h"
-#include "content/scene/scene_blueprints.h"
 #include "game/config/config_assets.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
@@ -26,25 +23,6 @@
 #include "game/world/level.h"
 
 namespace bench {
-namespace {
-
-void AddDebrisPools(engine::Engine& engine, engine::Transform& parent) {
-  auto& pools = engine.scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>();
-  for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
-                          ItemSystem::CollectableType::Metal}) {
-    const engine::Blueprint& debris = engine.blueprints().Register(
-        "Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
-          root.SetLayer(12);
-          root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
-          engine::Engine& engine = root.scene().engine();
-          root.AddComponent<engine::MeshRenderer>(content::BoxMesh(engine), content::WhiteMaterial(engine, "debris"));
-          root.AddComponent<ItemSystem::CollectableItem>().type = type;
-        });
-    pools.collectableItemItemsData.Items.push_back({&debris, type});
-  }
-}
-
-}  // namespace
 
 MissionWorld::MissionWorld(engine::Window* window)
     : folder_(std::filesystem::temp_directory_path() / ("blastyard-bench-" + std::to_string(::getpid()))) {
@@ -64,7 +42,8 @@ MissionWorld::MissionWorld(engine::Window* window)
   engine::GameObject& root = scene.CreateObject("GameScene");
   root.SetActive(false);
   content::BuildCameraAndSun(root.transform());
-  AddDebrisPools(*engine_, root.transform());
+  content::items::ConfigurePoolController(
+      scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>();

@@ -129,15 +129,6 @@ void BuildSmokeRay(engine::GameObject& root) {
   AddLayer(root, Sparkle(16, 0.8f, ColorFromHex(0xFFD23F)), false);
 }
 
-void BuildDebrisDust(engine::GameObject& root) {
-  ParticleSettings dust = Burst(6, {0.4f, 0.7f}, {0.5f, 1.2f}, {0.15f, 0.3f}, ColorFromHex(0xD8CDB8, 0.75f));
-  dust.shape = engine::ParticleShape::Circle;
-  dust.shapeRadius = 0.15f;
-  dust.drag = 3;
-  dust.endSizeMultiplier = 2;
-  AddLayer(root, dust, true);
-}
-
 void BuildMoneyPop(engine::GameObject& root) {
   ParticleSettings pop = Sparkle(6, 0.1f, ColorFromHex(0x7CFC8A));
   pop.startLifetime = {0.25f, 0.4f};
@@ -161,7 +152,6 @@ const EffectSpec kEffects[] = {
     {VFXType::BuffYellow, [](engine::GameObject& root) { BuildBuff(root, 0.6f); }, 6},
     {VFXType::BuffWideYellow, [](engine::GameObject& root) { BuildBuff(root, 1.2f); }, 3},
     {VFXType::ExplosionSmokeRay, BuildSmokeRay, 3},
-    {VFXType::DebrisDust, BuildDebrisDust, 12},
     {VFXType::MoneyPop, BuildMoneyPop, 12},
 };
 

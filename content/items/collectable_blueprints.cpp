@@ -15,6 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/items/collectable_item.h"
 
 namespace content::items {
@@ -91,6 +92,30 @@ constexpr std::array kMetalShapes{
 constexpr glm::vec3 kDebrisBox{0.46f, 0.26f, 0.4f};
 constexpr glm::vec3 kMoneyBox{0.46f, 0.14f, 0.26f};
 
+// A few soft white puffs spreading low over the ground.
+engine::ParticleSystem& AddLandingPuff(engine::GameObject& root) {
+  engine::GameObject& object = root.scene().CreateObject("Puff", &root.transform());
+  object.transform().SetLocalPosition({0, 0.08f, 0});
+  auto& puff = object.AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings& settings = puff.settings();
+  settings.playOnAwake = false;
+  settings.duration = 0.1f;
+  settings.maxParticles = 8;
+  settings.burstCount = 7;
+  settings.startLifetime = {0.3f, 0.45f};
+  settings.startSpeed = {0.8f, 1.6f};
+  settings.startSize = {0.12f, 0.22f};
+  settings.startColor = engine::Color(1, 1, 1, 0.85f);
+  settings.endSizeMultiplier = 1.8f;
+  settings.drag = 3;
+  settings.gravityModifier = -0.03f;
+  settings.shape = engine::ParticleShape::Circle;
+  settings.shapeRadius = 0.15f;
+  settings.simulationSpace = engine::ParticleSimulationSpace::World;
+  settings.colorOverLifetime = {{{0, engine::Colors::white}, {1, engine::Color(1, 1, 1, 0)}}};
+  return puff;
+}
+
 // The root carries the collider and the item; the model hangs under the visual child, which hops.
 ItemSystem::CollectableItem& BuildCollectable(engine::GameObject& root, CollectableType type, glm::vec3 box) {
   root.SetLayer(kCollectableLayer);
@@ -100,6 +125,7 @@ ItemSystem::CollectableItem& BuildCollectable(engine::GameObject& root, Collecta
   auto& item = root.AddComponent<ItemSystem::CollectableItem>();
   item.type = type;
   item.visual = &root.scene().CreateObject("Visual", &root.transform()).transform();
+  item.landingPuff = &AddLandingPuff(root);
   return item;
 }
 

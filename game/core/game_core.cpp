@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -270,6 +271,11 @@ void GameCore::SetGameState(GameState gameState) {
     GameData::Instance()->ResetStateValues();
   }
   if (OnGameStateUpdate) OnGameStateUpdate();
+}
+
+const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType type) const {
+  if (type != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
 }
 
 int GameCore::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }

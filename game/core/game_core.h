@@ -11,6 +11,11 @@
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
+#include "game/items/item_system.h"
+
+namespace engine {
+struct Sprite;
+}
 
 class CameraThirdPerson;
 class PlayerController;
@@ -72,6 +77,8 @@ class GameCore : public engine::Component {
   void SaveLevel();
   void ModifyMoney(int value);
   void SetGameState(GameState gameState);
+  // The money icon for money; no sprite for the other kinds.
+  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
   int CheatPreviousGamma();
   void CheatNextLevel();

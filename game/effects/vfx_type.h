@@ -4,8 +4,7 @@
 #include <string_view>
 
 // The kinds of short effects; the value is also the index of the kind's entry in the effect list.
-// The last three are this game's own: dust where debris lands, the pop of money appearing at the
-// sell point, and the sparkle of a completed sale or purchase.
+// The last is this game's own: the pop of money landing on the sell point's grid.
 enum class VFXType : std::int32_t {
   Muzzle = 0,
   Hit = 1,
@@ -16,11 +15,10 @@ enum class VFXType : std::int32_t {
   BuffYellow = 6,
   BuffWideYellow = 7,
   ExplosionSmokeRay = 8,
-  DebrisDust = 9,
-  MoneyPop = 10,
+  MoneyPop = 9,
 };
 
-inline constexpr int kVFXTypeCount = 11;
+inline constexpr int kVFXTypeCount = 10;
 
 constexpr std::string_view ToString(VFXType type) {
   switch (type) {
@@ -33,7 +31,6 @@ constexpr std::string_view ToString(VFXType type) {
     case VFXType::BuffYellow: return "BuffYellow";
     case VFXType::BuffWideYellow: return "BuffWideYellow";
     case VFXType::ExplosionSmokeRay: return "ExplosionSmokeRay";
-    case VFXType::DebrisDust: return "DebrisDust";
     case VFXType::MoneyPop: return "MoneyPop";
   }
   return "";

@@ -4,10 +4,11 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
-#include "game/world/stack_controller.h"
 #include "game/pools/pool_controller.h"
+#include "game/world/stack_controller.h"
 
 namespace ItemSystem {
 namespace {
@@ -24,6 +25,7 @@ constexpr float kTouchMaxDelay = 0.1f;
 void CollectableItem::Initialize() {
   isInitialized = true;
   PlayHop(kHopPeak, kHopRest);
+  if (landingPuff) landingPuff->Play();
 }
 
 void CollectableItem::InitializeNoAnimation() { isInitialized = true; }

@@ -7,6 +7,10 @@
 
 class BaseController;
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace ItemSystem {
 
 // Debris of a resource kind, or money. It rests on the ground (debris: solid collider, found by the
@@ -18,10 +22,11 @@ class CollectableItem : public BaseItem {
   // Run once with the item when it is picked up, then cleared.
   std::function<void(BaseItem&)> OnCollect;
   int sellValue = 1;  // money paid for one at the sell point; for money lying there, the amount saved with it
+  engine::ParticleSystem* landingPuff = nullptr;  // the little dust cloud of a landing, set by the template
 
   CollectableType Type() const { return type; }
 
-  // Live, with the small hop of a landing piece.
+  // Live, with the small hop and the dust puff of a landing piece.
   void Initialize() override;
   // Live without the hop (items restored from a save).
   void InitializeNoAnimation();

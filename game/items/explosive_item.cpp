@@ -1,16 +1,27 @@
 #include "game/items/explosive_item.h"
 
+#include <span>
+
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/core/game_core.h"
 #include "game/effects/sfx_pool.h"
 #include "game/items/item_area.h"
+#include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_piece.h"
-#include "game/pools/pool_controller.h"
 
 namespace ItemSystem {
+namespace {
+
+constexpr glm::vec3 kUp{0, 1, 0};
+constexpr float kHalfHeight = 3;
+constexpr float kForce = 400;
+
+}  // namespace
 
 void ExplosiveItem::Initialize() {
   isInitialized = true;
@@ -45,19 +56,17 @@ void ExplosiveItem::Explode() {
   Return();
 }
 
+// The query reaches half the radius from the explosive's axis; the push fades over the whole radius.
 void ExplosiveItem::Damage() {
-  engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene().engine());
-  if (!world) return;
-  constexpr float kReach = 3;
-  constexpr float kForce = 400;
+  const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene().engine());
+  if (!physics) return;
   const glm::vec3 origin = transform().position();
-  const glm::vec3 up(0, 1, 0);
-  const int count = world->OverlapCapsule(origin - kReach * up, origin + kReach * up, radius * 0.5f, overlapBuffer,
-                                          kDestructibleLayerMask, engine::QueryTriggerInteraction::Ignore);
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject& hit = overlapBuffer[static_cast<std::size_t>(i)]->gameObject();
-    if (auto* piece = hit.GetComponent<DestructiblePiece>()) piece->Damage(damage, origin, kForce, radius);
-    if (auto* whole = hit.GetComponent<DestructibleAbsolute>()) whole->Damage(damage, origin, kForce, radius);
+  const int hits = physics->OverlapCapsule(origin - kHalfHeight * kUp, origin + kHalfHeight * kUp, radius * 0.5f,
+                                           overlapBuffer, static_cast<engine::LayerMask>(GameCore::LayerDestructible));
+  for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
+    engine::GameObject& object = hit->gameObject();
+    if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(damage, origin, kForce, radius);
+    if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(damage, origin, kForce, radius);
   }
 }
 

@@ -38,8 +38,6 @@ class ExplosiveItem : public BaseItem {
   void Damage();
 
  private:
-  // The destructible layer's mask.
-  static constexpr std::uint32_t kDestructibleLayerMask = 1024;
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
 };
 

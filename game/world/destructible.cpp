@@ -13,6 +13,7 @@
 void Destructible::Initialize() { CollectPieces(); }
 
 void Destructible::CollectPieces() {
+  level = gameObject().GetComponentInParent<::Level>();
   pieces.clear();
   for (engine::GameObject* container : fractured) {
     if (!container) continue;
@@ -35,7 +36,7 @@ void Destructible::PieceDestroyed(DestructiblePiece& piece) {
 }
 
 void Destructible::CountRemoved() {
-  if (::Level* level = gameObject().GetComponentInParent<::Level>()) level->RemovePiece();
+  if (level) level->RemovePiece();
 }
 
 namespace {
@@ -48,7 +49,6 @@ constexpr float kDebrisSpacing = 0.15f;
 // level lists them as loose debris until they are picked up.
 void Destructible::DropDebris(glm::vec3 origin) {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  ::Level* level = gameObject().GetComponentInParent<::Level>();
   if (!pools || !level) return;
   float delay = 0;
   for (const glm::vec3& point : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {

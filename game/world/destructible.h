@@ -40,4 +40,5 @@ class Destructible : public engine::Component {
 
   std::vector<DestructiblePiece*> pieces;
   bool _destroyed = false;
+  ::Level* level = nullptr;  // the level it stands in, found when its pieces are collected
 };

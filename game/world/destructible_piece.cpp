@@ -32,8 +32,9 @@ engine::Rigidbody* DestructiblePiece::Rigidbody() {
 
 void DestructiblePiece::Damage(float /*value*/, glm::vec3 origin, float power, float radius) {
   Bind();
-  if (_rigidbody) _rigidbody->SetIsKinematic(false);
+  // The layer first: the body then joins the world once, already on it.
   gameObject().SetLayer(kDefaultLayer);
+  if (_rigidbody) _rigidbody->SetIsKinematic(false);
   if (_rigidbody) _rigidbody->AddExplosionForce(power, origin, radius);
   if (OnDamage) OnDamage(*this);
   RemoveAfter();

@@ -8,6 +8,8 @@
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/items/collectable_item.h"
+#include "game/pools/pool_controller.h"
+#include "game/ui/ui_dialogue.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
@@ -117,7 +119,14 @@ void Level::TransitionToNext() {
   core->NextLevel();
 }
 
-void Level::CharacterDialog() {}
+// The bubble hangs in the world until the UI root's world canvas takes it.
+void Level::CharacterDialog() {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  UISystem::UIDialogue* dialogue = pools ? pools->GetCharacterDialog() : nullptr;
+  if (!dialogue) return;
+  dialogue->SetText("Hello");
+  dialogue->Initialize();
+}
 
 std::vector<glm::vec3> Level::RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius,
                                                     float maxRadius) const {

@@ -72,7 +72,7 @@ TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEight
   }
 }
 
-TEST_F(Missions, AHalfDemolishedMissionComesBackWithTheSamePiecesGone) {
+TEST_F(Missions, AHalfDemolishedMissionComesBackWithTheSamePiecesGoneAndItsDebrisWhereItLay) {
   ASSERT_EQ(Run("--headless --frames 60 --level 2"), 0) << Log();
   LevelData record;
   record.level = SavedLevel();
@@ -80,6 +80,7 @@ TEST_F(Missions, AHalfDemolishedMissionComesBackWithTheSamePiecesGone) {
   auto& states = record.level.partial.at(0).pieceStates;
   for (std::size_t i = 0; i < states.size(); i += 2) states[i] = 1;
   record.level.absolute.at(1).destroyed = 1;
+  record.level.items = {{2, 0, 1.5f, 0, 6.25f, 30}, {3, 0, -2, 0, 7.5f, 300}, {4, 0, 4, 0, 5, 0}};
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "data" / "LEVEL_DATA.json", ToJson(record)));
 
   ASSERT_EQ(Run("--headless --frames 60 --level 2"), 0) << Log();
@@ -88,6 +89,13 @@ TEST_F(Missions, AHalfDemolishedMissionComesBackWithTheSamePiecesGone) {
   EXPECT_EQ(again.absolute.at(0).destroyed, 0);
   EXPECT_EQ(again.absolute.at(1).destroyed, 1);
   EXPECT_EQ(again.intro, 1);
+  ASSERT_EQ(again.items.size(), record.level.items.size()) << "the loose debris lies where it was";
+  for (std::size_t i = 0; i < again.items.size(); ++i) {
+    EXPECT_EQ(again.items[i].type, record.level.items[i].type) << i;
+    EXPECT_NEAR(again.items[i].x, record.level.items[i].x, 1e-4f) << i;
+    EXPECT_NEAR(again.items[i].z, record.level.items[i].z, 1e-4f) << i;
+    EXPECT_NEAR(again.items[i].angle, record.level.items[i].angle, 1e-3f) << i;
+  }
 }
 
 TEST_F(Missions, ALevelFileWithAMissingOrWrongMemberStopsTheGameBeforeAnyRecordIsTouched) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/items/pool_templates.h"
 #include "content/level/level_builder.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
 #include "game/core/game_core.h"
@@ -91,19 +91,10 @@ class MissionTest : public DataFolderTest {
     return core;
   }
 
-  // Debris of the three resource kinds: a small box on the collectable layer.
+  // The game's item templates in the pool service, as in the game scene.
   void BuildPools(engine::Transform& parent) {
-    auto& pools = scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>();
-    for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
-                            ItemSystem::CollectableType::Metal}) {
-      const engine::Blueprint& debris =
-          engine.blueprints().Register("Debris" + std::string(ItemSystem::ToString(type)), [type](engine::GameObject& root) {
-            root.SetLayer(12);
-            root.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.4f));
-            root.AddComponent<ItemSystem::CollectableItem>().type = type;
-          });
-      pools.collectableItemItemsData.Items.push_back({&debris, type});
-    }
+    content::items::ConfigurePoolController(
+        scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>());
   }
 
   std::vector<std::string> DesignEvents() const {

@@ -5,7 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
+#include "game/world/destructible_piece.h"
 #include "tests/game/items/item_scene.h"
 
 namespace {
@@ -125,6 +128,45 @@ TEST(ClosedCircleTest, RingStartsAtTheTopAndClosesOnItself) {
   EXPECT_NEAR(points[0].y, 2.5f, 1e-6f);
   EXPECT_NEAR(glm::distance(points[8], points[0]), 0, 1e-5f);
   EXPECT_EQ(points.size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace items_testing;
+
+class Blast : public ItemScene {
+ protected:
+  DestructiblePiece& Piece(glm::vec3 position) {
+    engine::GameObject& object = scene().CreateObject("Piece");
+    object.SetLayer(10);
+    object.transform().SetPosition(position);
+    object.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.2f));
+    object.AddComponent<engine::Rigidbody>();
+    return object.AddComponent<DestructiblePiece>();
+  }
+};
+
+// A blast of radius 2 reaches pieces within 1 unit of the explosive's vertical axis, at any height
+// within 3 units, and leaves the rest standing.
+TEST_F(Blast, KnocksOffThePiecesWithinHalfItsRadiusOfItsAxis) {
+  DestructiblePiece& near = Piece({0.8f, 0.1f, 0});
+  DestructiblePiece& high = Piece({0, 2.5f, 0.5f});
+  DestructiblePiece& far = Piece({1.5f, 0.1f, 0});
+  Frames(1);
+  ExplosiveItem* bomb = pools->GetExplosive(ExplosiveType::Level2);
+  ASSERT_NE(bomb, nullptr);
+  bomb->transform().SetParent(nullptr);
+  bomb->gameObject().SetActive(true);
+  bomb->Initialize();
+  bomb->Plant(2);
+  bomb->Explode();
+  EXPECT_TRUE(near.destroyed());
+  EXPECT_TRUE(high.destroyed());
+  EXPECT_FALSE(far.destroyed());
+  Frames(3);
+  EXPECT_GT(glm::length(near.Rigidbody()->velocity()), 0.5f) << "pushed away from the blast";
 }
 
 }  // namespace
