@@ -103,11 +103,11 @@ void BuildCleaner(engine::GameObject& root) {
   station.collectorController = &BuildCollector(*station.cleanerHolder);
 }
 
-// The money area beside the sell point: a grid of 4 × 4 places 0.5 apart, on a marking of its own.
+// The money area beside the sell point, right of its pad: a grid of 4 × 4 places 0.5 apart.
 InteractionTrigger& AddMoneyArea(SellObject& station) {
   engine::Scene& scene = station.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("MoneyArea", &station.transform());
-  object.transform().SetLocalPosition({-2.3f, 0, 0});
+  object.transform().SetLocalPosition({2.3f, 0, 0});
   auto& area = object.AddComponent<InteractionTrigger>();
   area.enableGrid = true;
   area.gridSizeX = 4;

@@ -92,11 +92,11 @@ engine::Text& AddLabel(engine::Transform& trigger) {
   object.transform().SetLocalScale(glm::vec3(kCanvasUnit));
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-  canvas.rectTransform().SetSizeDelta({240, 90});
+  canvas.rectTransform().SetSizeDelta({200, 60});
   object.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   auto& text = object.AddComponent<engine::Text>();
   text.SetFont(&engine::AssetRegistry::Of(scene.engine()).defaultFont());
-  text.SetFontSize(40);
+  text.SetFontSize(34);
   text.SetColor(palette::kLabel);
   text.SetAlignment(engine::Alignment::MiddleCenter);
   text.SetRaycastTarget(false);

@@ -147,7 +147,7 @@ void AutoplayBot::SetGoal(Goal next, std::string_view why) {
   goalTime = Now();
   lastProgressTime = Now();
   sidestepUntil = 0;
-  engine::Log::Info("Autoplay : {} : {}", Name(static_cast<int>(next)), why);
+  engine::Log::Info("Autoplay : {} : {} (at {:.1f} s)", Name(static_cast<int>(next)), why, Now() - missionStart);
 }
 
 void AutoplayBot::Decide(PlayerController& player, Level& level) {

@@ -23,6 +23,13 @@ const GameConfigSO* Config() {
 // Labels lie flat on the ground, readable from above.
 glm::quat FlatOnGround() { return engine::Euler(90, 0, 0); }
 
+// Text and icon sit one behind the other as the camera sees them, however the station is turned.
+void PlaceOnGround(engine::Transform& element, float forward) {
+  const engine::Transform* trigger = element.parent();
+  const glm::vec3 origin = trigger ? trigger->position() : glm::vec3(0);
+  element.SetPosition({origin.x, element.position().y, origin.z + forward});
+}
+
 void Dispatch(const InteractionTrigger::Callback& callback, engine::Collider& other) {
   if (!callback) return;
   if (BaseController* controller = other.gameObject().GetComponent<BaseController>()) callback(*controller);
@@ -53,7 +60,7 @@ void InteractionTrigger::SetDescriptionText(std::string_view value) {
   const bool names = !config || config->TriggerNames;
   const bool icons = !config || config->TriggerIcons;
   if (!names) label.SetActive(false);
-  if (names && icons) label.transform().SetLocalPosition({0, label.transform().localPosition().y, -0.6f});
+  if (names && icons) PlaceOnGround(label.transform(), -0.6f);
 }
 
 void InteractionTrigger::SetDescriptionIcon(std::shared_ptr<engine::Sprite> value) {
@@ -70,7 +77,7 @@ void InteractionTrigger::SetDescriptionIcon(std::shared_ptr<engine::Sprite> valu
   const bool names = !config || config->TriggerNames;
   const bool icons = !config || config->TriggerIcons;
   if (!icons) icon.SetActive(false);
-  if (names && icons) icon.transform().SetLocalPosition({0, icon.transform().localPosition().y, 0.3f});
+  if (names && icons) PlaceOnGround(icon.transform(), 0.3f);
 }
 
 void InteractionTrigger::UpdateGridPoints() {
