@@ -102,6 +102,7 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
   moneyRunning = true;
   totalMoney = amount;
   InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
+  if (grid) grid->UpdateGridPoints();
   const int maxGrid = kLayers * (grid ? std::max(1, grid->GridPointsCount()) : 1);
   int gridCount = 0;
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
