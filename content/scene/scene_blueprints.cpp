@@ -71,8 +71,8 @@ void BuildLoadScene(engine::GameObject& root) {
 CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   engine::Scene& scene = root.gameObject().scene();
   engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &root);
-  cameraObject.transform().SetPosition({0, 19, -13});
-  cameraObject.transform().LookAt({0, 1.5f, 10});
+  cameraObject.transform().SetPosition({0, 21, -13});
+  cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);

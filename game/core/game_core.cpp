@@ -133,7 +133,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = !saved.id.empty();
+  const bool hasLevelData = IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
   Level->Initialize();
   CreatePlayerIfNone();
@@ -174,6 +174,18 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
 void GameCore::DestroyLevel() {
   scene().Destroy(Level->gameObject());
   Level = nullptr;
+}
+
+// The state is saved at focus losses only, so after a mission change it still describes the mission
+// before until the next one; a run that ends without a focus loss in between must not carry that
+// mission's wreckage into the new one.
+bool GameCore::IsStateOfThisMission(const LevelJSON& saved) const {
+  if (saved.id.empty()) return false;
+  const std::string current = "level_" + std::to_string(GameData::Instance()->Level());
+  if (saved.id == current) return true;
+  engine::Log::Warning("GameCore : LoadLevel : saved state {} is of another mission, building {} afresh", saved.id,
+                       current);
+  return false;
 }
 
 // Saved states are applied by list position; a state written for another layout applies as far as

@@ -91,6 +91,7 @@ class GameCore : public engine::Component {
   engine::Routine LoadLevelCoroutine();
   engine::Routine LoadNextLevelCoroutine();
   bool InstantiateLevel();
+  bool IsStateOfThisMission(const LevelJSON& saved) const;
   void RestoreLevelState(const LevelJSON& saved);
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);

@@ -22,6 +22,7 @@ void DestructibleAbsolute::Initialize() {
 void DestructibleAbsolute::PieceDestroyed(DestructiblePiece& /*piece*/) {}
 
 void DestructibleAbsolute::Damage(float value, glm::vec3 origin, float power, float radius) {
+  if (_destroyed) return;
   CountRemoved();
   _collider->SetEnabled(false);
   gameObject().SetLayer(kDefaultLayer);

@@ -30,7 +30,9 @@ engine::Rigidbody* DestructiblePiece::Rigidbody() {
   return _rigidbody;
 }
 
+// A piece is knocked off once: explosions no longer find it, and a second hit is refused as well.
 void DestructiblePiece::Damage(float /*value*/, glm::vec3 origin, float power, float radius) {
+  if (_destroyed) return;
   Bind();
   // The layer first: the body then joins the world once, already on it.
   gameObject().SetLayer(kDefaultLayer);

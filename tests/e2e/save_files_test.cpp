@@ -75,7 +75,7 @@ TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRun
   EXPECT_EQ(kept.level, 3);
   EXPECT_EQ(kept.location, 3);
   EXPECT_FALSE(kept.music);
-  EXPECT_EQ(kept.attempt, 0) << "a resumed mission counts no new start";
+  EXPECT_EQ(kept.attempt, 1) << "the saved state is of mission 1, so mission 3 starts afresh";
   EXPECT_EQ(Read("PLAYER_DATA"), ToJson(rich));
   EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").level.id, "level_3");
 }

@@ -124,3 +124,23 @@ TEST_F(GameCoreTest, MoneyNeverGoesBelowZeroAndTheCheatsStayInTheirRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+using blastyard::testing::SmallLevel;
+
+class StaleState : public blastyard::testing::MissionTest {};
+
+TEST_F(StaleState, AStateLeftFromTheMissionBeforeIsNotCarriedIntoTheNextOne) {
+  UseLevels({SmallLevel(1, 3), SmallLevel(1, 3)});
+  // Mission 1 was saved half demolished, then mission 2 was reached and the run ended without a save.
+  Write("USER_DATA", R"({"level":2,"location":2})");
+  Write("LEVEL_DATA", R"({"level":{"id":"level_1","partial":[{"id":"Wall","pieceStates":[1,1,0]}]}})");
+  GameCore& core = StartCore();
+  Frames(2);
+  EXPECT_EQ(core.Level->removedPiecesCount, 0);
+  EXPECT_EQ(HiddenPieces(*core.Level->partialDestructible[0]), 0);
+  EXPECT_EQ(DesignEvents(), std::vector<std::string>{"level_started_2_attempt_0"}) << "a fresh start of mission 2";
+}
+
+}  // namespace

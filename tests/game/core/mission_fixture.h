@@ -97,6 +97,14 @@ class MissionTest : public DataFolderTest {
         scene().CreateObject("Pools", &parent).AddComponent<PoolSystem::PoolController>());
   }
 
+  // The game scene started on one small level, two frames on.
+  Level& BuildLevel(int absolute, int partialPieces) {
+    UseLevels({SmallLevel(absolute, partialPieces)});
+    GameCore& core = StartCore();
+    Frames(2);
+    return *core.Level;
+  }
+
   std::vector<std::string> DesignEvents() const {
     std::vector<std::string> names;
     std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));

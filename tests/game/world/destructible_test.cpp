@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/items/explosive_item.h"
 #include "tests/game/core/mission_fixture.h"
 
 namespace {
@@ -14,33 +14,29 @@ using blastyard::testing::SmallLevel;
 
 class DestructibleTest : public blastyard::testing::MissionTest {
  protected:
-  Level& Build(int absolute, int partialPieces) {
-    UseLevels({SmallLevel(absolute, partialPieces)});
-    GameCore& core = StartCore();
-    Frames(2);
-    return *core.Level;
-  }
-  // What an explosion does: every unit on the destructible layer within the radius is hit once.
-  int Explode(glm::vec3 centre, float radius) {
-    engine::PhysicsWorld& world = *engine::PhysicsWorld::Of(engine);
-    world.SyncTransforms();
-    std::array<engine::Collider*, 256> found{};
-    const int count = world.OverlapSphere(centre, radius, found, GameCore::LayerDestructible);
-    for (int i = 0; i < count; ++i) {
-      engine::GameObject& object = found[static_cast<std::size_t>(i)]->gameObject();
-      if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(10, centre, 400, radius);
-      if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(10, centre, 400, radius);
-    }
-    return count;
+  // A charge of the game planted at `centre` with a blast radius and set off. Returns how many
+  // units the level lost.
+  int Explode(const Level& level, glm::vec3 centre, float radius) {
+    const int before = level.removedPiecesCount;
+    engine::PhysicsWorld::Of(engine)->SyncTransforms();
+    ItemSystem::ExplosiveItem* charge =
+        PoolSystem::PoolController::Instance()->GetExplosive(ItemSystem::ExplosiveType::Level1);
+    EXPECT_NE(charge, nullptr);
+    charge->transform().SetPosition(centre);
+    charge->gameObject().SetActive(true);
+    charge->Initialize();
+    charge->Plant(radius);
+    charge->Explode();
+    return level.removedPiecesCount - before;
   }
 };
 
 TEST_F(DestructibleTest, AHitPieceCountsOnceTumblesFreezesAfterThreeSecondsAndIsGoneAfterFour) {
-  Level& level = Build(0, 6);
+  Level& level = BuildLevel(0, 6);
   DestructiblePiece& piece = *level.partialDestructible[0]->destructiblePieces()[2];
   const glm::vec3 centre = piece.transform().position() + glm::vec3(0, 0, -1);
   // Far off the centre the push is weak, but the piece is still counted and knocked off.
-  EXPECT_GE(Explode(centre, 1.2f), 1);
+  EXPECT_GE(Explode(level, centre, 2.4f), 1);
   const int removed = level.removedPiecesCount;
   EXPECT_GE(removed, 1);
   EXPECT_TRUE(piece.destroyed());
@@ -48,8 +44,10 @@ TEST_F(DestructibleTest, AHitPieceCountsOnceTumblesFreezesAfterThreeSecondsAndIs
   EXPECT_EQ(piece.gameObject().layer(), 0);
 
   Frames(5, 0.02f);
-  EXPECT_EQ(Explode(centre, 1.2f), 0) << "a knocked-off piece is out of reach of later explosions";
+  EXPECT_EQ(Explode(level, centre, 2.4f), 0) << "a knocked-off piece is out of reach of later explosions";
   EXPECT_EQ(level.removedPiecesCount, removed);
+  piece.Damage(10, centre, 400, 2.4f);
+  EXPECT_EQ(level.removedPiecesCount, removed) << "nor does a direct second hit count";
 
   Frames(140, 0.02f);  // 2.9 s after the hit
   EXPECT_FALSE(piece.Rigidbody()->isKinematic());
@@ -63,10 +61,10 @@ TEST_F(DestructibleTest, AHitPieceCountsOnceTumblesFreezesAfterThreeSecondsAndIs
 }
 
 TEST_F(DestructibleTest, AWholePartCountsOnceAndAllItsPiecesFlyFromTheExplosion) {
-  Level& level = Build(1, 0);
+  Level& level = BuildLevel(1, 0);
   DestructibleAbsolute& shed = *level.absoluteDestructible[0];
   const glm::vec3 centre = shed.transform().position() + glm::vec3(-2.5f, 0.5f, 0);
-  EXPECT_EQ(Explode(centre, 4), 1);
+  EXPECT_EQ(Explode(level, centre, 8), 1);
   EXPECT_EQ(level.removedPiecesCount, 1);
   EXPECT_TRUE(shed.destroyed());
   EXPECT_EQ(shed.gameObject().layer(), 0);
@@ -85,7 +83,7 @@ TEST_F(DestructibleTest, AWholePartCountsOnceAndAllItsPiecesFlyFromTheExplosion)
 }
 
 TEST_F(DestructibleTest, RandomPointsLieOnTheRingAroundTheOrigin) {
-  Level& level = Build(0, 1);
+  Level& level = BuildLevel(0, 1);
   const glm::vec3 origin{3, 0, -2};
   for (const glm::vec3& point : level.partialDestructible[0]->RandomPointsInAnnulus(origin, 200, 0.5f, 2)) {
     const float distance = glm::length(glm::vec2(point.x - origin.x, point.z - origin.z));
@@ -102,7 +100,7 @@ namespace {
 class DebrisTest : public DestructibleTest {};
 
 TEST_F(DebrisTest, AHitPieceDropsThreeItemsOfItsKindThatLandOneAfterAnotherAroundItsFootprint) {
-  Level& level = Build(0, 4);
+  Level& level = BuildLevel(0, 4);
   DestructiblePartial& wall = *level.partialDestructible[0];
   DestructiblePiece& piece = *wall.destructiblePieces()[1];
   const glm::vec3 footprint = piece.transform().position() * glm::vec3(1, 0, 1);
@@ -130,7 +128,7 @@ TEST_F(DebrisTest, AHitPieceDropsThreeItemsOfItsKindThatLandOneAfterAnotherAroun
 }
 
 TEST_F(DebrisTest, PickedUpDebrisLeavesTheListAndWhatLiesAroundIsSavedAndComesBack) {
-  Level& level = Build(1, 4);
+  Level& level = BuildLevel(1, 4);
   level.absoluteDestructible[0]->Damage(10, level.absoluteDestructible[0]->transform().position(), 400, 3);
   Frames(60, 0.02f);
   ASSERT_EQ(level.collectableItems.size(), 3u);

@@ -13,12 +13,6 @@ using blastyard::testing::SmallLevel;
 
 class LevelTest : public blastyard::testing::MissionTest {
  protected:
-  Level& Build(int absolute, int partialPieces) {
-    UseLevels({SmallLevel(absolute, partialPieces)});
-    GameCore& core = StartCore();
-    Frames(2);
-    return *core.Level;
-  }
   NextLevelObject& Station(const Level& level) { return *level.TryGetInteractionObject<NextLevelObject>(); }
   void SaveState(const LevelJSON& state) {
     LevelData record;
@@ -28,7 +22,7 @@ class LevelTest : public blastyard::testing::MissionTest {
 };
 
 TEST_F(LevelTest, TwoWholePartsAndEighteenPiecesCountTwentyAndTheOutroComesWithTheNineteenth) {
-  Level& level = Build(2, 18);
+  Level& level = BuildLevel(2, 18);
   EXPECT_EQ(level.totalPiecesCount, 20);
   ASSERT_NE(level.TryGetInteractionObject<NextLevelObject>(), nullptr);
   for (int i = 0; i < 18; ++i) level.RemovePiece();
@@ -75,7 +69,7 @@ TEST_P(LevelRestore, SavedStatesHideDestroyedPiecesCountThemAndRestoreTheOutro) 
   state.partial.push_back({"Wall", 0, c.pieceStates});
   state.absolute.push_back({"Shed 0", c.absoluteDestroyed, {}});
   SaveState(state);
-  Level& level = Build(1, 3);
+  Level& level = BuildLevel(1, 3);
   EXPECT_EQ(level.removedPiecesCount, c.removed);
   const auto& pieces = level.partialDestructible[0]->destructiblePieces();
   ASSERT_EQ(pieces.size(), c.shown.size());
@@ -106,7 +100,7 @@ TEST_F(LevelTest, AStateSavedForAnotherLayoutRestoresWhatFitsByPositionAndLogsOn
   state.partial.push_back({"Gone", 0, {1}});               // a part this level does not have
   SaveState(state);
   engine::Log::ClearHistory();
-  Level& level = Build(0, 3);
+  Level& level = BuildLevel(0, 3);
   EXPECT_EQ(level.removedPiecesCount, 2);
   EXPECT_EQ(HiddenPieces(*level.partialDestructible[0]), 2);
   int warnings = 0;
@@ -115,7 +109,7 @@ TEST_F(LevelTest, AStateSavedForAnotherLayoutRestoresWhatFitsByPositionAndLogsOn
 }
 
 TEST_F(LevelTest, TheLevelIsSavedPieceByPieceAndRestoredAfterARelaunch) {
-  Level& level = Build(2, 5);
+  Level& level = BuildLevel(2, 5);
   DestructiblePartial& wall = *level.partialDestructible[0];
   wall.destructiblePieces()[1]->Damage(10, wall.transform().position(), 400, 3);
   wall.destructiblePieces()[4]->Damage(10, wall.transform().position(), 400, 3);
@@ -136,6 +130,44 @@ TEST_F(LevelTest, TheLevelIsSavedPieceByPieceAndRestoredAfterARelaunch) {
   EXPECT_EQ(core.Level->removedPiecesCount, 3);
   EXPECT_EQ(HiddenPieces(*core.Level->partialDestructible[0]), 2);
   EXPECT_FALSE(core.Level->absoluteDestructible[1]->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class MissionChange : public blastyard::testing::MissionTest {};
+
+TEST_F(MissionChange, TheNextMissionStationLevelsUpAndReplacesTheLevelTakingTheDebrisBack) {
+  UseLevels({SmallLevel(1, 2, "first"), SmallLevel(2, 5, "second")});
+  GameCore& core = StartCore();
+  Frames(2);
+  Level* first = core.Level;
+  first->absoluteDestructible[0]->Damage(10, first->absoluteDestructible[0]->transform().position(), 400, 3);
+  first->RemovePiece();
+  first->RemovePiece();
+  Frames(60, 0.02f);
+  ASSERT_EQ(first->outroShowed, 1);
+  ASSERT_EQ(first->collectableItems.size(), 3u);
+  const engine::Ref<ItemSystem::CollectableItem> debris = first->collectableItems[0];
+
+  NextLevelObject& station = *first->TryGetInteractionObject<NextLevelObject>();
+  ASSERT_TRUE(station.gameObject().activeSelf());
+  station.NextLevelAction();
+  EXPECT_FALSE(station.gameObject().activeSelf());
+  EXPECT_EQ(GameData::Instance()->Level(), 2);
+  EXPECT_EQ(GameData::Instance()->Location(), 2);
+  Frames(2);
+  ASSERT_NE(core.Level, nullptr);
+  EXPECT_NE(core.Level, first);
+  EXPECT_EQ(core.Level->gameObject().name(), "level_2.json");
+  EXPECT_EQ(core.Level->totalPiecesCount, 7);
+  EXPECT_EQ(core.Level->removedPiecesCount, 0);
+  EXPECT_TRUE(core.isSaveDataLoaded);
+  ASSERT_TRUE(debris);
+  EXPECT_FALSE(debris->gameObject().activeSelf()) << "the debris of the mission before went back to its pool";
+  EXPECT_EQ(scene().Find("level_1.json"), nullptr);
+  EXPECT_EQ(DesignEvents().back(), "level_started_2_attempt_0");
 }
 
 }  // namespace
