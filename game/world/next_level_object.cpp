@@ -10,7 +10,12 @@ void NextLevelObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Next\nMission", &SpritesDataSO::NextLevel);
   if (Unlocked) EnableTrigger(true);
-  Enable(false);
+  Enable(shown);
+}
+
+void NextLevelObject::Enable(bool enable) {
+  shown = enable;
+  InteractionObject::Enable(enable);
 }
 
 void NextLevelObject::InteractionEnter(BaseController& controller) {

@@ -8,7 +8,10 @@ class NextLevelObject : public InteractionObject {
  public:
   bool canNext() const { return _canNext; }
 
+  // Hidden at its start unless the level has already asked for it (a mission restored after its
+  // outro shows it before the station ever woke).
   void Initialize() override;
+  void Enable(bool enable) override;
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
@@ -16,4 +19,5 @@ class NextLevelObject : public InteractionObject {
 
  private:
   bool _canNext = false;
+  bool shown = false;
 };
