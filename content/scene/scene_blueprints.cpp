@@ -3,6 +3,7 @@
 #include "content/characters/follow_camera.h"
 #include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -74,6 +75,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.transform().SetPosition({0, 21, -13});
   cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
+  cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
   camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));

@@ -115,12 +115,12 @@ void AutoplayBot::Update() {
   if (!core || !core->Level || !core->Player || core->isLevelLoading) return Release();
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
-  if (TrackMission(*player)) return;
+  if (TrackMission()) return;
   if (Now() < settleUntil) return Release();
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
 }
 
-bool AutoplayBot::TrackMission(PlayerController& player) {
+bool AutoplayBot::TrackMission() {
   const GameData* data = GameData::Instance();
   const int current = data ? data->Level() : 0;
   if (mission == 0) {
@@ -138,7 +138,6 @@ bool AutoplayBot::TrackMission(PlayerController& player) {
   blockedSpots.clear();
   Release();
   if (missionsToPlay > 0 && _missionsCompleted >= missionsToPlay) _finished = true;
-  (void)player;
   return true;
 }
 
@@ -288,11 +287,11 @@ bool AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radiu
   // Slow down on the last stretch, so the player stops on the point.
   const float speed = player.Data() ? player.Data()->stats.moveSpeed : 5.0f;
   const float strength = std::clamp(distance * 60.0f / std::max(speed, 0.1f), 0.4f, 1.0f);
-  Steer(player, direction * strength);
+  Steer(direction * strength);
   return false;
 }
 
-void AutoplayBot::Steer(PlayerController& player, glm::vec3 direction) {
+void AutoplayBot::Steer(glm::vec3 direction) {
   engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>();
   const GameCore* core = GameCore::Instance();
   const CameraThirdPerson* camera = core ? core->Camera : nullptr;
@@ -311,10 +310,7 @@ void AutoplayBot::Steer(PlayerController& player, glm::vec3 direction) {
   }
   const float length = glm::length(stick);
   if (length > 1) stick /= length;
-  // A zero reading would mean "no script": keep the smallest push the joystick still reads.
-  if (length < 1e-4f) stick = {0, 0};
   input->state().SetScriptedStick(stick);
-  (void)player;
 }
 
 void AutoplayBot::Release() {

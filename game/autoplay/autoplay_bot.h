@@ -46,14 +46,16 @@ class AutoplayBot : public engine::Component {
   float sidestepUntil = 0;
   float sidestepSign = 1;
 
-  bool TrackMission(PlayerController& player);
+  // Notes a mission change (and logs it); true on the frame it happens.
+  bool TrackMission();
   void Decide(PlayerController& player, Level& level);
   void SetGoal(Goal next, std::string_view why);
   // One frame of the goal; false when it is done (or given up).
   bool Pursue(PlayerController& player, Level& level);
   // Walks towards `target`; true once within `radius` of it (the stick is then released).
   bool WalkTo(PlayerController& player, glm::vec3 target, float radius);
-  void Steer(PlayerController& player, glm::vec3 direction);
+  // The stick's values that walk the player along `direction`, as the follow camera turns them.
+  void Steer(glm::vec3 direction);
   void Release();
   std::vector<glm::vec3> ChoosePlantSpots(PlayerController& player, Level& level) const;
   glm::vec3 PadOf(const InteractionObject& station) const;

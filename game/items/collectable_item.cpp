@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/stack_controller.h"
 
@@ -74,6 +75,7 @@ void CollectableItem::OnTriggerEnter(engine::Collider& other) {
   BaseController* controller = other.gameObject().GetComponent<BaseController>();
   if (!controller) return;
   PickUp(*controller);
+  if (type == CollectableType::Money) SFXPool::PlaySFXDelayed(SFXType::Coin, 0.04f);
   if (!controller->Stack() || !controller->Stack()->holderParent) return Collected();
   MoveToTargetVelocity(*controller->Stack()->holderParent, glm::vec3(0), kPickUpTime,
                        engine::Random::Range(0.0f, kTouchMaxDelay), kPickUpVelocity, 1, [this] { Collected(); });

@@ -9,6 +9,7 @@
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
 #include "game/effects/vfx_pool.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_trigger.h"
@@ -109,6 +110,7 @@ void InteractionObject::Unlock() {
   Unlocked = true;
   Active = true;
   VFXPool::PlayVFX(VFXType::ExplosionSmokeRay, VisualOrSelf().position() + glm::vec3(0, 0.2f, 0));
+  SFXPool::PlaySFXPositioned(SFXType::Upgrade, VisualOrSelf().position());
   EnableTrigger(false);
   UnlockAnimation();
   if (OnUnlock) OnUnlock(*this);

@@ -76,7 +76,7 @@ void SellObject::Sell(BaseController& controller) {
         unit->transform().SetLocalScale(glm::vec3(0));
         unit->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 1.0f, [this, unit] {
           GetMoney(unit->sellValue);
-          SFXPool::PlaySFXDelayed(SFXType::Pop, 0.04f);
+          SFXPool::PlaySFXDelayed(SFXType::Whoosh, 0.1f);
           unit->Return();
         });
       } else {
@@ -119,8 +119,8 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
       money->MoveToPosition(position, glm::vec3(0), [money, position] {
         money->EnableCollider(true, true);
         VFXPool::PlayVFX(VFXType::MoneyPop, position);
+        SFXPool::PlaySFXDelayed(SFXType::Pop, 0.05f);
       });
-      SFXPool::PlaySFXDelayed(SFXType::Coin, 0.05f);
     }
     --totalMoney;
     co_await engine::WaitSeconds(kMoneyInterval);

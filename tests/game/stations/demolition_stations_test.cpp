@@ -85,14 +85,23 @@ TEST_F(DemolitionStations, TheDetonatorWalksPressesAndSetsOffOnlyThePlantedCharg
   Seconds(1.1f);  // the dialog fills
   EXPECT_TRUE(detonator.isDetonating());
   EXPECT_FALSE(carried.gameObject().activeSelf());  // dropped back to its pool
+  // The walk, the press and the charges going off in planting order, 0.3 s apart.
   float lowest = rest.y;
-  for (int frame = 0; frame < 90; ++frame) {
+  bool reachedPoint = false;
+  int firstGone = -1;
+  int secondGone = -1;
+  for (int frame = 0; frame < 330; ++frame) {
     Frames(1);
     lowest = std::min(lowest, detonator.handle->localPosition().y);
+    reachedPoint |= glm::distance(character->Position(), detonator.point->position()) < 1e-3f;
+    if (firstGone < 0 && !first.gameObject().activeSelf()) firstGone = frame;
+    if (secondGone < 0 && !second.gameObject().activeSelf()) secondGone = frame;
   }
-  EXPECT_NEAR(glm::distance(character->Position(), detonator.point->position()), 0, 1e-3f);
+  EXPECT_TRUE(reachedPoint);
   EXPECT_NEAR(lowest, rest.y - 0.25f, 0.03f);
-  Seconds(4);
+  ASSERT_GE(firstGone, 0);
+  ASSERT_GE(secondGone, 0);
+  EXPECT_NEAR((secondGone - firstGone) / 60.0f, 0.3f, 0.04f);
   EXPECT_FALSE(detonator.isDetonating());
   EXPECT_EQ(detonator.handle->localPosition(), rest);
   EXPECT_FALSE(first.gameObject().activeSelf());
