@@ -3,7 +3,6 @@
 #include "app/demo/demo_hud.h"
 #include "app/demo/demo_scene.h"
 #include "app/demo/figure_walker.h"
-#include "engine/setup/ui_builder.h"
 #include "app/demo/world_dialog.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/setup/ui_builder.h"
 
 namespace blastyard::demo {
 namespace {

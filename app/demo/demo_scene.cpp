@@ -116,8 +116,7 @@ GameObject& BuildFigure(engine::Scene& scene) {
   root.transform().SetRotation(engine::Euler(0, 30, 0));
   AddMesh(scene, "Body", std::make_shared<Mesh>(engine::Meshes::Capsule(0.35f, 1.3f)), body, {0, 0.75f, 0},
           &root.transform());
-  AddMesh(scene, "Head", std::make_shared<Mesh>(engine::Meshes::Sphere(0.3f)), skin, {0, 1.65f, 0},
-          &root.transform());
+  AddMesh(scene, "Head", std::make_shared<Mesh>(engine::Meshes::Sphere(0.3f)), skin, {0, 1.65f, 0}, &root.transform());
   auto tank = std::make_shared<Material>(ColorFromHex(0xDDE3EA), "Tank");
   tank->SetFillColor(ColorFromHex(0x6B4E3D));
   AddMesh(scene, "Tank", std::make_shared<Mesh>(engine::Meshes::Cylinder(0.25f, 0.8f)), tank, {0, 0.9f, -0.45f},
@@ -143,8 +142,7 @@ engine::Transform& BuildRing(engine::Scene& scene, float radius) {
   auto fill = std::make_shared<Material>(Color(1, 1, 1, 0.25f), "Area");
   fill->SetBlendMode(engine::BlendMode::Transparent);
   fill->SetShading(engine::Shading::Unlit);
-  AddMesh(scene, "Area", std::make_shared<Mesh>(engine::Meshes::Disc(radius)), fill, {0, 0, 0.01f},
-          &object.transform())
+  AddMesh(scene, "Area", std::make_shared<Mesh>(engine::Meshes::Disc(radius)), fill, {0, 0, 0.01f}, &object.transform())
       .GetComponent<MeshRenderer>()
       ->SetCastShadows(false);
   return object.transform();
@@ -185,7 +183,8 @@ engine::ParticleSystem& BuildBurst(engine::Scene& scene) {
   s.shapeRadius = 0.3f;
   s.simulationSpace = engine::ParticleSimulationSpace::World;
   s.stopAction = engine::ParticleStopAction::Disable;
-  s.colorOverLifetime.keys = {{0, ColorFromHex(0xFFF3B0)}, {0.5f, ColorFromHex(0xFFB347)}, {1, Color(1, 0.5f, 0.2f, 0)}};
+  s.colorOverLifetime.keys = {
+      {0, ColorFromHex(0xFFF3B0)}, {0.5f, ColorFromHex(0xFFB347)}, {1, Color(1, 0.5f, 0.2f, 0)}};
   s.endSizeMultiplier = 0.5f;
   return burst;
 }

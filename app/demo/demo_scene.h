@@ -19,8 +19,8 @@ struct DemoOptions {
 // The parts of the demo that overlays (world dialogs, screen HUD) attach to.
 struct DemoWorld {
   engine::Camera* camera = nullptr;
-  engine::GameObject* featuredBox = nullptr;  // the box in the middle, inside the ring
-  engine::GameObject* figure = nullptr;       // the character-like figure, standing on the ground
+  engine::GameObject* featuredBox = nullptr;   // the box in the middle, inside the ring
+  engine::GameObject* figure = nullptr;        // the character-like figure, standing on the ground
   std::vector<engine::GameObject*> obstacles;  // unit boxes standing on the ground: crates, featured box
   engine::ParticleSystem* burst = nullptr;
 };

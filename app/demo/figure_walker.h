@@ -18,7 +18,7 @@ class FigureWalker : public engine::Component, public engine::ICharacterControll
  public:
   static constexpr float kSpeed = 4;         // units per second at full tilt
   static constexpr float kTurnSpeed = 720;   // degrees per second
-  static constexpr float kHalfWidth = 4.3f;  // of the walkable plot in view, around x = 0
+  static constexpr float kHalfWidth = 2.9f;  // of the walkable plot in view, around x = 0
   static constexpr float kNearEdge = -3.5f;  // z limits of the plot
   static constexpr float kFarEdge = 3.3f;
   static constexpr float kGravity = 30;

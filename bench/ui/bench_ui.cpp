@@ -1,11 +1,14 @@
 // CPU cost of the UI: laying out a HUD, collecting what to draw and building the batched vertex
-// data every frame, and routing a tap. Reports heap allocations.
+// data every frame (with and without a pool of hidden widgets beside it, with nothing or one
+// label changing), and routing a tap. Reports heap allocations and how many elements the layout
+// placed per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "engine/core/engine.h"
@@ -65,6 +68,24 @@ struct Hud {
       button.AddComponent<engine::Button>();
     }
   }
+  // A pool's free widgets: inactive children of an active holder on the HUD canvas, each a
+  // world-popup-like panel with an icon and a label.
+  void AddHiddenPool(int widgets) {
+    engine::GameObject& pool = engine.scene().CreateObject("Pool", &canvas->transform());
+    engine::RequireRectTransform(pool);
+    for (int i = 0; i < widgets; ++i) {
+      engine::GameObject& popup = engine.scene().CreateObject("Popup", &pool.transform());
+      engine::RequireRectTransform(popup).SetSizeDelta({300, 120});
+      popup.AddComponent<engine::Image>();
+      engine::GameObject& label = engine.scene().CreateObject("Label", &popup.transform());
+      auto& text = label.AddComponent<engine::Text>();
+      text.SetFont(font.get());
+      text.SetText("+" + std::to_string(i));
+      popup.SetActive(false);
+    }
+  }
+  engine::Text& firstLabel() { return *engine.scene().Find("Label")->GetComponent<engine::Text>(); }
+
   engine::Engine engine;
   std::unique_ptr<engine::Font> font;
   engine::Canvas* canvas;
@@ -95,6 +116,44 @@ void BM_HudMeshPerFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HudMeshPerFrame)->Arg(10)->Arg(50);
+
+// A frame of the 10-panel HUD: layout, collection and mesh. Arguments: hidden pooled widgets
+// beside the HUD (0 or 2000), and whether one label's text changes every frame.
+void BM_HudFrame(benchmark::State& state) {
+  Hud hud(10);
+  if (state.range(0) > 0) hud.AddHiddenPool(static_cast<int>(state.range(0)));
+  const bool changing = state.range(1) != 0;
+  engine::Text& label = hud.firstLabel();
+  const std::string texts[2] = {"speed +0", "speed +1"};
+  std::vector<engine::Canvas*> canvases;
+  engine::CanvasContent content;
+  engine::UiMesh mesh;
+  std::vector<engine::UiLocalVertex> scratch;
+  int frame = 0;
+  std::int64_t laidOut = 0;
+  auto step = [&] {
+    if (changing) label.SetText(texts[++frame % 2]);
+    engine::LayOutRootCanvases(hud.engine, hud.camera, canvases);
+    laidOut += hud.canvas->laidOutLastPass();
+    content.Collect(*hud.canvas, nullptr);
+    engine::BuildCanvasMesh(content, mesh, scratch);
+  };
+  step();  // first frame lays everything out and sizes the buffers
+  step();
+  laidOut = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const bench::AllocationScope scope;
+    step();
+    allocations += scope.Count();
+    benchmark::DoNotOptimize(mesh.vertices.data());
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["laid_out_per_frame"] = static_cast<double>(laidOut) / iterations;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+  state.counters["vertices"] = static_cast<double>(mesh.vertices.size());
+}
+BENCHMARK(BM_HudFrame)->ArgNames({"hidden", "changing"})->Args({0, 0})->Args({2000, 0})->Args({0, 1})->Args({2000, 1});
 
 // A tap on the HUD: the press frame and the release frame, each hit-testing the whole HUD.
 void BM_TapRouting(benchmark::State& state) {

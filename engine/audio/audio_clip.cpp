@@ -1,29 +1,33 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/audio/audio_format.h"
+#include "engine/audio/mixer_chunk.h"
 #include "engine/audio/resample.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
-Mix_Chunk ChunkOf(std::span<const std::int16_t> samples) {
-  Mix_Chunk chunk{};
-  chunk.allocated = 0;
+std::unique_ptr<Mix_Chunk> ChunkOf(std::span<const std::int16_t> samples) {
+  auto chunk = std::make_unique<Mix_Chunk>();
+  chunk->allocated = 0;
   // The mixer only reads chunk data; its API is not const-correct.
-  chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
-  chunk.alen = static_cast<Uint32>(samples.size_bytes());
-  chunk.volume = MIX_MAX_VOLUME;
+  chunk->abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+  chunk->alen = static_cast<Uint32>(samples.size_bytes());
+  chunk->volume = MIX_MAX_VOLUME;
   return chunk;
 }
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> stereoFrames)
     : name_(std::move(name)), samples_(std::move(stereoFrames)), chunk_(ChunkOf(samples_)) {}
+
+AudioClip::~AudioClip() = default;
 
 float AudioClip::length() const {
   return static_cast<float>(frameCount()) / static_cast<float>(audio_format::kSampleRate);

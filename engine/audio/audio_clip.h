@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+struct Mix_Chunk;
 
 namespace engine {
 
@@ -23,6 +23,7 @@ class AudioClip {
   AudioClip(std::string name, std::vector<std::int16_t> stereoFrames);
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
 
   const std::string& name() const { return name_; }
   std::span<const std::int16_t> samples() const { return samples_; }  // interleaved left, right
@@ -30,15 +31,12 @@ class AudioClip {
   float length() const;  // seconds
 
   // The mixer's view of the samples.
-  Mix_Chunk* chunk() const { return &chunk_; }
+  Mix_Chunk* chunk() const { return chunk_.get(); }
 
  private:
   std::string name_;
   std::vector<std::int16_t> samples_;
-  mutable Mix_Chunk chunk_{};
+  std::unique_ptr<Mix_Chunk> chunk_;
 };
-
-// Points a mixer chunk at samples owned elsewhere (the mixer will not free them).
-Mix_Chunk ChunkOf(std::span<const std::int16_t> samples);
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_mixer.h>
+
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer_chunk.h"
 #include "engine/audio/resample.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,7 +21,12 @@ bool IsUnitPitch(float pitch) { return std::abs(pitch - 1.0f) < 1e-3f; }
 
 }  // namespace
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() {
+  Stop();
+  if (system_ != nullptr) system_->ReleaseOneShotsOf(*this);
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
@@ -42,8 +50,27 @@ void AudioSource::OnEnable() { system_ = scene().engine().GetSystem<AudioSystem>
 
 void AudioSource::OnDisable() {
   Stop();
+  if (system_ != nullptr) system_->ReleaseOneShotsOf(*this);
   system_ = nullptr;
 }
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+  if (system_ == nullptr || !system_->isOpen()) return;
+  if (clip == nullptr) {
+    Log::Warning("AudioSource : PlayOneShot : \"{}\" was given no clip", gameObject().name());
+    return;
+  }
+  Mix_Chunk* chunk = clip->chunk();
+  const int channel = system_->AcquireOneShotChannel(*this, std::move(clip), volumeScale);
+  if (channel < 0) return;
+  system_->ApplyMix(channel, *this);
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    Log::Warning("AudioSource : PlayOneShot : \"{}\": {}", gameObject().name(), Mix_GetError());
+    system_->ReleaseChannel(channel);
+  }
+}
+
+int AudioSource::playingOneShots() const { return system_ != nullptr ? system_->oneShotCount(*this) : 0; }
 
 void AudioSource::Play() {
   if (system_ == nullptr || !system_->isOpen()) return;
@@ -98,11 +125,11 @@ Mix_Chunk* AudioSource::PreparedChunk() {
   if (IsUnitPitch(pitch_)) return clip_->chunk();
   if (pitchedClip_ != clip_.get() || pitchedAt_ != pitch_) {
     ResampleStereo(clip_->samples(), pitch_, pitched_);
-    pitchedChunk_ = ChunkOf(pitched_);
+    pitchedChunk_ = ChunkOf(pitched_);  // once per clip and pitch change
     pitchedClip_ = clip_.get();
     pitchedAt_ = pitch_;
   }
-  return &pitchedChunk_;
+  return pitchedChunk_.get();
 }
 
 }  // namespace engine

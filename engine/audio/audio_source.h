@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/spatial_mix.h"
 #include "engine/core/component.h"
 
@@ -15,15 +14,16 @@ namespace engine {
 
 class AudioSystem;
 
-// Plays a clip on one channel of the AudioSystem. Volume, mute and the spatial settings follow
-// the source every frame while it plays; pitch and loop take effect at the next Play. Pitch
-// resamples the clip, so it changes both the tone and the length (2 = an octave up, half as long).
-// Disabling or destroying the source stops it.
+// Plays a clip on one channel of the AudioSystem, and one-shots beside it. Volume, mute, the bus
+// and the spatial settings follow the source every frame while it plays; pitch and loop take
+// effect at the next Play. Pitch resamples the clip, so it changes both the tone and the length
+// (2 = an octave up, half as long). Disabling or destroying the source stops it and its one-shots.
 class AudioSource : public Component {
  public:
   static constexpr float kMinPitch = 0.1f;
   static constexpr float kMaxPitch = 3.0f;
 
+  AudioSource();
   ~AudioSource() override;
 
   void SetClip(std::shared_ptr<const AudioClip> clip);  // stops a playing sound
@@ -43,9 +43,16 @@ class AudioSource : public Component {
   void SetMaxDistance(float distance);
   float maxDistance() const { return settings_.maxDistance; }
 
+  AudioBus bus() const { return bus_; }
+  void SetBus(AudioBus bus) { bus_ = bus; }
+
   // Starts the clip from its beginning (restarting it when already playing).
   void Play();
   void Stop();
+  // Plays a clip once on a channel of its own, over whatever the source already plays (several
+  // overlap), at pitch 1 and the source's volume times volumeScale; Stop leaves one-shots alone.
+  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
+  int playingOneShots() const;
   bool isPlaying() const;
   // The mixer channel it plays on, -1 while it has none.
   int channel() const { return channel_; }
@@ -67,12 +74,13 @@ class AudioSource : public Component {
   float pitch_ = 1;
   bool loop_ = false;
   bool mute_ = false;
+  AudioBus bus_ = AudioBus::Effects;
   int channel_ = -1;
   AudioSystem* system_ = nullptr;
 
   // The clip resampled for a pitch other than 1, kept until clip or pitch change.
   std::vector<std::int16_t> pitched_;
-  Mix_Chunk pitchedChunk_{};
+  std::unique_ptr<Mix_Chunk> pitchedChunk_;
   const AudioClip* pitchedClip_ = nullptr;
   float pitchedAt_ = 0;
 };

@@ -29,9 +29,9 @@ AudioSystem::AudioSystem(AudioSettings settings) {
     Log::Error("AudioSystem : even the dummy audio driver failed; sounds will not play");
     return;
   }
-  owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))), nullptr);
+  channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))));
   listeners_.reserve(2);
-  Log::Info("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, owners_.size());
+  Log::Info("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, channels_.size());
 }
 
 AudioSystem::~AudioSystem() { Close(); }
@@ -68,19 +68,41 @@ void AudioSystem::Close() {
 }
 
 int AudioSystem::playingCount() const {
-  return static_cast<int>(std::count_if(owners_.begin(), owners_.end(), [](AudioSource* owner) { return owner != nullptr; }));
+  return static_cast<int>(
+      std::count_if(channels_.begin(), channels_.end(), [](const Channel& channel) { return channel.source != nullptr; }));
+}
+
+int AudioSystem::oneShotCount(const AudioSource& source) const {
+  return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [&](const Channel& channel) {
+    return channel.source == &source && channel.oneShot;
+  }));
+}
+
+void AudioSystem::SetMasterVolume(float volume) { master_.volume = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) { Bus(bus).volume = std::clamp(volume, 0.0f, 1.0f); }
+
+float AudioSystem::BusGain(AudioBus bus) const {
+  const BusState& state = Bus(bus);
+  if (master_.mute || state.mute) return 0;
+  return master_.volume * state.volume;
+}
+
+// A channel whose sound ended since the last frame is free once the system notices.
+void AudioSystem::Free(std::size_t channel) {
+  Channel& entry = channels_[channel];
+  if (!entry.oneShot && entry.source != nullptr) entry.source->ChannelFinished();
+  entry = Channel{};
 }
 
 void AudioSystem::OnRender() {
-  for (std::size_t channel = 0; channel < owners_.size(); ++channel) {
-    AudioSource* owner = owners_[channel];
-    if (owner == nullptr) continue;
+  for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+    if (channels_[channel].source == nullptr) continue;
     if (Mix_Playing(static_cast<int>(channel)) == 0) {
-      owner->ChannelFinished();
-      owners_[channel] = nullptr;
+      Free(channel);
       continue;
     }
-    ApplyMix(static_cast<int>(channel), *owner);
+    ApplyMix(static_cast<int>(channel), *channels_[channel].source);
   }
 }
 
@@ -90,31 +112,47 @@ void AudioSystem::AddListener(AudioListener& listener) {
 
 void AudioSystem::RemoveListener(AudioListener& listener) { std::erase(listeners_, &listener); }
 
-int AudioSystem::AcquireChannel(AudioSource& source) {
+int AudioSystem::FreeChannel() {
   if (!open_) return -1;
-  for (std::size_t channel = 0; channel < owners_.size(); ++channel) {
-    // A channel whose sound ended since the last frame is free once the system notices.
-    if (owners_[channel] != nullptr && Mix_Playing(static_cast<int>(channel)) == 0) {
-      owners_[channel]->ChannelFinished();
-      owners_[channel] = nullptr;
-    }
-    if (owners_[channel] == nullptr) {
-      owners_[channel] = &source;
+  for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+    if (channels_[channel].source != nullptr && Mix_Playing(static_cast<int>(channel)) == 0) Free(channel);
+    if (channels_[channel].source == nullptr) {
       warnedPoolFull_ = false;
       return static_cast<int>(channel);
     }
   }
   if (!warnedPoolFull_) {
-    Log::Warning("AudioSystem : all {} channels are playing; further sounds are dropped until one ends", owners_.size());
+    Log::Warning("AudioSystem : all {} channels are playing; further sounds are dropped until one ends",
+                 channels_.size());
     warnedPoolFull_ = true;
   }
   return -1;
 }
 
+int AudioSystem::AcquireChannel(AudioSource& source) {
+  const int channel = FreeChannel();
+  if (channel >= 0) channels_[static_cast<std::size_t>(channel)] = Channel{&source, false, 1, nullptr};
+  return channel;
+}
+
+int AudioSystem::AcquireOneShotChannel(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+  const int channel = FreeChannel();
+  if (channel >= 0) {
+    channels_[static_cast<std::size_t>(channel)] = Channel{&source, true, std::max(0.0f, volumeScale), std::move(clip)};
+  }
+  return channel;
+}
+
 void AudioSystem::ReleaseChannel(int channel) {
   if (channel < 0 || channel >= channelCount()) return;
   Mix_HaltChannel(channel);
-  owners_[static_cast<std::size_t>(channel)] = nullptr;
+  channels_[static_cast<std::size_t>(channel)] = Channel{};
+}
+
+void AudioSystem::ReleaseOneShotsOf(const AudioSource& source) {
+  for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+    if (channels_[channel].source == &source && channels_[channel].oneShot) ReleaseChannel(static_cast<int>(channel));
+  }
 }
 
 void AudioSystem::ApplyMix(int channel, const AudioSource& source) {
@@ -123,7 +161,8 @@ void AudioSystem::ApplyMix(int channel, const AudioSource& source) {
     warnedNoListener_ = true;
   }
   const SpatialMix mix = source.currentMix();
-  Mix_Volume(channel, ToByte(mix.gain, MIX_MAX_VOLUME));
+  const float scale = channels_[static_cast<std::size_t>(channel)].volumeScale;
+  Mix_Volume(channel, ToByte(mix.gain * scale * BusGain(source.bus()), MIX_MAX_VOLUME));
   Mix_SetPanning(channel, ToByte(mix.left, 255), ToByte(mix.right, 255));
 }
 

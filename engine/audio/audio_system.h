@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,13 @@
 
 namespace engine {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
+
+// Every source plays on one bus; both buses go through the master bus. The settings screen drives
+// their volumes and mutes.
+enum class AudioBus { Music, Effects };
 
 struct AudioSettings {
   // Headless runs and tests: SDL's "dummy" driver, which plays in real time to nowhere.
@@ -18,8 +25,9 @@ struct AudioSettings {
 };
 
 // Opens the mixer (falling back to the dummy driver when no device can be opened), hands out the
-// fixed pool of mixer channels to the sources that play, and after every LateUpdate sets each
-// playing channel's volume and panning from its source and the listener.
+// fixed pool of mixer channels to the sources that play (a source's clip and its overlapping
+// one-shots), and after every LateUpdate sets each playing channel's volume and panning from its
+// source, its bus and the master bus, and the listener.
 class AudioSystem : public FrameSystem {
  public:
   explicit AudioSystem(AudioSettings settings = {});
@@ -30,10 +38,22 @@ class AudioSystem : public FrameSystem {
   // False only when even the dummy driver failed; sources then stay silent and never play.
   bool isOpen() const { return open_; }
   const std::string& driver() const { return driver_; }
-  int channelCount() const { return static_cast<int>(owners_.size()); }
+  int channelCount() const { return static_cast<int>(channels_.size()); }
   int playingCount() const;
 
   void OnRender() override;
+
+  // Volumes 0..1; a muted bus keeps its volume for when it is unmuted.
+  float masterVolume() const { return master_.volume; }
+  void SetMasterVolume(float volume);
+  bool masterMute() const { return master_.mute; }
+  void SetMasterMute(bool mute) { master_.mute = mute; }
+  float busVolume(AudioBus bus) const { return Bus(bus).volume; }
+  void SetBusVolume(AudioBus bus, float volume);
+  bool busMute(AudioBus bus) const { return Bus(bus).mute; }
+  void SetBusMute(AudioBus bus, bool mute) { Bus(bus).mute = mute; }
+  // What a sound on the bus is multiplied by: bus volume times master volume, 0 when either is muted.
+  float BusGain(AudioBus bus) const;
 
   // The first enabled listener, or none.
   AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
@@ -41,22 +61,43 @@ class AudioSystem : public FrameSystem {
   void RemoveListener(AudioListener& listener);
 
   // For AudioSource: a free channel (or -1 when all are busy), given back when the source stops
-  // or the system sees the channel has finished.
+  // or the system sees the channel has finished. A one-shot channel keeps its clip alive while it
+  // plays and scales the source's volume.
   int AcquireChannel(AudioSource& source);
+  int AcquireOneShotChannel(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale);
   void ReleaseChannel(int channel);
+  void ReleaseOneShotsOf(const AudioSource& source);
+  int oneShotCount(const AudioSource& source) const;
   // Sets the channel's volume and panning from its source.
   void ApplyMix(int channel, const AudioSource& source);
 
  private:
+  struct BusState {
+    float volume = 1;
+    bool mute = false;
+  };
+  struct Channel {
+    AudioSource* source = nullptr;
+    bool oneShot = false;
+    float volumeScale = 1;
+    std::shared_ptr<const AudioClip> clip;  // one-shots only
+  };
+
   bool Open(bool dummy);
   void Close();
+  int FreeChannel();
+  void Free(std::size_t channel);
+  BusState& Bus(AudioBus bus) { return buses_[static_cast<std::size_t>(bus)]; }
+  const BusState& Bus(AudioBus bus) const { return buses_[static_cast<std::size_t>(bus)]; }
 
   bool open_ = false;
   bool subsystemStarted_ = false;
   bool warnedPoolFull_ = false;
   bool warnedNoListener_ = false;
   std::string driver_;
-  std::vector<AudioSource*> owners_;  // per mixer channel
+  std::vector<Channel> channels_;  // per mixer channel
+  BusState master_;
+  std::array<BusState, 2> buses_{};
   std::vector<AudioListener*> listeners_;
 };
 

@@ -38,6 +38,8 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Its object was attached to another parent, or moved to another place among its siblings.
+  virtual void OnTransformParentChanged() {}
 
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}

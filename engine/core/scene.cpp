@@ -125,6 +125,9 @@ static bool RemoveFromList(std::vector<Component*>& list, Component& component) 
 }
 
 void Scene::OnParentChanged(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    if (object.components_[i]->live_) object.components_[i]->OnTransformParentChanged();
+  }
   const Transform* parent = object.transform().parent();
   if (!object.destroying_ && !(parent && parent->gameObject().destroying_)) return;
   // Joining a hierarchy that is going, or leaving one: it goes, on its own if need be, so its hooks run.

@@ -65,6 +65,7 @@ void Transform::SetSiblingIndex(int index) {
   Transform* parent = parent_;
   Detach();
   Attach(parent, index);
+  owner_->OnParentChanged();  // a new place among its siblings: the order things draw in
 }
 
 void Transform::SetAsLastSibling() {

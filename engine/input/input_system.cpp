@@ -122,7 +122,7 @@ void InputSystem::HandleControllerAdded(int deviceIndex) {
   Log::Info("InputSystem : gamepad \"{}\" connected", SDL_GameControllerName(gamepad_) ? SDL_GameControllerName(gamepad_) : "");
 }
 
-void InputSystem::HandleControllerRemoved(SDL_JoystickID instanceId) {
+void InputSystem::HandleControllerRemoved(std::int32_t instanceId) {
   if (gamepad_ == nullptr || instanceId != gamepadId_) return;
   CloseGamepad();
   state_.SetGamepadLeftStick(glm::vec2(0));

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <SDL_events.h>
-#include <SDL_gamecontroller.h>
 #include <glm/glm.hpp>
+
+#include <cstdint>
 
 #include <vector>
 
 #include "engine/core/frame_system.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/input_state.h"
+
+struct SDL_ControllerAxisEvent;
+struct SDL_KeyboardEvent;
+struct _SDL_GameController;
+union SDL_Event;
 
 namespace engine {
 
@@ -52,7 +57,7 @@ class InputSystem : public FrameSystem {
   glm::vec2 FromNormalised(float x, float y) const;
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleControllerAdded(int deviceIndex);
-  void HandleControllerRemoved(SDL_JoystickID instanceId);
+  void HandleControllerRemoved(std::int32_t instanceId);  // an SDL_JoystickID
   void HandleControllerAxis(const SDL_ControllerAxisEvent& axis);
   void CloseGamepad();
 
@@ -62,8 +67,8 @@ class InputSystem : public FrameSystem {
   glm::ivec2 screenSize_{0};
   bool leftShift_ = false, rightShift_ = false, leftCtrl_ = false, rightCtrl_ = false;
   bool gamepadsEnabled_ = false;
-  SDL_GameController* gamepad_ = nullptr;
-  SDL_JoystickID gamepadId_ = -1;
+  _SDL_GameController* gamepad_ = nullptr;  // SDL_GameController
+  std::int32_t gamepadId_ = -1;
   glm::vec2 gamepadRaw_{0};
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -56,14 +55,6 @@ glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, f
     velocity = glm::vec3(0);
   }
   return out;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
-  return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
-}
-
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float maxSpeed) {
-  return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include <limits>
-
 namespace engine {
 
 // Critically damped spring from current towards target, reaching it in about smoothTime seconds
@@ -12,11 +10,5 @@ namespace engine {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float maxSpeed,
                      float deltaTime);
-
-// The same over the current frame's scaled deltaTime.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed = std::numeric_limits<float>::infinity());
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
-                     float maxSpeed = std::numeric_limits<float>::infinity());
 
 }  // namespace engine

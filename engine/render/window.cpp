@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"

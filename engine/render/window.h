@@ -1,12 +1,15 @@
 #pragma once
 
-#include <SDL.h>
 #include <glm/glm.hpp>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
 
 namespace engine {
 
@@ -46,14 +49,14 @@ class Window {
   void SetFocusListener(FocusListener listener) { focusListener_ = std::move(listener); }
 
   SDL_Window* handle() const { return window_; }
-  SDL_GLContext glContext() const { return context_; }
+  void* glContext() const { return context_; }  // an SDL_GLContext
 
  private:
-  Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
   void HandleWindowEvent(const SDL_WindowEvent& event);
 
   SDL_Window* window_;
-  SDL_GLContext context_;
+  void* context_;
   std::vector<std::pair<int, EventListener>> listeners_;
   int nextListenerId_ = 1;
   FocusListener focusListener_;

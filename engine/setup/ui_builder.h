@@ -24,17 +24,16 @@ class UiBuilder {
 
   Scene& scene() const { return *scene_; }
 
-  RectTransform& Place(std::string_view name, Transform& parent, glm::vec2 anchor,
-                               glm::vec2 position, glm::vec2 size) const;
+  RectTransform& Place(std::string_view name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) const;
   // A sprite of the registry, or a plain rectangle for an empty sprite name.
-  Image& Icon(std::string_view name, Transform& parent, std::string_view sprite, glm::vec2 anchor,
-                      glm::vec2 position, glm::vec2 size, glm::vec4 color = glm::vec4(1)) const;
+  Image& Icon(std::string_view name, Transform& parent, std::string_view sprite, glm::vec2 anchor, glm::vec2 position,
+              glm::vec2 size, glm::vec4 color = glm::vec4(1)) const;
   // A rounded panel that keeps its corners at any size.
-  Image& Panel(std::string_view name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size, glm::vec4 color) const;
-  Text& Label(std::string_view name, Transform& parent, std::string_view text, float fontSize,
-                      glm::vec2 position, glm::vec2 box, glm::vec4 color = glm::vec4(1),
-                      Alignment alignment = Alignment::MiddleCenter) const;
+  Image& Panel(std::string_view name, Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+               glm::vec4 color) const;
+  Text& Label(std::string_view name, Transform& parent, std::string_view text, float fontSize, glm::vec2 position,
+              glm::vec2 box, glm::vec4 color = glm::vec4(1), Alignment alignment = Alignment::MiddleCenter) const;
 
  private:
   Scene* scene_;

@@ -65,7 +65,7 @@ void Canvas::UpdateLayout(const UiCamera& camera) {
     if (faceCamera_ && glm::dot(camera.forward, camera.forward) > 0) transform().SetForward(camera.forward);
   }
   RunLayoutGroups(transform());
-  root.ApplyLayout();
+  laidOutLastPass_ = root.LayOutIfDirty();
 }
 
 }  // namespace engine

@@ -60,6 +60,8 @@ class Canvas final : public Component {
   // Sizes and scales a screen canvas to the viewport (or turns a world canvas), then lays out
   // every element below it.
   void UpdateLayout(const UiCamera& camera);
+  // Elements the last layout placed: none when nothing changed since the one before.
+  int laidOutLastPass() const { return laidOutLastPass_; }
   static float ScaleFactorFor(glm::vec2 viewport, glm::vec2 reference, float matchWidthOrHeight);
 
   // Enabled root canvases and nested ones alike, in the order they were enabled: of the current
@@ -78,6 +80,7 @@ class Canvas final : public Component {
   float matchWidthOrHeight_ = 0;
   float scaleFactor_ = 1;
   int sortingOrder_ = 0;
+  int laidOutLastPass_ = 0;
   bool faceCamera_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -11,14 +12,26 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/shadow.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
 void CanvasContent::Collect(Canvas& canvas, const UiCamera* camera) {
+  camera_ = camera;
+  const std::uint64_t version = canvas.scene().engine().service<UiStructure>().version;
+  walked_ = collected_ != &canvas || collectedVersion_ != version;
+  if (!walked_) {
+    // The same elements in the same order; only where the masks are may have changed.
+    clips_.clear();
+    for (const ClipSource& source : clipSources_) PushClip(*source.rect, source.parent);
+    return;
+  }
   items_.clear();
   clips_.clear();
-  camera_ = camera;
+  clipSources_.clear();
   Visit(canvas.transform(), 1.0f, -1, true);
+  collected_ = &canvas;
+  collectedVersion_ = version;
 }
 
 void CanvasContent::Visit(Transform& transform, float alpha, int clip, bool blocksRaycasts) {
@@ -56,7 +69,10 @@ void CanvasContent::Visit(Transform& transform, float alpha, int clip, bool bloc
   if (graphic && graphic->enabled()) {
     items_.push_back({graphic, alpha, clip, blocksRaycasts, shadow && shadow->enabled() ? shadow : nullptr});
   }
-  if (mask && mask->enabled() && rect) clip = PushClip(*rect, clip);
+  if (mask && mask->enabled() && rect) {
+    clipSources_.push_back({rect, clip});
+    clip = PushClip(*rect, clip);
+  }
   for (int i = 0; i < transform.childCount(); ++i) Visit(*transform.GetChild(i), alpha, clip, blocksRaycasts);
 }
 
@@ -74,6 +90,14 @@ int CanvasContent::PushClip(const RectTransform& rect, int parentClip) {
   high = glm::max(high, low);
   clips_.push_back({low, high - low});
   return static_cast<int>(clips_.size()) - 1;
+}
+
+CanvasContent& CanvasContents::For(Canvas& canvas) {
+  for (Entry& entry : entries_) {
+    if (entry.canvas == &canvas) return *entry.content;
+  }
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.canvas; });
+  return *entries_.emplace_back(Entry{&canvas, std::make_unique<CanvasContent>()}).content;
 }
 
 }  // namespace engine

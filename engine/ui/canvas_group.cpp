@@ -6,7 +6,24 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = glm::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha = glm::clamp(alpha, 0.0f, 1.0f);
+  if (alpha_ == alpha) return;
+  alpha_ = alpha;
+  MarkUiStructureChanged(*this);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  if (blocksRaycasts_ == blocks) return;
+  blocksRaycasts_ = blocks;
+  MarkUiStructureChanged(*this);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  if (ignoreParentGroups_ == ignore) return;
+  ignoreParentGroups_ = ignore;
+  MarkUiStructureChanged(*this);
+}
 
 GroupState EffectiveGroupState(const GameObject& object) {
   GroupState state;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
@@ -14,10 +15,13 @@ class CanvasGroup final : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks);
   // Stops the effect of groups further up.
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore);
+
+  void OnEnable() override { MarkUiStructureChanged(*this); }
+  void OnDisable() override { MarkUiStructureChanged(*this); }
 
  private:
   float alpha_ = 1;

@@ -58,11 +58,12 @@ UiEventSystem::Hit UiEventSystem::Raycast(glm::vec2 screenPoint) {
   if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, *worldCamera_, canvases_);
   for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
     const UiCamera* camera = CanvasCamera(*canvas, *worldCamera_);
-    content_.Collect(**canvas, camera);
-    const auto& items = content_.items();
+    CanvasContent& content = contents_.For(**canvas);
+    content.Collect(**canvas, camera);
+    const auto& items = content.items();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
       if (!item->graphic->raycastTarget() || !item->blocksRaycasts) continue;
-      if (item->clip >= 0 && !content_.clips()[static_cast<std::size_t>(item->clip)].Contains(screenPoint)) continue;
+      if (item->clip >= 0 && !content.clips()[static_cast<std::size_t>(item->clip)].Contains(screenPoint)) continue;
       glm::vec2 local;
       if (ScreenPointToLocalPointInRectangle(item->graphic->rectTransform(), screenPoint, camera, local) &&
           item->graphic->Raycast(local)) {

@@ -69,7 +69,7 @@ class UiEventSystem final : public FrameSystem {
   bool dragging_ = false;
   bool pressBeganOnUi_ = false;
   std::vector<Canvas*> canvases_;
-  CanvasContent content_;
+  CanvasContents contents_;
 };
 
 }  // namespace engine

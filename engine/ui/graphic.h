@@ -6,8 +6,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ class Graphic : public Component {
   virtual bool Raycast(glm::vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
 
   void Awake() override { RequireRectTransform(gameObject()); }
+  void OnEnable() override { MarkUiStructureChanged(*this); }
+  void OnDisable() override { MarkUiStructureChanged(*this); }
 
  protected:
   glm::vec4 vertexColor() const { return color_ * stateTint_; }

@@ -136,6 +136,9 @@ void LayoutGroup::Arrange() {
 
 void RunLayoutGroups(Transform& root) {
   if (!root.gameObject().activeInHierarchy()) return;
+  // Clean subtrees keep their layout: nothing in them changed since it was made.
+  const auto* rect = root.gameObject().GetComponent<RectTransform>();
+  if (rect && !rect->layoutDirty() && !rect->childLayoutDirty()) return;
   if (auto* fitter = root.gameObject().GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
   if (auto* group = root.gameObject().GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
   for (int i = 0; i < root.childCount(); ++i) RunLayoutGroups(*root.GetChild(i));

@@ -68,8 +68,8 @@ glm::vec2 PreferredSizeOf(const RectTransform& element);
 glm::vec2 MinSizeOf(const RectTransform& element);
 glm::vec2 FlexibleSizeOf(const RectTransform& element);
 
-// Fits and arranges every enabled content size fitter and layout group below root (root
-// included), parents before children.
+// Fits and arranges the enabled content size fitters and layout groups below root (root
+// included), parents before children, in the subtrees whose rectangles are marked dirty.
 void RunLayoutGroups(Transform& root);
 
 }  // namespace engine

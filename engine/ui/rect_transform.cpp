@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
@@ -13,37 +14,40 @@ RectTransform& RequireRectTransform(GameObject& object) {
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
   SyncFromTransform();
   anchorMin_ = anchor;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
   SyncFromTransform();
   anchorMax_ = anchor;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   SyncFromTransform();
   anchorMin_ = min;
   anchorMax_ = max;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
   SyncFromTransform();
   pivot_ = pivot;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  SyncFromTransform();  // a move of the transform made before this one gives way to it
+  if (anchoredPosition_ == position) return;
   anchoredPosition_ = position;
-  ApplyOwnPosition();  // the children hang off the pivot and do not move relative to it
+  Changed();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
   SyncFromTransform();
+  if (sizeDelta_ == size) return;
   sizeDelta_ = size;
-  ApplyLayout();
+  Changed();
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -56,7 +60,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMin();
   sizeDelta_ -= change;
   anchoredPosition_ += change * (glm::vec2(1) - pivot_);
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
@@ -64,7 +68,7 @@ void RectTransform::SetOffsetMax(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMax();
   sizeDelta_ += change;
   anchoredPosition_ += change * pivot_;
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -73,17 +77,22 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const float parentSize = parent ? parent->rect().size[i] : 0.0f;
   SyncFromTransform();
   sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
-  ApplyLayout();
+  Changed();
 }
 
 void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                               glm::vec2 anchoredPosition, glm::vec2 sizeDelta) {
+  SyncFromTransform();
+  if (anchorMin_ == anchorMin && anchorMax_ == anchorMax && pivot_ == pivot && anchoredPosition_ == anchoredPosition &&
+      sizeDelta_ == sizeDelta) {
+    return;
+  }
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   pivot_ = pivot;
   anchoredPosition_ = anchoredPosition;
   sizeDelta_ = sizeDelta;
-  ApplyLayout();
+  Changed();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -105,6 +114,7 @@ UiRect RectTransform::rect() const {
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  ResolveLayout();
   const UiRect r = rect();
   const Transform& t = transform();
   return {t.TransformPoint({r.min(), 0}), t.TransformPoint({r.min().x, r.max().y, 0}),
@@ -141,13 +151,73 @@ void RectTransform::ApplyOwnPosition() {
   written_ = true;
 }
 
-void RectTransform::ApplyLayout() {
+// The element's own placement follows at once (one transform, cheap, and what re-parenting and
+// world readers expect); its children and the layout groups around it wait for the layout pass.
+void RectTransform::Changed() {
+  ApplyOwnPosition();
+  MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirty() {
+  dirty_ = true;
+  for (RectTransform* up = parentRect(); up && !up->childDirty_; up = up->parentRect()) up->childDirty_ = true;
+}
+
+void RectTransform::OnEnable() {
+  MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
+}
+
+void RectTransform::OnDisable() {
+  // A layout group above lines up its remaining children again.
+  if (RectTransform* parent = parentRect()) parent->MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
+}
+
+void RectTransform::OnTransformParentChanged() {
+  MarkLayoutDirty();
+  MarkUiStructureChanged(*this);
+}
+
+int RectTransform::ApplyLayout() {
   SyncFromTransform();
   ApplyOwnPosition();
+  dirty_ = childDirty_ = false;
+  int placed = 1;
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
-    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->ApplyLayout();
+    GameObject& child = t.GetChild(i)->gameObject();
+    auto* rect = child.GetComponent<RectTransform>();
+    if (!rect) continue;
+    if (child.activeSelf()) {
+      placed += rect->ApplyLayout();
+    } else {
+      rect->dirty_ = true;  // laid out when it becomes active
+    }
   }
+  return placed;
+}
+
+int RectTransform::LayOutIfDirty() {
+  if (dirty_) return ApplyLayout();
+  if (!childDirty_) return 0;
+  childDirty_ = false;
+  int placed = 0;
+  const Transform& t = transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    GameObject& child = t.GetChild(i)->gameObject();
+    if (!child.activeSelf()) continue;  // a hidden child keeps its mark for when it shows
+    if (auto* rect = child.GetComponent<RectTransform>()) placed += rect->LayOutIfDirty();
+  }
+  return placed;
+}
+
+void RectTransform::ResolveLayout() const {
+  RectTransform* highest = nullptr;
+  for (RectTransform* at = const_cast<RectTransform*>(this); at; at = at->parentRect()) {
+    if (at->dirty_) highest = at;
+  }
+  if (highest) highest->ApplyLayout();
 }
 
 }  // namespace engine

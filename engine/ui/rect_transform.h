@@ -34,6 +34,12 @@ enum class RectAxis { Horizontal, Vertical };
 // of the parent rectangle; the element's pivot sits at the anchor reference point (the anchors
 // interpolated by the pivot) plus anchoredPosition; its size is the anchors' span plus sizeDelta.
 // It drives the x and y of its object's local position; scale and rotation stay the transform's.
+//
+// Setters place the element's own transform and mark it dirty instead of laying out its subtree
+// at once; its canvas lays out the dirty parts of the active tree once per frame (nothing, when
+// nothing changed), and reading the world corners lays out what they depend on first. Becoming active, going inactive (for its parent's
+// layout group) and changing parent mark it too; after changing a LayoutElement's or a
+// LayoutGroup's fields, call MarkLayoutDirty on its rectangle.
 class RectTransform final : public Component {
  public:
   glm::vec2 anchorMin() const { return anchorMin_; }
@@ -70,10 +76,24 @@ class RectTransform final : public Component {
   // The nearest canvas up the hierarchy, this object included.
   Canvas* canvas() const;
 
-  // Writes the laid-out local position of this element and of every element below it.
-  void ApplyLayout();
+  // Writes the laid-out local position of this element and of every active element below it;
+  // returns how many elements it placed.
+  int ApplyLayout();
+  // Lays out the dirty parts of this subtree (what is clean is not visited); returns how many
+  // elements it placed.
+  int LayOutIfDirty();
+  void MarkLayoutDirty();
+  bool layoutDirty() const { return dirty_; }
+  bool childLayoutDirty() const { return childDirty_; }  // some element below is dirty
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformParentChanged() override;
 
  private:
+  void Changed();
+  // Lays out from the highest dirty element among this one and its ancestors.
+  void ResolveLayout() const;
   void ApplyOwnPosition();
   glm::vec2 AnchorReference(const RectTransform& parent) const;
   // Takes over a local position that someone else gave the transform since the last layout.
@@ -86,6 +106,8 @@ class RectTransform final : public Component {
   glm::vec2 sizeDelta_{100, 100};
   mutable glm::vec2 writtenPosition_{0};  // the local x, y the layout last gave the transform
   mutable bool written_ = false;
+  bool dirty_ = true;  // its own placement, and so its children's, must be redone
+  bool childDirty_ = false;
   // The parent's rectangle, looked up again when the parent changes.
   mutable const Transform* cachedParent_ = nullptr;
   mutable Ref<RectTransform> cachedParentRect_;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/ui/ui_structure.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class Shadow final : public Component {
  public:
   glm::vec4 effectColor{0, 0, 0, 0.5f};
   glm::vec2 effectDistance{4, -4};  // canvas units
+
+  void OnEnable() override { MarkUiStructureChanged(*this); }
+  void OnDisable() override { MarkUiStructureChanged(*this); }
 };
 
 }  // namespace engine

@@ -12,6 +12,19 @@ void Text::SetText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text);
   ++textVersion_;
+  rectTransform().MarkLayoutDirty();
+}
+
+void Text::SetFont(const Font* font) {
+  if (font_ == font) return;
+  font_ = font;
+  rectTransform().MarkLayoutDirty();
+}
+
+void Text::SetFontSize(float size) {
+  if (fontSize_ == size) return;
+  fontSize_ = size;
+  rectTransform().MarkLayoutDirty();
 }
 
 const Font* Text::font() const { return font_ ? font_ : Font::defaultFont(scene().engine()); }

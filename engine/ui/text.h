@@ -15,14 +15,15 @@ class Font;
 // A text label drawn with a baked font (the default font when none is set). It wraps at its
 // rectangle's width when wrapping is on, and with best fit shrinks its font size (down to the
 // minimum) until the text fits its rectangle. Formatting is the caller's ("{0}" through fmt).
+// Changing the text, font or size marks its rectangle dirty, for the fitters and groups above.
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   const Font* font() const;
-  void SetFont(const Font* font) { font_ = font; }
+  void SetFont(const Font* font);
   float fontSize() const { return fontSize_; }
-  void SetFontSize(float size) { fontSize_ = size; }
+  void SetFontSize(float size);
   Alignment alignment() const { return alignment_; }
   void SetAlignment(Alignment alignment) { alignment_ = alignment; }
   bool wrap() const { return wrap_; }

@@ -167,8 +167,9 @@ void UiRenderer::Render() {
   const glm::mat4 pixels = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -100000.0f, 100000.0f);
   for (Canvas* canvas : canvases_) {
     const UiCamera* canvasCamera = CanvasCamera(canvas, camera_);
-    content_.Collect(*canvas, canvasCamera);
-    BuildCanvasMesh(content_, mesh_, scratch_);
+    CanvasContent& content = contents_.For(*canvas);
+    content.Collect(*canvas, canvasCamera);
+    BuildCanvasMesh(content, mesh_, scratch_);
     if (mesh_.vertices.empty()) continue;
     canvasCamera ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     DrawMesh(BufferFor(*canvas), canvasCamera ? camera_.viewProjection : pixels);

@@ -60,7 +60,7 @@ class UiRenderer final : public FrameSystem {
   UiRenderStats stats_;
   std::vector<Canvas*> canvases_;
   std::vector<CanvasBuffer> buffers_;
-  CanvasContent content_;
+  CanvasContents contents_;
   UiMesh mesh_;
   std::vector<UiLocalVertex> scratch_;
   std::shared_ptr<Texture> white_;

@@ -1,14 +1,19 @@
 #include "game/characters/camera_third_person.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/math/interpolation.h"
+#include "engine/math/plane.h"
+#include "engine/math/ray.h"
 #include "engine/math/rotation.h"
 #include "engine/math/smooth_damp.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -185,4 +190,43 @@ bool CameraThirdPerson::CameraContainsPoint(glm::vec3 point) const {
 glm::vec3 CameraThirdPerson::GetPointBetween(glm::vec3 a, glm::vec3 b, float spacing) {
   const glm::vec3 d = b - a;
   return glm::dot(d, d) > 0 ? a + glm::normalize(d) * spacing : a;
+}
+
+bool CameraThirdPerson::RandomBetweenPoints(glm::vec3 a, glm::vec3 b, glm::vec3& result) const {
+  result = a + (b - a) * engine::Random::value();
+  if (result.x <= -boundValue || result.x >= boundValue || result.z <= -boundValue || result.z >= boundValue) {
+    return false;
+  }
+  engine::NavMeshHit hit;
+  return engine::NavMesh::SamplePosition(result, hit, 1.0f);
+}
+
+std::vector<glm::vec3> CameraThirdPerson::GetPointsOutsideCamera(glm::vec3 origin, int amount) const {
+  (void)origin;
+  std::vector<glm::vec3> points;
+  if (!_mainCamera || amount <= 0) return points;
+  const glm::vec2 corners[] = {{-0.25f, -0.25f}, {-0.25f, 1.25f}, {1.25f, 1.25f}, {1.25f, -0.25f}, {-0.25f, -0.25f}};
+  const engine::Plane ground(glm::vec3(0, 1, 0), glm::vec3(0));
+  std::array<glm::vec3, 5> loop{};
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const engine::Ray ray = _mainCamera->ViewportPointToRay({corners[i].x, corners[i].y, 1});
+    float enter = 0;
+    ground.Raycast(ray, enter);
+    loop[i] = ray.GetPoint(enter);
+  }
+  float perimeter = 0;
+  for (std::size_t i = 0; i + 1 < loop.size(); ++i) perimeter += glm::length(loop[i + 1] - loop[i]);
+  const float spacing = perimeter / static_cast<float>(amount);
+  if (spacing <= 0) return points;
+  for (std::size_t i = 0; i + 1 < loop.size(); ++i) {
+    const glm::vec3 edge = loop[i + 1] - loop[i];
+    const float length = glm::length(edge);
+    for (float d = 0; d <= length; d += spacing) {
+      const glm::vec3 point = loop[i] + (length > 0 ? edge / length * d : glm::vec3(0));
+      engine::NavMeshHit hit;
+      if (engine::NavMesh::SamplePosition(point, hit, 1.0f)) points.push_back(point);
+      if (static_cast<int>(points.size()) >= amount) return points;
+    }
+  }
+  return points;
 }

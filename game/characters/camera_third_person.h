@@ -77,6 +77,11 @@ class CameraThirdPerson : public engine::Component {
   bool CameraContainsPoint(glm::vec3 point) const;
   static glm::vec3 GetPointOnLine(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * t; }
   static glm::vec3 GetPointBetween(glm::vec3 a, glm::vec3 b, float spacing);
+  // A random point between a and b in `result`; true when it lies within boundValue of the origin
+  // on the ground plane and on walkable ground.
+  bool RandomBetweenPoints(glm::vec3 a, glm::vec3 b, glm::vec3& result) const;
+  // Up to `amount` walkable points along the ground just outside the view, spread evenly.
+  std::vector<glm::vec3> GetPointsOutsideCamera(glm::vec3 origin, int amount) const;
 
  private:
   void RelaxSmoothDamp();

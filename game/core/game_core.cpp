@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -22,12 +23,7 @@
 
 engine::Ref<GameCore> GameCore::_Instance;
 
-GameCore* GameCore::Instance() {
-  if (GameCore* cached = _Instance.Get()) return cached;
-  engine::Engine* current = engine::Engine::CurrentOrNull();
-  _Instance = current ? current->scene().FindFirstObjectOfType<GameCore>() : nullptr;
-  return _Instance.Get();
-}
+GameCore* GameCore::Instance() { return engine::FindCachedInstance(_Instance); }
 
 void GameCore::Configure(const Setup& setup) {
   sceneLoaderPrefab = setup.sceneLoaderPrefab;

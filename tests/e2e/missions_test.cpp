@@ -67,7 +67,9 @@ TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEight
       EXPECT_GE(pieces, 70);
       EXPECT_LE(pieces, 110);
     }
-    if (n == 5) EXPECT_GE(pieces, 500);
+    if (n == 5) {
+      EXPECT_GE(pieces, 500);
+    }
     previous = pieces;
   }
 }

@@ -17,6 +17,7 @@ struct StepCounter : Component {
 };
 
 struct FrameCase {
+  friend void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale; }
   float frameSeconds;
   float timeScale;
   int frames;

@@ -108,6 +108,7 @@ TEST_F(MotorTest, SlidesAlongAWall) {
 }
 
 struct SlopeCase {
+  friend void PrintTo(const SlopeCase& c, std::ostream* out) { *out << c.degrees << " degrees" << (c.climbs ? ", climbed" : ", blocks"); }
   float degrees;
   bool climbs;
 };
@@ -139,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, MotorSlopeTest,
                                            SlopeCase{70, false}, SlopeCase{90, false}));
 
 struct StepCase {
+  friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.height << " high" << (c.climbs ? ", climbed" : ", blocks"); }
   float height;
   bool climbs;
 };
@@ -292,6 +294,7 @@ TEST_F(MotorTest, CapsuleDimensionsReachItsCollider) {
 }
 
 struct TangentCase {
+  friend void PrintTo(const TangentCase& c, std::ostream* out) { *out << "normal (" << c.normal.x << ", " << c.normal.y << ", " << c.normal.z << ")"; }
   glm::vec3 direction;
   glm::vec3 normal;
   glm::vec3 expected;

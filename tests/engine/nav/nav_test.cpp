@@ -26,6 +26,7 @@ class NavTest : public EngineTest {
 };
 
 struct SampleCase {
+  friend void PrintTo(const SampleCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   glm::vec3 source;
   float maxDistance;

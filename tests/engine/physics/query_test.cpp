@@ -37,6 +37,7 @@ class QueryTest : public PhysicsTest {
 };
 
 struct OverlapCase {
+  friend void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   LayerMask mask;
   QueryTriggerInteraction triggers;
@@ -124,6 +125,7 @@ TEST_F(QueryTest, RaycastReportsTheNearestHit) {
 }
 
 struct ClosestCase {
+  friend void PrintTo(const ClosestCase& c, std::ostream* out) { *out << "point (" << c.point.x << ", " << c.point.y << ", " << c.point.z << ")"; }
   glm::vec3 point;
   glm::vec3 expected;
 };

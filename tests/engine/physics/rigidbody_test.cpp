@@ -43,6 +43,7 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
 }
 
 struct ForceCase {
+  friend void PrintTo(const ForceCase& c, std::ostream* out) { *out << "mode " << static_cast<int>(c.mode) << ", mass " << c.mass; }
   ForceMode mode;
   float mass;
   glm::vec3 push;
@@ -90,6 +91,7 @@ class ExplosionTest : public PhysicsTest {
 };
 
 struct BlastCase {
+  friend void PrintTo(const BlastCase& c, std::ostream* out) { *out << "centre (" << c.centre.x << ", " << c.centre.y << ", " << c.centre.z << ")"; }
   glm::vec3 centre;
   float expectedSpeed;  // away from the centre, after one step
 };

@@ -82,6 +82,7 @@ TEST_F(TriggerTest, DynamicBodyFallingThroughAZoneEntersAndLeaves) {
 }
 
 struct Ending {
+  friend void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
   const char* name;
   std::function<void(Scene&, Collider& zone, Collider& visitor)> end;
 };

@@ -1,6 +1,7 @@
 // Pictures drawn by the real renderer in a hidden window (under Xvfb in the test run).
 #include "engine/render/renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 

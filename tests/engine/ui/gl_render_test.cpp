@@ -19,6 +19,7 @@ class UiDrawTest : public GlUiTest {
 };
 
 struct CoverageCase {
+  friend void PrintTo(const CoverageCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   FillMethod method;
   float amount;

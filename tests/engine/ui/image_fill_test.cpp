@@ -31,6 +31,7 @@ glm::vec2 Centroid(const std::vector<UiLocalVertex>& triangles) {
 }
 
 struct FillCase {
+  friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   FillMethod method;
   int origin;

@@ -53,6 +53,7 @@ enum class Gesture { TapOn, ReleaseOutside, DragOutAndBack, PressOutsideReleaseO
                      TapInNonInteractableGroup, TapInGroupThatLetsThrough };
 
 struct ClickCase {
+  friend void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   Gesture gesture;
   int expectedClicks;
@@ -237,6 +238,7 @@ TEST_F(PointerTest, ToggleReportsOnlyRealChanges) {
 }
 
 struct SliderCase {
+  friend void PrintTo(const SliderCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   float min, max;
   bool whole;

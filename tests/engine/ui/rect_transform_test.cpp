@@ -10,6 +10,7 @@ namespace engine::testing {
 namespace {
 
 struct LayoutCase {
+  friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
   const char* name;
   glm::vec2 viewport;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;

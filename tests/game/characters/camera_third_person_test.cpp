@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/rotation.h"
+#include "engine/nav/walkable_area.h"
 #include "engine/render/camera.h"
 #include "game/characters/camera_third_person.h"
 #include "tests/engine/core/engine_fixture.h"
@@ -93,6 +94,23 @@ TEST_F(CameraTest, UpgradeScreenOffsetIsEasedInAndOut) {
   camera->OverrideCameraOffset(camera->offset, 0.5f, false);
   camera->FollowPositionWithOffset(glm::vec3(0));
   EXPECT_LT(glm::length(camera->cameraOffset() - camera->focusOffset), 0.5f) << "smoothly, not at once";
+}
+
+
+TEST_F(CameraTest, PointsOutsideTheViewLieOnWalkableGroundJustOutOfSight) {
+  EXPECT_TRUE(camera->GetPointsOutsideCamera(glm::vec3(0), 0).empty());
+  object.transform().SetPositionAndRotation({0, 14, -10}, engine::Euler(50, 0, 0));
+  scene().CreateObject("Ground").AddComponent<engine::WalkableArea>().AddRectangle({0, 0}, {400, 400}, 0);
+  const std::vector<glm::vec3> points = camera->GetPointsOutsideCamera(glm::vec3(0), 12);
+  ASSERT_EQ(points.size(), 12u);
+  for (const glm::vec3& point : points) {
+    EXPECT_NEAR(point.y, 0, 1e-3f);
+    EXPECT_FALSE(camera->CameraContainsPoint(point)) << point.x << ", " << point.z;
+  }
+  glm::vec3 between{0};
+  EXPECT_TRUE(camera->RandomBetweenPoints({-5, 0, 0}, {5, 0, 0}, between));
+  EXPECT_LE(std::abs(between.x), 5);
+  EXPECT_FALSE(camera->RandomBetweenPoints({50, 0, 0}, {60, 0, 0}, between)) << "outside the bounds";
 }
 
 }  // namespace

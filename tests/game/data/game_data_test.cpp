@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -97,6 +99,7 @@ TEST_F(GameDataTest, PlayerFileKeepsMoneyUpgradesAndValuesButResetsCarriedFields
 }
 
 struct Damage {
+  friend void PrintTo(const Damage& c, std::ostream* out) { *out << c.name; }
   const char* name;
   const char* text;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "game/data/level_data.h"
@@ -88,6 +90,7 @@ TEST(RecordFormat, IntegralNumbersAreAcceptedForFloatMembers) {
 }
 
 struct DamagedText {
+  friend void PrintTo(const DamagedText& c, std::ostream* out) { *out << "names " << c.errorMentions; }
   const char* text;
   const char* errorMentions;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// A mixer chunk pointing at samples owned elsewhere (the mixer will not free them).
+std::unique_ptr<Mix_Chunk> ChunkOf(std::span<const std::int16_t> samples);
+
+}  // namespace engine
