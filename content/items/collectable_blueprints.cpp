@@ -89,7 +89,9 @@ constexpr std::array kMetalShapes{
     DebrisShape{"debris_metal_beam", BeamPiece, "debris_metal", palette::kMetal},
 };
 
-constexpr glm::vec3 kDebrisBox{0.46f, 0.26f, 0.4f};
+// Debris is drawn larger than its modelled size so it reads from the follow camera.
+constexpr float kDebrisScale = 1.4f;
+constexpr glm::vec3 kDebrisBox = glm::vec3(0.46f, 0.26f, 0.4f) * kDebrisScale;
 constexpr glm::vec3 kMoneyBox{0.46f, 0.14f, 0.26f};
 
 // A few soft white puffs spreading low over the ground.
@@ -136,6 +138,7 @@ void BuildDebris(engine::GameObject& root, CollectableType type, const std::arra
   engine::MeshRenderer& model = AddModel(item.visual->gameObject(), shape.mesh, shape.make,
                                          SolidMaterial(root.scene(), shape.material, shape.color));
   model.transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(0.0f, 360.0f), 0));
+  model.transform().SetLocalScale(glm::vec3(kDebrisScale));
 }
 
 void BuildMoney(engine::GameObject& root) {

@@ -68,8 +68,8 @@ void BuildGround(engine::Transform& parent, const LevelFile& level) {
   floor.SetSize({ground.x, 1, ground.y});
   floor.SetCenter({0, -0.5f, 0});
   const glm::vec3 plot{level.plotSize[0], 0.04f, level.plotSize[1]};
-  const glm::vec3 house = Point(level.housePoint);
-  Part(parent, "Plot", BoxMesh(E(parent)), "Ground", Hex(level.plotColor), {house.x, 0.02f, house.z}, plot)
+  Part(parent, "Plot", BoxMesh(E(parent)), "Ground", Hex(level.plotColor),
+       {level.plotCentre[0], 0.02f, level.plotCentre[1]}, plot)
       .GetComponent<engine::MeshRenderer>()
       ->SetCastShadows(false);
 }

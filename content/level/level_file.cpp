@@ -91,6 +91,7 @@ void CheckDestructible(const Checker& check, const DestructibleFile& part, const
 
 void CheckLevelFile(const LevelFile& level, const std::filesystem::path& path) {
   const Checker check(path);
+  check.Numbers(level.plotCentre, 2, "plotCentre");
   check.Positive(level.plotSize, 2, "plotSize");
   check.Positive(level.groundSize, 2, "groundSize");
   check.Colour(level.groundColor, "groundColor");

@@ -158,7 +158,8 @@ struct CarFile {
 
 struct LevelFile {
   std::string title;
-  std::vector<float> plotSize;    // [x, z], the plot's light ground around the house
+  std::vector<float> plotCentre;  // [x, z]
+  std::vector<float> plotSize;    // [x, z], the plot's light ground with the house and the stations
   std::vector<float> groundSize;  // [x, z], the grass around the plot
   std::string groundColor;        // "#rrggbb"
   std::string plotColor;
@@ -174,6 +175,7 @@ struct LevelFile {
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {
     visit("title", self.title);
+    visit("plotCentre", self.plotCentre);
     visit("plotSize", self.plotSize);
     visit("groundSize", self.groundSize);
     visit("groundColor", self.groundColor);

@@ -16,10 +16,11 @@ namespace {
 
 constexpr float kHopPeak = 0.25f;
 constexpr float kHopRest = 0;
+// Every pick-up flight: nominal time 1, speeding up by 10 a second, so it lasts about 0.45 s.
 constexpr float kPickUpTime = 1;
+constexpr float kPickUpDelay = 0.05f;
 constexpr float kPickUpVelocity = 10;
-constexpr float kDirectDelay = 0.05f;
-constexpr float kTouchMaxDelay = 0.1f;
+constexpr float kTouchDelayMax = 0.1f;
 
 }  // namespace
 
@@ -37,15 +38,9 @@ void CollectableItem::Return() {
   isInitialized = false;
 }
 
-void CollectableItem::Collected() {
-  if (baseCollider) baseCollider->SetIsTrigger(false);
-  transform().SetLocalPosition(glm::vec3(0));
-  transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-  HapticManager::HapticMedium();
-  Return();
-}
-
 bool CollectableItem::PickUp(BaseController& controller) {
+  // Two characters touching it in one physics step must not both take it.
+  if (baseCollider && !baseCollider->enabled()) return false;
   if (OnCollect) {
     auto onCollect = std::move(OnCollect);
     OnCollect = nullptr;
@@ -54,31 +49,46 @@ bool CollectableItem::PickUp(BaseController& controller) {
   floatAnimation.Kill();
   HapticManager::HapticMedium();
   EnableCollider(false, false);
-  return controller.AddCollectable(*this, 1);
+  controller.AddCollectable(*this, 1);
+  return true;
 }
 
 void CollectableItem::Collect(BaseController& controller) {
-  PickUp(controller);
-  if (!controller.Stack() || !controller.Stack()->holderParent) return Collected();
-  MoveToTargetVelocity(*controller.Stack()->holderParent, glm::vec3(0), kPickUpTime, kDirectDelay, kPickUpVelocity, 0,
-                       [this] { Collected(); });
+  engine::Transform* holder = controller.Stack() ? controller.Stack()->Holder() : nullptr;
+  if (!PickUp(controller)) return;
+  if (!holder) {
+    Collected();
+    return;
+  }
+  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0, [this] { Collected(); });
 }
 
 void CollectableItem::CollectDirect(BaseController& controller, engine::Transform& target) {
-  PickUp(controller);
-  MoveToTargetDirectVelocity(target, glm::vec3(0), kPickUpTime, kDirectDelay, kPickUpVelocity, 0,
+  if (!PickUp(controller)) return;
+  MoveToTargetDirectVelocity(target, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0,
                              [this] { Collected(); });
 }
 
 void CollectableItem::OnTriggerEnter(engine::Collider& other) {
-  if (!baseCollider || !baseCollider->enabled() || !baseCollider->isTrigger()) return;
-  BaseController* controller = other.gameObject().GetComponent<BaseController>();
+  auto* controller = other.gameObject().GetComponent<BaseController>();
   if (!controller) return;
-  PickUp(*controller);
+  engine::Transform* holder = controller->Stack() ? controller->Stack()->Holder() : nullptr;
+  if (!PickUp(*controller)) return;
   if (type == CollectableType::Money) SFXPool::PlaySFXDelayed(SFXType::Coin, 0.04f);
-  if (!controller->Stack() || !controller->Stack()->holderParent) return Collected();
-  MoveToTargetVelocity(*controller->Stack()->holderParent, glm::vec3(0), kPickUpTime,
-                       engine::Random::Range(0.0f, kTouchMaxDelay), kPickUpVelocity, 1, [this] { Collected(); });
+  if (!holder) {
+    Collected();
+    return;
+  }
+  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, engine::Random::Range(0.0f, kTouchDelayMax),
+                       kPickUpVelocity, 1, [this] { Collected(); });
+}
+
+void CollectableItem::Collected() {
+  if (baseCollider) baseCollider->SetIsTrigger(false);
+  transform().SetLocalPosition(glm::vec3(0));
+  transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  HapticManager::HapticMedium();
+  Return();
 }
 
 }  // namespace ItemSystem

@@ -8,8 +8,10 @@
 class BaseController;
 
 namespace engine {
+class Collider;
 class ParticleSystem;
-}
+class Transform;
+}  // namespace engine
 
 namespace ItemSystem {
 
@@ -32,17 +34,18 @@ class CollectableItem : public BaseItem {
   void InitializeNoAnimation();
   // Back to the collectables pool.
   void Return() override;
+  // Picked up by a character: counted at once, then flies into its stack's anchor.
+  void Collect(BaseController& controller);
+  // Picked up by the collector: counted at once, then flies straight into `target`.
+  void CollectDirect(BaseController& controller, engine::Transform& target);
   // The arrival of every pick-up: collider solid again, model reset, back to the pool.
   void Collected();
-  // Picked up by `controller`: counted at once, then flying to its stack holder.
-  void Collect(BaseController& controller);
-  // Picked up by the collector: counted at once, then flying straight into `target`.
-  void CollectDirect(BaseController& controller, engine::Transform& target);
-  // Money lying as a trigger is picked up by the character that touches it.
+
+  // A character touching a resting item (money at the sell point) picks it up.
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  // The steps every pick-up shares before its flight; false when nobody could count it.
+  // The first steps of every pick-up, up to the counting; false when the item was already taken.
   bool PickUp(BaseController& controller);
 };
 

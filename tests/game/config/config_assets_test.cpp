@@ -20,7 +20,7 @@ TEST(ConfigAssets, TheShippedAssetsLoad) {
   EXPECT_EQ(assets.GameConfig.UpgradeExplosivesPowerData.size() % 5, 0u);
   EXPECT_EQ(assets.GameConfig.UpgradeCollectorPowerData.size() % 5, 0u);
   EXPECT_EQ(assets.SpritesData.NextLevel, "next_mission");
-  EXPECT_EQ(assets.SpritesData.UpgradeCleanerPower, "cleaner_power");
+  EXPECT_EQ(assets.SpritesData.UpgradeCleanerPower, "upgrade_cleaner_power");
   EXPECT_FALSE(assets.levelsData.Levels.empty());
   EXPECT_FALSE(assets.dialoguesData.Quotes.at(0).quotesA.empty());
 }

@@ -31,6 +31,7 @@ namespace blastyard::testing {
 inline content::LevelFile SmallLevel(int absolute, int partialPieces, const std::string& title = "Test") {
   content::LevelFile level;
   level.title = title;
+  level.plotCentre = {0, 4};
   level.plotSize = {10, 10};
   level.groundSize = {40, 40};
   level.groundColor = "#88cc66";

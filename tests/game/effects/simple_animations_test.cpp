@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/line_renderer.h"
+#include "game/effects/play_anim.h"
 #include "game/effects/rotation_animation.h"
 #include "game/effects/scale_animation.h"
 #include "game/ui/circle_line_renderer.h"
@@ -43,6 +47,18 @@ TEST_F(SimpleAnimations, RotationSpinsAboutItsWorldAxis) {
   object.AddComponent<RotationAnimation>().speed = 90;
   Frames(60);
   EXPECT_NEAR(object.transform().eulerAngles().y, 90, 0.5f);
+}
+
+TEST_F(SimpleAnimations, PlayAnimPicksTheAnimatorsVariantAtTheFirstFrame) {
+  engine::GameObject& object = scene().CreateObject("Owner");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddInt("anim");
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.SetController(controller);
+  object.AddComponent<PlayAnim>().type = 3;
+  EXPECT_EQ(animator.GetInteger("anim"), 0);
+  Frames(1);
+  EXPECT_EQ(animator.GetInteger("anim"), 3);
 }
 
 struct RingCase {
