@@ -8,7 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
@@ -268,6 +270,36 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
 void GameCore::ModifyMoney(int value) {
   GameData* data = GameData::Instance();
   data->SetMoney(std::max(0, data->Money() + value));
+}
+
+void GameCore::UpgradePlayerStat(StatType statType) {
+  if (Player) Player->UpgradeStat(statType);
+}
+
+void GameCore::UpgradePlayerWeapon(bool update) {
+  if (Player) Player->UpgradeWeapon(update);
+}
+
+void GameCore::EnableJoystick(bool enable) {
+  if (!joystick) joystick = scene().FindFirstObjectOfType<engine::Joystick>();
+  if (engine::Joystick* stick = joystick.Get()) {
+    stick->gameObject().SetActive(enable);
+    if (!enable) stick->ResetInput();
+  }
+  if (Player) Player->EnableMovement(enable);
+}
+
+bool GameCore::Zoom() {
+  isMagnifierActive = !isMagnifierActive;
+  HapticManager::HapticMedium();
+  if (Camera) {
+    if (isMagnifierActive && Player) {
+      Camera->SetCameraTarget(&Player->transform(), Camera->zoomOffset, 0.5f);
+    } else {
+      Camera->SetCameraTarget(nullptr, 0.1f);
+    }
+  }
+  return isMagnifierActive;
 }
 
 void GameCore::SetGameState(GameState gameState) {

@@ -11,9 +11,11 @@
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
+#include "game/characters/stat_type.h"
 #include "game/items/item_system.h"
 
 namespace engine {
+class Joystick;
 struct Sprite;
 }
 
@@ -76,7 +78,12 @@ class GameCore : public engine::Component {
   void RestartLevel();
   void SaveLevel();
   void ModifyMoney(int value);
+  void UpgradePlayerStat(StatType statType);
+  void UpgradePlayerWeapon(bool update);
+  void EnableJoystick(bool enable);
   void SetGameState(GameState gameState);
+  // Toggles the magnifier: the camera closes in on the player, or lets go. Returns the new state.
+  bool Zoom();
   // The money icon for money; no sprite for the other kinds.
   const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
@@ -110,5 +117,6 @@ class GameCore : public engine::Component {
   int debugLevelNumber = 1;
   const engine::Blueprint* playerPrefab = nullptr;
   int colorGamma = 1;
+  engine::Ref<engine::Joystick> joystick;
   bool playerMissingLogged = false;
 };
