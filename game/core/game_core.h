@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,15 +12,14 @@
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
-#include "game/characters/stat_type.h"
 #include "game/items/item_system.h"
 
 namespace engine {
-class Joystick;
 struct Sprite;
 }
 
 class CameraThirdPerson;
+enum class StatType;
 class PlayerController;
 class Level;
 struct LevelJSON;
@@ -103,6 +103,7 @@ class GameCore : public engine::Component {
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
   void DestroyLevel();
+  void ShowMissionNumber();
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();
@@ -117,6 +118,5 @@ class GameCore : public engine::Component {
   int debugLevelNumber = 1;
   const engine::Blueprint* playerPrefab = nullptr;
   int colorGamma = 1;
-  engine::Ref<engine::Joystick> joystick;
   bool playerMissingLogged = false;
 };
