@@ -3,6 +3,7 @@
 #include "content/characters/follow_camera.h"
 #include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
+#include "content/ui/game_ui_builder.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/setup/ui_builder.h"
 #include "engine/ui/text.h"
+#include "game/core/creative_manager.h"
 #include "game/core/game_core.h"
 #include "game/core/main_core.h"
 #include "game/core/scene_loader.h"
@@ -104,6 +106,8 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   content::effects::AddEffectServices(root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
+  // The interface comes before the game core, which initialises it when it starts.
+  ui::BuildGameUI(scene, &root.transform());
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
   core.AddComponent<MainCore>();
   GameCore::Setup setup;
@@ -116,6 +120,10 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   setup.debugLevelNumber = settings.debugLevel.value_or(1);
   GameCore& gameCore = core.AddComponent<GameCore>();
   gameCore.Configure(setup);
+  if (settings.creative) {
+    scene.CreateObject("CreativeManager", &root.transform()).AddComponent<CreativeManager>().CustomExplosionType =
+        ItemSystem::ExplosiveType::Level1;
+  }
   gameCore.Camera = &followCamera;
 }
 
@@ -127,6 +135,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
 void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
+  ui::RegisterGameUiBlueprints(library);
   library.Register(kLoadSceneName, BuildLoadScene);
   library.Register(kGameSceneName, [settings](engine::GameObject& root) { BuildGameScene(root, settings); });
 }

@@ -27,7 +27,8 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   content::RegisterPlayerBlueprint(engine.blueprints());
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
-                                                         .debugLevel = options.level});
+                                                         .debugLevel = options.level,
+                                                         .creative = options.creative});
   engine.scene().Instantiate(kLoadSceneName);
   return session;
 }
