@@ -19,6 +19,7 @@ struct AppOptions {
   bool clearUserData = false;
   std::optional<int> level;  // the level file to build instead of the saved location
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
+  std::optional<int> autoplay;  // the player bot plays this many missions, then the run ends (0: on and on)
   bool creative = false;                              // the explosion-staging keys
   std::vector<int> windowSize;                        // width and height in pixels; empty: portrait default
 };

@@ -5,11 +5,14 @@
 #include "app/run_loop.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/files.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
+#include "game/autoplay/autoplay_bot.h"
 #include "game/startup/game_startup.h"
 #include "game/ui/developer_panel.h"
 
@@ -43,5 +46,12 @@ int main(int argc, char** argv) {
   } else if (systems.panels) {
     AddDeveloperPanel(*systems.panels);
   }
-  return blastyard::RunFrames(engine, systems, window.get(), options);
+  if (!options.autoplay || options.demo) return blastyard::RunFrames(engine, systems, window.get(), options);
+  auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
+  bot.missionsToPlay = *options.autoplay;
+  const engine::Ref<AutoplayBot> autoplay(&bot);
+  return blastyard::RunFrames(engine, systems, window.get(), options, [autoplay] {
+    const AutoplayBot* running = autoplay.Get();
+    return running && running->finished();
+  });
 }

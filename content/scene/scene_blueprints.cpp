@@ -1,8 +1,10 @@
 #include "content/scene/scene_blueprints.h"
 
 #include "content/characters/follow_camera.h"
+#include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
 #include "content/ui/game_ui_builder.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -75,6 +77,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.transform().SetPosition({0, 21, -13});
   cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
+  cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
   camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));
@@ -100,6 +103,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
   content::items::ConfigurePoolController(
       scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
+  content::effects::AddEffectServices(root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
   // The interface comes before the game core, which initialises it when it starts.

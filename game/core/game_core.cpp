@@ -13,6 +13,7 @@
 #include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
 #include "engine/ui/text.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
@@ -298,10 +299,28 @@ void GameCore::UpgradePlayerStat(StatType statType) {
 }
 
 void GameCore::EnableJoystick(bool enable) {
+  if (Player) Player->EnableMovement(enable);
   GameUI* ui = GameUI::Instance();
   if (!ui || !ui->Joystick) return;
   ui->Joystick->gameObject().SetActive(enable);
   if (!enable) ui->Joystick->ResetInput();
+}
+
+void GameCore::UpgradePlayerWeapon(bool update) {
+  if (Player) Player->UpgradeWeapon(update);
+}
+
+bool GameCore::Zoom() {
+  isMagnifierActive = !isMagnifierActive;
+  HapticManager::HapticMedium();
+  if (Camera) {
+    if (isMagnifierActive && Player) {
+      Camera->SetCameraTarget(&Player->transform(), Camera->zoomOffset, 0.5f);
+    } else {
+      Camera->SetCameraTarget(nullptr, 0.1f);
+    }
+  }
+  return isMagnifierActive;
 }
 
 void GameCore::SetGameState(GameState gameState) {

@@ -79,8 +79,11 @@ class GameCore : public engine::Component {
   void SaveLevel();
   void ModifyMoney(int value);
   void UpgradePlayerStat(StatType statType);
+  void UpgradePlayerWeapon(bool update);
   void EnableJoystick(bool enable);
   void SetGameState(GameState gameState);
+  // Toggles the magnifier: the camera closes in on the player, or lets go. Returns the new state.
+  bool Zoom();
   // The money icon for money; no sprite for the other kinds.
   const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
