@@ -25,6 +25,7 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/world/sell_object.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/ui_resource_bar.h"
 
@@ -210,6 +211,7 @@ void GameCore::RestoreLevelState(const LevelJSON& saved) {
   std::string misfit;
   RestorePieces(saved, misfit);
   RestoreLooseItems(saved);
+  RestoreSellPointMoney(saved);
   Level->introShowed = saved.intro;
   Level->outroShowed = saved.outro;
   if (!misfit.empty()) {
@@ -253,6 +255,18 @@ void GameCore::RestoreLooseItems(const LevelJSON& saved) {
   }
 }
 
+void GameCore::RestoreSellPointMoney(const LevelJSON& saved) {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  SellObject* sell = Level->TryGetInteractionObject<SellObject>();
+  if (!pools || !sell) return;
+  for (const ItemJSON& entry : saved.sellObject.items) {
+    ItemSystem::CollectableItem* item = pools->GetCollectable(static_cast<ItemSystem::CollectableType>(entry.type));
+    if (!item) continue;
+    item->sellValue = entry.value;
+    sell->SetItem(*item);
+  }
+}
+
 void GameCore::SaveLevel() {
   if (!Level) return;
   GameData* data = GameData::Instance();
@@ -274,6 +288,12 @@ void GameCore::SaveLevel() {
     const glm::vec3 position = item->transform().position();
     record.items.push_back({static_cast<int>(item->type), 0, position.x, position.y, position.z,
                             item->transform().eulerAngles().y});
+  }
+  if (const SellObject* sell = Level->TryGetInteractionObject<SellObject>()) {
+    record.sellObject.id = sell->gameObject().name();
+    for (const ItemSystem::CollectableItem* item : sell->MoneyItems()) {
+      record.sellObject.items.push_back({.type = static_cast<int>(item->type), .value = item->sellValue});
+    }
   }
   data->SetLevelJson(std::move(record));
   engine::Log::Info("GameCore : SaveLevel");

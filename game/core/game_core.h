@@ -102,6 +102,7 @@ class GameCore : public engine::Component {
   void RestoreLevelState(const LevelJSON& saved);
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
+  void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
   void ShowMissionNumber();
 

@@ -5,6 +5,10 @@
 
 #include "engine/core/log.h"
 #include "game/data/record_json.h"
+#include "content/stations/station_blueprints.h"
+#include "game/items/collectable_item.h"
+#include "game/world/level.h"
+#include "game/world/sell_object.h"
 #include "tests/game/core/mission_fixture.h"
 
 namespace {
@@ -104,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocationRange,
                                            LocationCase{"DebugTooHigh", R"({"location":2})", 9, "level_3.json"},
                                            LocationCase{"DebugNegative", R"({"location":2})", -1, "level_1.json"}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(GameCoreTest, MoneyLyingAtTheSellPointComesBackWithItsValuesAfterARelaunch) {
+  content::stations::RegisterStationBlueprints(engine.blueprints());
+  content::LevelFile level = SmallLevel(0, 3);
+  level.stations.push_back({"SellObject", {4, 0, 0}, 0, true, 0});
+  UseLevels({level});
+  GameCore& core = StartCore();
+  Frames(2);
+  SellObject* sell = core.Level->TryGetInteractionObject<SellObject>();
+  ASSERT_NE(sell, nullptr);
+  for (const int value : {5, 1, 3}) {
+    ItemSystem::CollectableItem* money = PoolSystem::PoolController::Instance()->GetCollectable(ItemSystem::CollectableType::Money);
+    ASSERT_NE(money, nullptr);
+    money->sellValue = value;
+    sell->SetItem(*money);
+  }
+
+  GameCore& relaunched = Relaunch();
+  Frames(2);
+  ASSERT_NE(relaunched.Level, nullptr);
+  const SellObject* restored = relaunched.Level->TryGetInteractionObject<SellObject>();
+  ASSERT_NE(restored, nullptr);
+  std::vector<int> values;
+  for (const ItemSystem::CollectableItem* money : restored->MoneyItems()) values.push_back(money->sellValue);
+  EXPECT_EQ(values, (std::vector<int>{5, 1, 3}));
+  EXPECT_EQ(GameData::Instance()->LevelJson().sellObject.id, restored->gameObject().name());
+}
 
 TEST_F(GameCoreTest, MoneyNeverGoesBelowZeroAndTheCheatsStayInTheirRanges) {
   UseLevels({SmallLevel(1, 1)});
