@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
 #include "game/characters/player_controller.h"
+#include "game/characters/player_input_handler.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
@@ -334,7 +335,12 @@ void GameCore::HidePlayerBeforeNextLevel() {
   Player->EnableGameObject(false);
 }
 
-// The level's intro shows the player when it ends; without one the player is shown at once.
+// The level's intro shows the player when it steps out of the car; without one the player is shown
+// at once.
 void GameCore::ShowPlayerAfterIntro() {
-  if (Player) Player->EnableGameObject(true);
+  if (Player && !(Level && Level->IsIntro())) Player->EnableGameObject(true);
+}
+
+void GameCore::EnableJoystick(bool enable) {
+  if (Player && Player->playerInputs) Player->playerInputs->EnableJoystick(enable);
 }

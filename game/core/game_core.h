@@ -77,6 +77,8 @@ class GameCore : public engine::Component {
   void SaveLevel();
   void ModifyMoney(int value);
   void SetGameState(GameState gameState);
+  // Lets the on-screen joystick steer the player, or holds it while a sequence plays.
+  void EnableJoystick(bool enable);
   // The money icon for money; no sprite for the other kinds.
   const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
