@@ -20,6 +20,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Build this level file (1 to the number of levels; others are brought into range)");
   cli.add_option("--input-script", options.inputScript,
                  "Play this timed input script (joystick, keys, pointer); a broken one is logged and ignored");
+  cli.add_option("--autoplay", options.autoplay,
+                 "Let the player bot play through the joystick; end the run after this many missions (0: never)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--creative", options.creative, "Stage explosions: A drops an explosive at the player, D fires them");
+  cli.add_option("--window-size", options.windowSize, "Window width and height in pixels (default 540 960)")
+      ->expected(2)
+      ->check(CLI::Range(64, 8192));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

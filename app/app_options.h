@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace blastyard {
 
@@ -18,6 +19,9 @@ struct AppOptions {
   bool clearUserData = false;
   std::optional<int> level;  // the level file to build instead of the saved location
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
+  std::optional<int> autoplay;  // the player bot plays this many missions, then the run ends (0: on and on)
+  bool creative = false;                              // the explosion-staging keys
+  std::vector<int> windowSize;                        // width and height in pixels; empty: portrait default
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

@@ -5,12 +5,16 @@
 #include "app/run_loop.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/files.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
+#include "game/autoplay/autoplay_bot.h"
 #include "game/startup/game_startup.h"
+#include "game/ui/developer_panel.h"
 
 int main(int argc, char** argv) {
   blastyard::AppOptions options;
@@ -20,7 +24,9 @@ int main(int argc, char** argv) {
   // Destroyed in reverse: the engine (with its systems and asset registry) first, then the window
   // whose OpenGL context the drawing systems and textures need to the end.
   std::unique_ptr<engine::Window> window;
-  if (!options.headless && !(window = engine::Window::Open())) return 1;
+  engine::WindowSettings windowSettings;
+  if (options.windowSize.size() == 2) windowSettings.size = {options.windowSize[0], options.windowSize[1]};
+  if (!options.headless && !(window = engine::Window::Open(windowSettings))) return 1;
 
   engine::EngineSettings settings;
   settings.seed = options.seed;
@@ -35,8 +41,17 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameSession> game;
   if (options.demo) {
     blastyard::demo::BuildDemo(engine, *systems.uiEvents);
-  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level}))) {
+  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level, .creative = options.creative}))) {
     return 1;
+  } else if (systems.panels) {
+    AddDeveloperPanel(*systems.panels);
   }
-  return blastyard::RunFrames(engine, systems, window.get(), options);
+  if (!options.autoplay || options.demo) return blastyard::RunFrames(engine, systems, window.get(), options);
+  auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
+  bot.missionsToPlay = *options.autoplay;
+  const engine::Ref<AutoplayBot> autoplay(&bot);
+  return blastyard::RunFrames(engine, systems, window.get(), options, [autoplay] {
+    const AutoplayBot* running = autoplay.Get();
+    return running && running->finished();
+  });
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-bool ShouldStop(const AppOptions& options, const engine::Engine& engine) {
+bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
+  if (finished && finished()) return true;
   const engine::TimeState& time = engine.time();
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime >= *options.seconds) return true;
@@ -29,20 +30,20 @@ void SetFocus(engine::Engine& engine, bool hasFocus) {
   if (!hasFocus) engine::Preferences::Shared().Flush();
 }
 
-void RunHeadless(engine::Engine& engine, const AppOptions& options) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine)) engine.Step(kHeadlessFrameSeconds);
+  while (!ShouldStop(options, engine, finished)) engine.Step(kHeadlessFrameSeconds);
 }
 
 bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
-                 const AppOptions& options) {
+                 const AppOptions& options, const std::function<bool()>& finished) {
   window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!ShouldStop(options, engine)) {
+  while (!ShouldStop(options, engine, finished)) {
     // Events reach the input system before the frame reads them.
     systems.input->SetScreenSize(engine::Screen::size());
     window.PollEvents();
@@ -60,12 +61,13 @@ bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, e
 
 }  // namespace
 
-int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options) {
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options,
+              const std::function<bool()>& finished) {
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, systems, *window, options);
+    ok = RunInWindow(engine, systems, *window, options, finished);
   } else {
-    RunHeadless(engine, options);
+    RunHeadless(engine, options, finished);
   }
   SetFocus(engine, false);
   engine.Quit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/app_options.h"
 #include "engine/setup/engine_setup.h"
 
@@ -10,10 +12,11 @@ class Window;
 
 namespace blastyard {
 
-// Runs frames until the options or the window say stop. Without a window the frames are fixed
+// Runs frames until the options, the window or `finished` (when given) say stop. Without a window the frames are fixed
 // 60 fps steps and nothing is drawn; with one, each frame is drawn and shown at the engine's
 // target frame rate. Ending the run counts as losing focus (the game saves). Returns the process
 // exit code.
-int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options);
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options,
+              const std::function<bool()>& finished = {});
 
 }  // namespace blastyard

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test (picture tests under Xvfb).
 # BLASTYARD_TEST_PRESETS chooses the builds to test (default: "release asan");
-# BLASTYARD_WARNINGS_AS_ERRORS=ON (set by .ci/run) fails the build on any warning of our code.
+# Any warning of our code fails the build, as in CI (BLASTYARD_WARNINGS_AS_ERRORS=OFF to look past them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 presets=${BLASTYARD_TEST_PRESETS:-release asan}
 for preset in $presets; do
   echo "== $preset build"
-  cmake --preset "$preset" -DBLASTYARD_WARNINGS_AS_ERRORS="${BLASTYARD_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+  cmake --preset "$preset" -DBLASTYARD_WARNINGS_AS_ERRORS="${BLASTYARD_WARNINGS_AS_ERRORS:-ON}" >/dev/null
   cmake --build --preset "$preset"
   echo "== $preset tests"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset"

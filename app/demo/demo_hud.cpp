@@ -1,6 +1,6 @@
 #include "app/demo/demo_hud.h"
 
-#include "app/demo/joystick_view.h"
+#include "engine/setup/joystick_view.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -88,7 +88,7 @@ engine::Joystick& BuildJoystick(const engine::UiBuilder& ui, engine::Transform& 
 
   auto& joystick = root.gameObject().AddComponent<engine::Joystick>();
   joystick.SetIsOverUi([&events](glm::vec2 point) { return events.IsPointOverUi(point); });
-  root.gameObject().AddComponent<JoystickView>(joystick, canvas, disc, handle);
+  root.gameObject().AddComponent<engine::JoystickView>(joystick, canvas, disc, handle);
   return joystick;
 }
 

@@ -104,13 +104,15 @@ void BuildStations(engine::Transform& interaction, const LevelFile& level) {
       engine::Log::Warning("LevelBuilder : Build : unknown station blueprint {}", station.type);
       continue;
     }
-    engine::GameObject& object = scene.Instantiate(*blueprint, &interaction);
-    object.transform().SetLocalPosition(Point(station.position));
-    object.transform().SetLocalRotation(Turn(station.turn));
-    if (auto* base = object.GetComponent<InteractionObject>()) {
-      base->Unlocked = station.unlocked;
-      base->SetBaseUnlockPrice(station.unlockPrice);
-    }
+    // Placed and priced before the station wakes: it reads both when it initialises.
+    scene.Instantiate(*blueprint, &interaction, [&](engine::GameObject& object) {
+      object.transform().SetLocalPosition(Point(station.position));
+      object.transform().SetLocalRotation(Turn(station.turn));
+      if (auto* base = object.GetComponent<InteractionObject>()) {
+        base->Unlocked = station.unlocked;
+        base->SetBaseUnlockPrice(station.unlockPrice);
+      }
+    });
   }
 }
 

@@ -1,7 +1,10 @@
 #include "content/scene/scene_blueprints.h"
 
 #include "content/characters/follow_camera.h"
+#include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
+#include "content/ui/game_ui_builder.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/setup/ui_builder.h"
 #include "engine/ui/text.h"
+#include "game/core/creative_manager.h"
 #include "game/core/game_core.h"
 #include "game/core/main_core.h"
 #include "game/core/scene_loader.h"
@@ -73,6 +77,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.transform().SetPosition({0, 21, -13});
   cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
+  cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
   camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));
@@ -98,8 +103,11 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
   content::items::ConfigurePoolController(
       scene.CreateObject("PoolController", &root.transform()).AddComponent<PoolSystem::PoolController>());
+  content::effects::AddEffectServices(root.transform());
   data.AddComponent<Zolvane>();
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
+  // The interface comes before the game core, which initialises it when it starts.
+  ui::BuildGameUI(scene, &root.transform());
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
   core.AddComponent<MainCore>();
   GameCore::Setup setup;
@@ -112,6 +120,10 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   setup.debugLevelNumber = settings.debugLevel.value_or(1);
   GameCore& gameCore = core.AddComponent<GameCore>();
   gameCore.Configure(setup);
+  if (settings.creative) {
+    scene.CreateObject("CreativeManager", &root.transform()).AddComponent<CreativeManager>().CustomExplosionType =
+        ItemSystem::ExplosiveType::Level1;
+  }
   gameCore.Camera = &followCamera;
 }
 
@@ -123,6 +135,7 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
 void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
+  ui::RegisterGameUiBlueprints(library);
   library.Register(kLoadSceneName, BuildLoadScene);
   library.Register(kGameSceneName, [settings](engine::GameObject& root) { BuildGameScene(root, settings); });
 }

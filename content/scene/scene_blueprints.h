@@ -18,6 +18,7 @@ struct GameSceneSettings {
   const ConfigAssets* config = nullptr;  // kept by the caller for the whole run
   bool clearUserData = false;
   std::optional<int> debugLevel;  // builds this level file instead of the saved location
+  bool creative = false;           // the scene gets the explosion-staging tool
 };
 
 // "LoadScene": the loading screen and its SceneLoader. "GameScene": camera, sun, the data manager

@@ -18,6 +18,7 @@
 #include "game/characters/character_skin.h"
 #include "game/core/npc.h"
 #include "game/core/npc_wave.h"
+#include "game/world/interaction_trigger.h"
 
 namespace content {
 namespace {
@@ -85,16 +86,12 @@ Npc& BuildOwner(engine::GameObject& root) {
     npc.materials.push_back(assets.GetMaterial("owner_shirt_" + std::to_string(i),
                                                [color] { return std::make_shared<engine::Material>(color, "OwnerShirt"); }));
   }
-  // The shirt is the torso; the arms show skin, as in short sleeves.
-  const engine::Color skinColor = ColorFromHex(0xF6C79E);
+  // The shirt's colour comes from the skin's material, so the torso is tinted white.
   for (const FigureRig::Part& part : rig.parts) {
     if (part.region != BodyRegion::Shirt) continue;
-    if (!npc.skinnedMeshRenderer) {
-      npc.skinnedMeshRenderer = part.renderer;
-      part.renderer->SetColor(engine::Colors::white);
-    } else {
-      part.renderer->SetColor(skinColor);
-    }
+    npc.skinnedMeshRenderer = part.renderer;
+    part.renderer->SetColor(engine::Colors::white);
+    break;
   }
   npc.outfit = BuildOutfit(rig);
 
@@ -107,9 +104,13 @@ Npc& BuildOwner(engine::GameObject& root) {
 
   auto& body = root.AddComponent<engine::CapsuleCollider>();
   body.SetDimensions(0.35f, 1.8f, {0, 0.9f, 0});
-  auto& greeting = root.AddComponent<engine::SphereCollider>();
+  engine::GameObject& area = root.scene().CreateObject("Trigger", &root.transform());
+  auto& greeting = area.AddComponent<engine::SphereCollider>();
   greeting.SetRadius(kGreetingRadius);
   greeting.SetIsTrigger(true);
+  auto& trigger = area.AddComponent<InteractionTrigger>();
+  trigger.baseCollider = &greeting;
+  npc.trigger = &trigger;
   npc.SetSkin(0);
   return npc;
 }

@@ -14,13 +14,17 @@
 
 namespace engine {
 
+void PointChunkAt(Mix_Chunk& chunk, std::span<const std::int16_t> samples) {
+  chunk.allocated = 0;
+  // The mixer only reads chunk data; its API is not const-correct.
+  chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+  chunk.alen = static_cast<Uint32>(samples.size_bytes());
+  chunk.volume = MIX_MAX_VOLUME;
+}
+
 std::unique_ptr<Mix_Chunk> ChunkOf(std::span<const std::int16_t> samples) {
   auto chunk = std::make_unique<Mix_Chunk>();
-  chunk->allocated = 0;
-  // The mixer only reads chunk data; its API is not const-correct.
-  chunk->abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
-  chunk->alen = static_cast<Uint32>(samples.size_bytes());
-  chunk->volume = MIX_MAX_VOLUME;
+  PointChunkAt(*chunk, samples);
   return chunk;
 }
 

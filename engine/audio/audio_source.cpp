@@ -125,7 +125,11 @@ Mix_Chunk* AudioSource::PreparedChunk() {
   if (IsUnitPitch(pitch_)) return clip_->chunk();
   if (pitchedClip_ != clip_.get() || pitchedAt_ != pitch_) {
     ResampleStereo(clip_->samples(), pitch_, pitched_);
-    pitchedChunk_ = ChunkOf(pitched_);  // once per clip and pitch change
+    if (pitchedChunk_) {
+      PointChunkAt(*pitchedChunk_, pitched_);
+    } else {
+      pitchedChunk_ = ChunkOf(pitched_);  // the first pitched play only
+    }
     pitchedClip_ = clip_.get();
     pitchedAt_ = pitch_;
   }

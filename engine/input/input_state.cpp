@@ -79,7 +79,11 @@ void InputState::ReleaseAll() {
   liveGamepadStick_ = glm::vec2(0);
 }
 
+void InputState::TypeText(std::string_view text) { typedSinceFrame_.append(text); }
+
 void InputState::BeginFrame() {
+  typed_.swap(typedSinceFrame_);
+  typedSinceFrame_.clear();
   held_ = liveHeld_;
   down_ = downSinceFrame_;
   up_ = upSinceFrame_;

@@ -6,6 +6,8 @@
 #include <bitset>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/input/key_code.h"
 
@@ -53,6 +55,8 @@ class InputState {
   void SetScriptedStick(glm::vec2 value) { liveScriptedStick_ = value; }
   // Lets go of every key, the mouse button and every finger (the window lost focus).
   void ReleaseAll();
+  // Text typed since the last frame, in UTF-8; a backspace arrives as '\b' and enter as '\n'.
+  void TypeText(std::string_view text);
 
   // Turns the events since the previous call into this frame's view.
   void BeginFrame();
@@ -63,6 +67,8 @@ class InputState {
   const Pointer& pointer() const { return pointer_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<std::size_t>(touchCount_)}; }
   glm::vec2 mousePosition() const { return mousePosition_; }
+  // What was typed during the last frame (see TypeText).
+  std::string_view typedText() const { return typed_; }
   glm::vec2 gamepadLeftStick() const { return gamepadStick_; }
   // The stick value an input script asked for; zero when none did.
   glm::vec2 scriptedStick() const { return scriptedStick_; }
@@ -100,6 +106,8 @@ class InputState {
   glm::vec2 liveGamepadStick_{0}, gamepadStick_{0};
   float gamepadDeadZone_ = 0.2f;
   glm::vec2 liveScriptedStick_{0}, scriptedStick_{0};
+  std::string typed_;
+  std::string typedSinceFrame_;
 };
 
 // A radial dead zone: readings inside it are zero, the rest is rescaled to start from zero at its

@@ -36,7 +36,12 @@ bool InputSystem::EnableGamepads() {
 void InputSystem::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) state_.TypeText("\b");
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) state_.TypeText("\n");
+      HandleKey(event.key);
+      break;
     case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: state_.TypeText(event.text.text); break;
     // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID; they are counted once, as touches.
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {

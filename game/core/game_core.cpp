@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
+#include "engine/ui/text.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
-#include "game/characters/player_input_handler.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
 #include "game/data/zolvane.h"
@@ -21,6 +25,8 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_resource_bar.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
 
@@ -42,12 +48,17 @@ void GameCore::Awake() {
 }
 
 void GameCore::StartGame() {
+  if (GameUI* ui = GameUI::Instance()) ui->Initialize();
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
   LoadLevel();
 }
 
-// The joystick and the money bar come with the player and the HUD.
-void GameCore::Configuration() {}
+void GameCore::Configuration() {
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !GameConfig) return;
+  if (ui->Joystick) ui->Joystick->SetTransparent(GameConfig->HideJoystick);
+  if (ui->MoneyBar) ui->MoneyBar->gameObject().SetActive(!GameConfig->HideResourcePanel);
+}
 
 void GameCore::LoadLevel() {
   if (!isLevelLoading) StartRoutine(LoadLevelCoroutine());
@@ -121,8 +132,14 @@ bool GameCore::InstantiateLevel() {
   return true;
 }
 
+void GameCore::ShowMissionNumber() {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", GameData::Instance()->Level()));
+}
+
 engine::Routine GameCore::LoadLevelCoroutine() {
   isLevelLoading = true;
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -151,6 +168,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
     HidePlayerBeforeNextLevel();
     DestroyLevel();
   }
+  ShowMissionNumber();
   if (!InstantiateLevel()) {
     isLevelLoading = false;
     co_return;
@@ -159,6 +177,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
+  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
   Level->AfterInitialize();
   ShowPlayerAfterIntro();
   isLevelLoading = false;
@@ -269,11 +288,45 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
 void GameCore::ModifyMoney(int value) {
   GameData* data = GameData::Instance();
   data->SetMoney(std::max(0, data->Money() + value));
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->MoneyBar) return;
+  if (value > 0) ui->MoneyBar->PopAnimation();
+  ui->MoneyBar->UpdateAmount(data->Money());
+}
+
+void GameCore::UpgradePlayerStat(StatType statType) {
+  if (Player) Player->UpgradeStat(statType);
+}
+
+void GameCore::EnableJoystick(bool enable) {
+  if (Player) Player->EnableMovement(enable);
+  GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->Joystick) return;
+  ui->Joystick->gameObject().SetActive(enable);
+  if (!enable) ui->Joystick->ResetInput();
+}
+
+void GameCore::UpgradePlayerWeapon(bool update) {
+  if (Player) Player->UpgradeWeapon(update);
+}
+
+bool GameCore::Zoom() {
+  isMagnifierActive = !isMagnifierActive;
+  HapticManager::HapticMedium();
+  if (Camera) {
+    if (isMagnifierActive && Player) {
+      Camera->SetCameraTarget(&Player->transform(), Camera->zoomOffset, 0.5f);
+    } else {
+      Camera->SetCameraTarget(nullptr, 0.1f);
+    }
+  }
+  return isMagnifierActive;
 }
 
 void GameCore::SetGameState(GameState gameState) {
   State = gameState;
   if (gameState == GameState::Attack) {
+    if (GameUI* ui = GameUI::Instance()) ui->HideButtons();
     GameData::Instance()->ResetStateValues();
     GameData::Instance()->SaveData();
   } else if (gameState == GameState::Idle) {
@@ -339,8 +392,4 @@ void GameCore::HidePlayerBeforeNextLevel() {
 // at once.
 void GameCore::ShowPlayerAfterIntro() {
   if (Player && !(Level && Level->IsIntro())) Player->EnableGameObject(true);
-}
-
-void GameCore::EnableJoystick(bool enable) {
-  if (Player && Player->playerInputs) Player->playerInputs->EnableJoystick(enable);
 }

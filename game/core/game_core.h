@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct Sprite;
 }
 
 class CameraThirdPerson;
+enum class StatType;
 class PlayerController;
 class Level;
 struct LevelJSON;
@@ -76,9 +78,12 @@ class GameCore : public engine::Component {
   void RestartLevel();
   void SaveLevel();
   void ModifyMoney(int value);
-  void SetGameState(GameState gameState);
-  // Lets the on-screen joystick steer the player, or holds it while a sequence plays.
+  void UpgradePlayerStat(StatType statType);
+  void UpgradePlayerWeapon(bool update);
   void EnableJoystick(bool enable);
+  void SetGameState(GameState gameState);
+  // Toggles the magnifier: the camera closes in on the player, or lets go. Returns the new state.
+  bool Zoom();
   // The money icon for money; no sprite for the other kinds.
   const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
   int CheatNextGamma();
@@ -98,6 +103,7 @@ class GameCore : public engine::Component {
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
   void DestroyLevel();
+  void ShowMissionNumber();
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();

@@ -16,6 +16,7 @@
 #include "game/core/game_core.h"
 #include "game/core/npc.h"
 #include "game/data/game_data.h"
+#include "game/ui/game_ui.h"
 #include "game/world/level.h"
 
 namespace {
@@ -24,6 +25,9 @@ constexpr float kStopBesideOwner = 1.5f;
 constexpr float kCloseEnough = 0.5f;
 constexpr float kOutroHold = 2.5f;
 constexpr float kDoorSide = 1.6f;
+constexpr float kNextFade = 0.5f;
+// Above the speakers' heads: the figures stand 2.2 units tall.
+constexpr glm::vec3 kBubbleOffset{0, 2.9f, 0};
 constexpr int kSkins = 4;
 
 CameraThirdPerson* Camera() {
@@ -132,6 +136,7 @@ engine::Routine LevelIntro::IntroRoutine() {
   co_await engine::WaitFrame{};
   if (_car) {
     _car->gameObject().SetActive(true);
+    if (CameraThirdPerson* camera = Camera()) camera->SetCameraTarget(&_car->transform(), camera->npcOffset, 1);
     while (carMiddle && !MoveCar(carMiddle->position())) co_await engine::WaitFrame{};
   }
   EnableJoystick(false);
@@ -171,6 +176,7 @@ engine::Routine LevelIntro::IntroRoutine() {
       dialogue.actorB = &player->transform();
       dialogue.actorAQuotes = quotes->quotesA;
       dialogue.actorBQuotes = quotes->quotesB;
+      dialogue.offset = kBubbleOffset;
       dialogue.Start();
       while (dialogue.isActive) {
         dialogue.Update();
@@ -216,6 +222,7 @@ engine::Routine LevelIntro::NextRoutine(engine::Transform* target, std::function
     PlaceCar(*carNext);
     _car->gameObject().SetActive(true);
   }
+  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(true, kNextFade);
   while (_car && carEnd && !MoveCar(carEnd->position())) co_await engine::WaitFrame{};
   playing = false;
   if (callback) callback();

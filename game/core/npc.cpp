@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/routine/wait.h"
 #include "game/characters/base_controller.h"
 #include "game/core/game_core.h"
 #include "game/pools/pool_controller.h"
 #include "game/ui/ui_dialogue.h"
+#include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
 
 namespace {
 
-constexpr glm::vec3 kBubbleOffset{0, 2, 0};
+// Above the owner's head: the figure stands 2.2 units tall.
+constexpr glm::vec3 kBubbleOffset{0, 2.9f, 0};
 constexpr float kGreetingSeconds = 1.5f;
 
 }  // namespace
@@ -47,8 +48,8 @@ void Npc::SetSkin(int value) {
   }
 }
 
-void Npc::OnTriggerEnter(engine::Collider& other) {
-  if (auto* character = other.gameObject().GetComponent<BaseController>()) OnPlayerEnter(*character);
+void Npc::Awake() {
+  if (trigger) trigger->OnEnter = [this](BaseController& character) { OnPlayerEnter(character); };
 }
 
 void Npc::OnPlayerEnter(BaseController&) {

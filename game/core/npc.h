@@ -10,7 +10,6 @@
 
 namespace engine {
 class Animator;
-class Collider;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -31,8 +30,8 @@ class Npc : public engine::Component {
 
   // Skin 0 wears piece 0; skins 1, 2 and 3 wear piece 1, and 2 and 3 add their own piece.
   void SetSkin(int value);
+  void Awake() override;
   void OnPlayerEnter(BaseController& character);
-  void OnTriggerEnter(engine::Collider& other) override;
 
   bool isGreeting() const { return greeting; }
 

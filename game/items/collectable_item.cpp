@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/stack_controller.h"
 
@@ -73,6 +74,7 @@ void CollectableItem::OnTriggerEnter(engine::Collider& other) {
   if (!controller) return;
   engine::Transform* holder = controller->Stack() ? controller->Stack()->Holder() : nullptr;
   if (!PickUp(*controller)) return;
+  if (type == CollectableType::Money) SFXPool::PlaySFXDelayed(SFXType::Coin, 0.04f);
   if (!holder) {
     Collected();
     return;

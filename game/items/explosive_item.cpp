@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/game_core.h"
+#include "game/effects/sfx_pool.h"
 #include "game/items/item_area.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
@@ -50,6 +51,7 @@ void ExplosiveItem::Explode() {
       effect->Play();
     }
   }
+  SFXPool::PlaySFXPositioned(SFXType::Explosion, transform().position());
   Damage();
   Return();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/items/base_item.h"
 #include "game/items/item_system.h"
@@ -33,11 +34,10 @@ class ExplosiveItem : public BaseItem {
   void Plant(float power);
   // Blast effect, damage, back to the pool.
   void Explode();
-
- private:
-  // Knocks off the building pieces around the explosive's vertical axis.
+  // Knocks off the pieces within reach of the blast: a capsule 3 up and down, half the radius wide.
   void Damage();
 
+ private:
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
 };
 

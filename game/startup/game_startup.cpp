@@ -3,6 +3,7 @@
 #include "content/characters/player_blueprint.h"
 #include "content/level/level_builder.h"
 #include "content/scene/scene_blueprints.h"
+#include "content/stations/station_blueprints.h"
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
 #include "game/core/scene_loader.h"
@@ -21,12 +22,14 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   }
   if (!engine.GetSystem<engine::Analytics>()) engine.AddSystem(std::make_unique<engine::Analytics>());
 
+  content::stations::RegisterStationBlueprints(engine.blueprints());
   content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels,
                                    &session->config.dialoguesData);
   content::RegisterPlayerBlueprint(engine.blueprints());
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
-                                                         .debugLevel = options.level});
+                                                         .debugLevel = options.level,
+                                                         .creative = options.creative});
   engine.scene().Instantiate(kLoadSceneName);
   return session;
 }

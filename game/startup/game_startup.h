@@ -12,6 +12,7 @@
 struct StartupOptions {
   bool clearUserData = false;  // start over: the three save records are reset, nothing else
   std::optional<int> level;    // build this level file instead of the saved location
+  bool creative = false;       // the explosion-staging keys (A drops, D fires) are on
   std::filesystem::path assetsFolder = AssetsFolder();
 };
 

@@ -1,33 +1,55 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace engine {
+class Collider;
+class GameObject;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
+class AudioObject;
 class BaseController;
+class CleanerObject;
+class CollectorArea;
 
-// The collector (the vacuum tool) as far as the character holding it needs it: the grip for the
-// right hand, the holding pose's rig weight, the fill it shows, and being equipped and given back.
+// The collector (the vacuum tool): held by a character, its suction circle draws the debris in
+// front of the character into the intake until the collector capacity is reached; its tank shows
+// the fill.
 class CollectorController : public engine::Component {
  public:
+  CollectorArea* area = nullptr;
   engine::Transform* handle = nullptr;
+  engine::GameObject* effect = nullptr;
+  engine::Transform* hole = nullptr;
   engine::MeshRenderer* fillMesh = nullptr;
+  engine::GameObject* particles = nullptr;
   BaseController* baseController = nullptr;
+  int lastCount = 0;
+  float lastTime = -1000;
+  CleanerObject* cleanerObject = nullptr;
 
   engine::Transform* Handle() const { return handle; }
   float rigWeight() const { return _rigWeight; }
   float fill() const { return _fill; }
 
-  // Reports its fill through the character's OnCollectableUpdate from now on.
+  void Awake() override;
+
   void Equip(BaseController& controller);
   void Remove();
   void Disspose();
+  void SetCleaner(CleanerObject* cleaner) { cleanerObject = cleaner; }
   void SetRig(float weight) { _rigWeight = weight; }
   void CollectorValue(float value);
+  void Collect(std::span<engine::Collider* const> colliders, int count);
 
  private:
   float _rigWeight = 0;
   float _fill = 0;
+  engine::Ref<AudioObject> hum;
+
+  void StopHum();
 };

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween.h"
 
+namespace engine {
+struct Sprite;
+}
 class BaseController;
 class InteractionTrigger;
+struct SpritesDataSO;
 
 // Base of every station: a place on the ground where the player stops to do something. A locked
-// station is bought with money first.
+// station shows only its trigger and is bought there with money, one coin at a time.
 class InteractionObject : public engine::Component {
  public:
   engine::Transform* visual = nullptr;
@@ -18,22 +27,45 @@ class InteractionObject : public engine::Component {
   bool Active = false;
   std::function<void(InteractionObject&)> OnUnlock;
 
+  void Awake() override { Initialize(); }
+  void OnEnable() override;
+
   virtual void Initialize();
   virtual void EnableTrigger(bool enable);
   virtual void Enable(bool enable);
   virtual void SetUnlocked(bool isUnlocked);
   virtual void SetActive(bool isActive);
-  virtual void InteractionEnter(BaseController& controller) {}
-  virtual void InteractionExit(BaseController& controller) {}
-  virtual void InteractionStay(BaseController& controller) {}
+  virtual void InteractionEnter(BaseController& controller);
+  virtual void InteractionExit(BaseController& controller);
+  virtual void InteractionStay(BaseController& controller);
   virtual void Unlock();
 
+  void SetTriggerDescriptionText(std::string_view value);
+  void SetTriggerDescriptionIcon(std::shared_ptr<engine::Sprite> value);
   void SetBaseUnlockPrice(int value) { baseUnlockPrice = value; }
   void SetUnlockPrice(int value) { unlockPrice = value; }
   int UnlockPrice() const { return unlockPrice; }
+  bool IsInitilized() const { return isInitilized; }
+  void UnlockTriggerStay(BaseController& controller);
+  void UpdateHaptic();
+  void UnlockAnimation();
 
  protected:
   bool isInitilized = false;
   int baseUnlockPrice = 0;
   int unlockPrice = 0;
+  float removeDelay = 0.1f;
+  float removeElapsed = 0;
+  float hapticDelay = 0.075f;
+  float hapticTime = 0;
+
+  // The station's label: its text and the icon of the configuration's sprite set.
+  void SetLabel(std::string_view text, std::string SpritesDataSO::*icon);
+  // The configuration's icon of this station kind, for the fill dialog (none without configuration).
+  const engine::Sprite* Icon(std::string SpritesDataSO::*icon) const;
+  // Where items fly to and from: the visual, or the station itself without one.
+  engine::Transform& VisualOrSelf() { return visual ? *visual : transform(); }
+
+ private:
+  engine::Tween unlockTween;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/core/level_intro.h"
@@ -36,6 +37,9 @@ bool Level::IsIntro() const { return intro && intro->playing; }
 void Level::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;
   focused = !focused;
+  if (focused) return;
+  GameCore* core = GameCore::Instance();
+  if (core && core->Camera) core->Camera->SetCameraTarget(nullptr, 0.1f);
 }
 
 void Level::PreInitialize() {

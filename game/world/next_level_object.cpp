@@ -1,7 +1,41 @@
 #include "game/world/next_level_object.h"
 
+#include "game/characters/base_controller.h"
+#include "game/config/sprites_data_so.h"
 #include "game/core/game_core.h"
+#include "game/effects/haptic_manager.h"
 #include "game/world/level.h"
+
+void NextLevelObject::Initialize() {
+  InteractionObject::Initialize();
+  SetLabel("Next\nMission", &SpritesDataSO::NextLevel);
+  if (Unlocked) EnableTrigger(true);
+  Enable(shown);
+}
+
+void NextLevelObject::Enable(bool enable) {
+  shown = enable;
+  InteractionObject::Enable(enable);
+}
+
+void NextLevelObject::InteractionEnter(BaseController& controller) {
+  InteractionObject::InteractionEnter(controller);
+  if (!Unlocked) return;
+  _canNext = true;
+  HapticManager::HapticMedium();
+}
+
+void NextLevelObject::InteractionStay(BaseController& controller) {
+  if (!Unlocked || !_canNext) return;
+  controller.HandleInteraction(true, Icon(&SpritesDataSO::NextLevel), [this] { NextLevelAction(); });
+}
+
+void NextLevelObject::InteractionExit(BaseController& controller) {
+  InteractionObject::InteractionExit(controller);
+  if (!Unlocked) return;
+  _canNext = false;
+  controller.HandleInteraction(false, nullptr, nullptr);
+}
 
 void NextLevelObject::NextLevelAction() {
   if (GameCore* core = GameCore::Instance(); core && core->Level) core->Level->TransitionToNext();

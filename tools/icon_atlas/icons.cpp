@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <cmath>
 #include <utility>
 
 namespace icons {
@@ -176,6 +177,56 @@ void CleanerPower(Cell& cell) {
   Badge(cell, Hex(0xff9800), kBolt);
 }
 
+void Gear(Cell& cell) {
+  Shape gear = Circle({50, 50}, 30);
+  for (int i = 0; i < 8; ++i) {
+    const float a = glm::radians(22.5f + 45.0f * static_cast<float>(i));
+    const glm::vec2 out(std::cos(a), std::sin(a));
+    gear = Union(gear, Capsule(glm::vec2(50) + out * 28.0f, glm::vec2(50) + out * 38.0f, 8));
+  }
+  Outlined(cell, {{Subtract(gear, Circle({50, 50}, 12)), Gradient(Hex(0xf4f6fa), Hex(0xaab3c0), 90, 10)}});
+}
+
+void Close(Cell& cell) {
+  Outlined(cell, {
+      {Circle({50, 50}, 42), Gradient(Hex(0xff6f61), Hex(0xd32f2f), 92, 8)},
+      {Capsule({35, 35}, {65, 65}, 6.5f), Flat(kWhite)},
+      {Capsule({35, 65}, {65, 35}, 6.5f), Flat(kWhite)},
+  });
+}
+
+void Sound(Cell& cell) {
+  const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 80, 20);
+  Outlined(cell, {
+      {Grow(Polygon({{14, 38}, {30, 38}, {50, 20}, {50, 80}, {30, 62}, {14, 62}}), 3), white},
+      {Arc({52, 50}, 16, 4, -50, 50), white},
+      {Arc({52, 50}, 30, 4, -50, 50), white},
+  });
+}
+
+void Music(Cell& cell) {
+  const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 85, 15);
+  Outlined(cell, {
+      {Circle({32, 26}, 13), white},
+      {Circle({72, 34}, 13), white},
+      {Capsule({43, 28}, {43, 80}, 4), white},
+      {Capsule({83, 36}, {83, 88}, 4), white},
+      {Grow(Polygon({{43, 72}, {83, 80}, {83, 92}, {43, 84}}), 2), white},
+  });
+}
+
+void Vibration(Cell& cell) {
+  const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 85, 15);
+  Outlined(cell, {
+      {RoundedBox({50, 50}, {16, 30}, 6), white},
+      {RoundedBox({50, 52}, {10, 20}, 2), Flat(Hex(0x5d6675))},
+      {Capsule({22, 36}, {22, 64}, 3.5f), white},
+      {Capsule({10, 42}, {10, 58}, 3.5f), white},
+      {Capsule({78, 36}, {78, 64}, 3.5f), white},
+      {Capsule({90, 42}, {90, 58}, 3.5f), white},
+  });
+}
+
 void WhiteCircle(Cell& cell) { cell.Fill(Circle({50, 50}, 49), Flat(kWhite)); }
 void RoundedRect(Cell& cell) { cell.Fill(RoundedBox({50, 50}, {49, 49}, 22), Flat(kWhite)); }
 void SoftDisc(Cell& cell) { cell.SoftDisc({50, 50}, 50, kWhite); }
@@ -204,6 +255,11 @@ std::vector<IconDrawing> GameIcons(int cellPixels) {
       {"rounded_rect", RoundedRect, glm::vec4(corner)},
       {"soft_disc", SoftDisc},
       {"ring", CircleRing},
+      {"gear", Gear},
+      {"close", Close},
+      {"sound", Sound},
+      {"music", Music},
+      {"vibration", Vibration},
   };
 }
 

@@ -167,7 +167,7 @@ TEST_F(HudSnapshotTest, IconsAt64Pixels) {
   const std::filesystem::path path = out ? out : std::filesystem::temp_directory_path() / "blastyard_ui_icons_64.png";
   WritePng(path, ReadPixels());
   std::cout << "icons at 64 px written to " << std::filesystem::absolute(path).string() << "\n";
-  EXPECT_EQ(names.size(), 17u);
+  EXPECT_EQ(names.size(), 22u);
 }
 
 }  // namespace

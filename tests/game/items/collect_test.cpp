@@ -77,7 +77,9 @@ TEST_F(PickUp, TheCollectorTakesAPieceStraightIntoItsNozzle) {
   for (int i = 0; i < 40 && item.gameObject().activeSelf(); ++i) {
     Frames(1);
     const glm::vec3 p = item.transform().position();
-    if (item.gameObject().activeSelf()) EXPECT_NEAR(p.y * 3, p.z, 1e-4f) << "on the straight line to the nozzle";
+    if (item.gameObject().activeSelf()) {
+      EXPECT_NEAR(p.y * 3, p.z, 1e-4f) << "on the straight line to the nozzle";
+    }
   }
   EXPECT_FALSE(item.gameObject().activeSelf());
   EXPECT_EQ(Wood(), 1);

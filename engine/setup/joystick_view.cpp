@@ -1,19 +1,19 @@
-#include "app/demo/joystick_view.h"
+#include "engine/setup/joystick_view.h"
 
 #include "engine/input/joystick.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
-namespace blastyard::demo {
+namespace engine {
 
 float JoystickView::PixelsPerUnit() const {
-  return engine::Canvas::ScaleFactorFor(glm::vec2(engine::Screen::size()), canvas_->referenceResolution(),
+  return Canvas::ScaleFactorFor(glm::vec2(Screen::size()), canvas_->referenceResolution(),
                                         canvas_->matchWidthOrHeight());
 }
 
 void JoystickView::FitToScreen() {
-  const glm::vec2 screen(engine::Screen::size());
+  const glm::vec2 screen(Screen::size());
   joystick_->SetArea({{0, 0}, {screen.x, screen.y * kAreaHeight}});
   joystick_->SetRestCentre({screen.x * 0.5f, screen.y * kRestHeight});
   joystick_->SetRadius(kRadius * PixelsPerUnit());
@@ -33,4 +33,4 @@ void JoystickView::LateUpdate() {
   handle_->SetAlpha(joystick_->isPressed() ? 1.0f : 0.85f);
 }
 
-}  // namespace blastyard::demo
+}  // namespace engine

@@ -6,18 +6,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
-namespace blastyard::demo {
+namespace engine {
 
 // Draws an on-screen joystick on a screen canvas: the soft disc at the stick's centre and the
 // handle pushed by its offset, brighter while held. It also keeps the stick's area (the lower part
 // of the screen), rest centre and radius in step with the screen size.
-class JoystickView : public engine::Component {
+class JoystickView : public Component {
  public:
   static constexpr float kRadius = 120;        // canvas units the handle travels
   static constexpr float kRestHeight = 0.17f;  // of the screen height
   static constexpr float kAreaHeight = 0.45f;  // of the screen height, from the bottom
 
-  JoystickView(engine::Joystick& joystick, engine::Canvas& canvas, engine::Image& disc, engine::Image& handle)
+  JoystickView(Joystick& joystick, Canvas& canvas, Image& disc, Image& handle)
       : joystick_(&joystick), canvas_(&canvas), disc_(&disc), handle_(&handle) {}
 
   void Start() override { FitToScreen(); }
@@ -27,10 +27,10 @@ class JoystickView : public engine::Component {
   float PixelsPerUnit() const;
   void FitToScreen();
 
-  engine::Ref<engine::Joystick> joystick_;
-  engine::Ref<engine::Canvas> canvas_;
-  engine::Ref<engine::Image> disc_;
-  engine::Ref<engine::Image> handle_;
+  Ref<Joystick> joystick_;
+  Ref<Canvas> canvas_;
+  Ref<Image> disc_;
+  Ref<Image> handle_;
 };
 
-}  // namespace blastyard::demo
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "content/ui/upgrades_builder.h"
+
+#include "content/ui/ui_style.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/setup/ui_builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_horizontal_upgrade_panel.h"
+#include "game/ui/ui_segmented_bar.h"
+#include "game/ui/ui_upgrades_screen.h"
+
+namespace content::ui {
+namespace {
+
+constexpr const char* kPanelBlueprint = "UpgradePanel";
+constexpr const char* kSegmentBlueprint = "UpgradeSegment";
+constexpr glm::vec2 kRowSize{940, 150};
+constexpr glm::vec2 kSegmentSize{34, 24};
+constexpr float kSheetWidth = 1000;
+constexpr float kSheetHeight = 900;
+constexpr float kSheetTop = -310;  // under the HUD's top row and progress bar
+
+void BuildSegment(engine::GameObject& root) {
+  engine::RequireRectTransform(root).SetSizeDelta(kSegmentSize);
+  engine::Image& image = root.AddComponent<engine::Image>();
+  image.SetSprite(engine::AssetRegistry::Of(root.scene().engine()).GetSprite("rounded_rect"));
+  image.SetType(engine::ImageType::Sliced);
+  image.SetBorderScale(0.25f);
+  image.SetRaycastTarget(false);
+  auto& element = root.AddComponent<engine::LayoutElement>();
+  element.preferredWidth = kSegmentSize.x;
+  element.preferredHeight = kSegmentSize.y;
+}
+
+void BuildPanel(engine::GameObject& root) {
+  const engine::UiBuilder ui(root.scene());
+  engine::RectTransform& rect = engine::RequireRectTransform(root);
+  rect.SetSizeDelta(kRowSize);
+  auto& element = root.AddComponent<engine::LayoutElement>();
+  element.preferredWidth = kRowSize.x;
+  element.preferredHeight = kRowSize.y;
+  engine::Image& back = ui.Panel("Back", root.transform(), {0.5f, 0.5f}, {0, 0}, kRowSize, kRow);
+  back.SetRaycastTarget(false);
+  back.gameObject().AddComponent<engine::Shadow>().effectColor = engine::ColorFromHex(0xC9C3B6);
+  engine::Image& badge = ui.Panel("Badge", back.transform(), {0, 0.5f}, {14, 0}, {122, 122}, engine::ColorFromHex(0xE3F2FD));
+  badge.SetRaycastTarget(false);
+  engine::Image& icon = ui.Icon("Icon", badge.transform(), "", {0.5f, 0.5f}, {0, 0}, {108, 108});
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  engine::Text& level = ui.Label("Level", back.transform(), "lvl 1", 40, {-110, 44}, {420, 50}, kInk,
+                                 engine::Alignment::MiddleLeft);
+  level.SetBestFit(true, 24, 40);
+
+  engine::RectTransform& segments = ui.Place("Segments", back.transform(), {0, 0.5f}, {156, 2}, {440, 30});
+  auto& row = segments.gameObject().AddComponent<engine::LayoutGroup>();
+  row.direction = engine::LayoutDirection::Horizontal;
+  row.spacing = 6;
+  row.childAlignment = engine::Alignment::MiddleLeft;
+  engine::GameObject& first = root.scene().Instantiate(*root.scene().engine().blueprints().Find(kSegmentBlueprint),
+                                                       &segments.transform());
+  auto& bar = segments.gameObject().AddComponent<UISystem::UISegmentedBar>();
+  bar.mainPanel = &segments;
+  bar.segmentPanel = &segments;
+  bar.segment = &first;
+  bar.segmentPrefab = root.scene().engine().blueprints().Find(kSegmentBlueprint);
+  bar.fullColor = kAccent;
+  bar.emptyColor = engine::ColorFromHex(0xD5D9E0);
+
+  engine::Text& description = ui.Label("Description", back.transform(), "", 34, {-110, -44}, {420, 44},
+                                       engine::ColorFromHex(0x5D6675), engine::Alignment::MiddleLeft);
+  description.SetBestFit(true, 20, 34);
+
+  engine::Button& button = RoundButton(ui, "Buy", back.transform(), {1, 0.5f}, {-18, 4}, {230, 112}, kBuy, kBuyLip);
+  engine::Image& coin = ui.Icon("Coin", button.transform(), "money", {0, 0.5f}, {12, 0}, {72, 72});
+  coin.SetRaycastTarget(false);
+  engine::Text& price = Caption(ui, "Price", button.transform(), "FREE", 52, {30, 0}, {140, 90});
+
+  auto& panel = root.AddComponent<UISystem::UIHorizontalUpgradePanel>();
+  panel.rectTransform = &rect;
+  panel.backRectTransform = &back.rectTransform();
+  panel.iconImage = &icon;
+  panel.levelText = &level;
+  panel.segmentedBar = &bar;
+  panel.descriptionText = &description;
+  panel.button = &button;
+  panel.buttonImage = button.gameObject().GetComponent<engine::Image>();
+  panel.buttonIconImage = &coin;
+  panel.buttonText = &price;
+}
+
+}  // namespace
+
+void RegisterUpgradeBlueprints(engine::BlueprintLibrary& library) {
+  library.Register(kSegmentBlueprint, BuildSegment);
+  library.Register(kPanelBlueprint, BuildPanel);
+}
+
+UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, engine::Transform& screen) {
+  engine::RectTransform& root = Stretch(ui.Place("UpgradesScreen", screen, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+  root.gameObject().SetActive(false);
+  engine::Image& sheet = ui.Panel("Sheet", root.transform(), {0.5f, 1}, {0, kSheetTop}, {kSheetWidth, kSheetHeight}, kSheet);
+  auto& shadow = sheet.gameObject().AddComponent<engine::Shadow>();
+  shadow.effectColor = engine::ColorFromHex(0x000000, 0.25f);
+  shadow.effectDistance = {0, -12};
+  engine::Image& header = ui.Panel("Header", sheet.transform(), {0.5f, 1}, {0, 40}, {560, 130}, kBuy);
+  header.gameObject().AddComponent<engine::Shadow>().effectColor = kBuyLip;
+  header.SetRaycastTarget(false);
+  Caption(ui, "Title", header.transform(), "UPGRADES", 66, {0, 4}, {520, 110});
+  engine::Button& close = IconButton(ui, "CloseButton", sheet.transform(), "close", {1, 1}, {24, 24}, 112);
+
+  engine::RectTransform& viewport = ui.Place("Viewport", sheet.transform(), {0.5f, 0}, {0, 24}, {kRowSize.x + 20, kSheetHeight - 140});
+  // Stretched across the viewport and hanging from its top, so resetting its lower-left offset
+  // scrolls the list back to its first row.
+  engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {0, 0});
+  content.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto& list = content.gameObject().AddComponent<engine::LayoutGroup>();
+  list.spacing = 14;
+  list.padding = {10, 10, 8, 18};
+  list.childAlignment = engine::Alignment::UpperCenter;
+  auto& fitter = content.gameObject().AddComponent<engine::ContentSizeFitter>();
+  fitter.verticalFit = engine::FitMode::PreferredSize;
+  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
+  scroll.SetViewport(&viewport);
+  scroll.SetContent(&content);
+
+  auto& view = root.gameObject().AddComponent<UISystem::UIUpgradesScreen>();
+  view.content = &content;
+  view.upgradePanelPrefab = ui.scene().engine().blueprints().Find(kPanelBlueprint);
+  view.scrollRect = &scroll;
+  view.closeButton = &close;
+  root.gameObject().SetActive(true);
+  root.gameObject().SetActive(false);
+  return view;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/characters/stat_type.h"
+#include "game/config/game_config_so.h"
+#include "game/ui/ui_screen.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class ScrollView;
+struct Blueprint;
+}  // namespace engine
+
+namespace UISystem {
+
+class UIHorizontalUpgradePanel;
+
+// Where the player spends money on the five character stats, while standing in the upgrades
+// station. One panel per stat; a press buys the next level when the money covers the price shown.
+class UIUpgradesScreen : public UIScreen {
+ public:
+  // Set by the template.
+  engine::RectTransform* content = nullptr;
+  const engine::Blueprint* upgradePanelPrefab = nullptr;
+  engine::ScrollView* scrollRect = nullptr;
+  engine::Button* closeButton = nullptr;
+
+  UIHorizontalUpgradePanel* SpeedPanel() const { return speedUpgradePanel; }
+  UIHorizontalUpgradePanel* ExplosivesCapacityPanel() const { return explosivesCapacityUpgradePanel; }
+  UIHorizontalUpgradePanel* ExplosivesPowerPanel() const { return explosivesPowerUpgradePanel; }
+  UIHorizontalUpgradePanel* CollectorCapacityPanel() const { return collectorCapacityUpgradePanel; }
+  UIHorizontalUpgradePanel* CollectorPowerPanel() const { return collectorPowerUpgradePanel; }
+
+  void Initialize();
+  void Open() override;
+  void Close() override;
+  void EnableScrolling(bool enable);
+  void UpgradeSpeed();
+  void UpgradeExplosivesCapacity();
+  void UpgradeCollectorCapacity();
+  void UpgradeExplosionPower();
+  void UpgradeCollectorPower();
+  void UpdatePanels(StatType statType);
+
+ private:
+  // What one stat's panel shows and buys.
+  struct StatView {
+    UIHorizontalUpgradePanel* panel;
+    const std::vector<GameConfigSO::UpgradeData>* table;
+    int level;      // index into the table: the saved level, plus grade x gradeLevel for the powers
+    int barValue;   // segments filled below the maximum
+    int maxBar;     // segments filled at the maximum
+    std::string_view description;
+    int* price;
+  };
+  StatView ViewOf(StatType statType);
+  void UpdatePanel(const StatView& view);
+  void Buy(StatType statType);
+  void RaiseLevel(StatType statType);
+  void ReportUpgrade(StatType statType);
+  void MoveCamera(bool focus);
+  UIHorizontalUpgradePanel* CreatePanel(int segments, std::string_view icon, void (UIUpgradesScreen::*buy)());
+
+  UIHorizontalUpgradePanel* speedUpgradePanel = nullptr;
+  UIHorizontalUpgradePanel* explosivesCapacityUpgradePanel = nullptr;
+  UIHorizontalUpgradePanel* explosivesPowerUpgradePanel = nullptr;
+  UIHorizontalUpgradePanel* collectorCapacityUpgradePanel = nullptr;
+  UIHorizontalUpgradePanel* collectorPowerUpgradePanel = nullptr;
+  int gradeLevel = 5;
+  int speedPrice = 0;
+  int explosiveCapacityPrice = 0;
+  int collectorCapacityPrice = 0;
+  int explosivePowerPrice = 0;
+  int collectorPowerPrice = 0;
+};
+
+}  // namespace UISystem

@@ -1,0 +1,62 @@
+#include "game/world/cleaner_object.h"
+
+#include "engine/core/game_object.h"
+#include "game/characters/base_controller.h"
+#include "game/config/sprites_data_so.h"
+#include "game/effects/haptic_manager.h"
+#include "game/world/collector_controller.h"
+#include "game/world/stack_controller.h"
+
+void CleanerObject::Initialize() {
+  if (collectorController) collectorController->SetCleaner(this);
+  collector = collectorController;
+  InteractionObject::Initialize();
+  SetLabel("Cleaner", &SpritesDataSO::Cleaner);
+  if (Unlocked) EnableTrigger(true);
+}
+
+void CleanerObject::InteractionEnter(BaseController& controller) {
+  InteractionObject::InteractionEnter(controller);
+  if (Unlocked) canGetCleaner = true;
+}
+
+void CleanerObject::InteractionExit(BaseController& controller) {
+  InteractionObject::InteractionExit(controller);
+  if (!Unlocked) return;
+  canGetCleaner = false;
+  controller.HandleInteraction(false, nullptr, nullptr);
+}
+
+void CleanerObject::InteractionStay(BaseController& controller) {
+  if (!Unlocked || !canGetCleaner) return;
+  if (!controller.hasCleaner()) {
+    controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner), [this, &controller] { GetCleaner(controller); });
+  } else if (controller.canInteract()) {
+    GetCleaner(controller);
+  }
+}
+
+void CleanerObject::GetCleaner(BaseController& controller) {
+  HapticManager::HapticMedium();
+  canGetCleaner = false;
+  if (collector) {
+    if (controller.Stack() && controller.Stack()->ExplosivesCount > 0) controller.RemoveAllExplosives();
+    controller.SetCleaner(collectorController);
+    collector = nullptr;
+    return;
+  }
+  controller.SetCleaner(nullptr);
+  if (collectorController) collectorController->Remove();
+  PutOnHolder();
+}
+
+void CleanerObject::ReturnCollector() { PutOnHolder(); }
+
+void CleanerObject::PutOnHolder() {
+  if (collectorController && cleanerHolder) {
+    collectorController->transform().SetParent(cleanerHolder, false);
+    collectorController->transform().SetLocalPosition(glm::vec3(0));
+    collectorController->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  }
+  collector = collectorController;
+}

@@ -1,0 +1,25 @@
+#include "game/world/collector_area.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
+#include "game/core/game_core.h"
+#include "game/ui/closed_circle.h"
+
+void CollectorArea::FixedUpdate() {
+  if (engine::Time::frameCount() % 5 == 0) Query();
+}
+
+void CollectorArea::SetRadius(float value) {
+  if (closedCircle) closedCircle->SetRadius(value);
+  radius = value;
+}
+
+void CollectorArea::Query() {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene().engine());
+  if (!world) return;
+  const int count = world->OverlapSphere(transform().position(), radius, overlaps, GameCore::LayerCollectable,
+                                         engine::QueryTriggerInteraction::Ignore);
+  if (OnOverlap) OnOverlap(overlaps, count);
+}

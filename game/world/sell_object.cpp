@@ -1,0 +1,145 @@
+#include "game/world/sell_object.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/characters/base_controller.h"
+#include "game/config/sprites_data_so.h"
+#include "game/data/game_data.h"
+#include "game/effects/sfx_pool.h"
+#include "game/effects/vfx_pool.h"
+#include "game/pools/pool_controller.h"
+#include "game/world/interaction_trigger.h"
+
+namespace {
+
+using ItemSystem::CollectableItem;
+using ItemSystem::CollectableType;
+
+constexpr float kMoneyInterval = 0.05f;
+constexpr float kLayerHeight = 0.15f;
+constexpr int kLayers = 6;
+
+CollectableType TypeNamed(std::string_view name) {
+  for (const CollectableType type : {CollectableType::Stone, CollectableType::Wood, CollectableType::Metal}) {
+    if (ItemSystem::ToString(type) == name) return type;
+  }
+  return CollectableType::None;
+}
+
+}  // namespace
+
+void SellObject::Initialize() {
+  InteractionObject::Initialize();
+  removeDelay = 0.03f;
+  SetLabel("Sell", &SpritesDataSO::Sell);
+}
+
+void SellObject::Unlock() {
+  InteractionObject::Unlock();
+  if (Unlocked) EnableTrigger(true);
+}
+
+void SellObject::SetUnlocked(bool isUnlocked) {
+  InteractionObject::SetUnlocked(isUnlocked);
+  if (isUnlocked) EnableTrigger(true);
+}
+
+void SellObject::InteractionEnter(BaseController& controller) {
+  if (Unlocked && controller.hasCleaner()) {
+    const GameData* data = GameData::Instance();
+    const int carried = data ? data->GetTotalValues() : 0;
+    removeDelay = 0.5f / static_cast<float>(carried);  // nothing carried: no sale this visit
+  }
+  InteractionObject::InteractionEnter(controller);
+}
+
+void SellObject::InteractionExit(BaseController& controller) { InteractionObject::InteractionExit(controller); }
+
+void SellObject::InteractionStay(BaseController& controller) {
+  if (Unlocked && controller.canInteract() && controller.hasCleaner()) Sell(controller);
+  InteractionObject::InteractionStay(controller);
+}
+
+void SellObject::Sell(BaseController& controller) {
+  if (removeElapsed >= removeDelay) {
+    const std::string name = controller.RemoveTopCollectable(1);
+    if (!name.empty()) {
+      const CollectableType type = TypeNamed(name);
+      PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+      CollectableItem* unit = pools && type != CollectableType::None ? pools->GetCollectable(type) : nullptr;
+      if (unit) {
+        unit->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
+        unit->gameObject().SetActive(true);
+        unit->transform().SetLocalScale(glm::vec3(0));
+        unit->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 1.0f, [this, unit] {
+          GetMoney(unit->sellValue);
+          SFXPool::PlaySFXDelayed(SFXType::Whoosh, 0.1f);
+          unit->Return();
+        });
+      } else {
+        engine::Log::Error("SellObject : Sell : no item for resource {}", name);
+      }
+      UpdateHaptic();
+    }
+    removeElapsed = 0;
+  }
+  removeElapsed += engine::Time::deltaTime();
+}
+
+void SellObject::GetMoney(int amount) {
+  if (amount <= 0) return;  // a worthless unit pays nothing
+  if (moneyRunning) {
+    totalMoney += amount;
+    return;
+  }
+  StartRoutine(MoneyRoutine(amount));
+}
+
+engine::Routine SellObject::MoneyRoutine(int amount) {
+  moneyRunning = true;
+  totalMoney = amount;
+  InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
+  if (grid) grid->UpdateGridPoints();
+  const int maxGrid = kLayers * (grid ? std::max(1, grid->GridPointsCount()) : 1);
+  int gridCount = 0;
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  while (totalMoney > 0) {
+    CollectableItem* money = pools ? pools->GetCollectable(CollectableType::Money) : nullptr;
+    if (money) {
+      money->EnableCollider(false, false);
+      money->transform().SetPosition(VisualOrSelf().position());
+      money->gameObject().SetActive(true);
+      if (gridCount >= maxGrid) gridCount = 0;
+      const glm::vec3 position = grid ? grid->GetGridPosition(gridCount, kLayerHeight, 0) : transform().position();
+      ++gridCount;
+      TrackMoney(*money);
+      money->MoveToPosition(position, glm::vec3(0), [money, position] {
+        money->EnableCollider(true, true);
+        VFXPool::PlayVFX(VFXType::MoneyPop, position);
+        SFXPool::PlaySFXDelayed(SFXType::Pop, 0.05f);
+      });
+    }
+    --totalMoney;
+    co_await engine::WaitSeconds(kMoneyInterval);
+  }
+  moneyRunning = false;
+}
+
+void SellObject::SetItem(CollectableItem& item) {
+  item.EnableCollider(true, true);
+  InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
+  const int index = static_cast<int>(moneyItems.size());
+  item.transform().SetPosition(grid ? grid->GetGridPosition(index, kLayerHeight, 0) : transform().position());
+  item.gameObject().SetActive(true);
+  TrackMoney(item);
+}
+
+void SellObject::TrackMoney(CollectableItem& item) {
+  item.OnCollect = [this](ItemSystem::BaseItem& collected) {
+    std::erase(moneyItems, static_cast<CollectableItem*>(&collected));
+  };
+  moneyItems.push_back(&item);
+}

@@ -1,0 +1,135 @@
+// The station base: its trigger's placement grid and ground label, buying a locked station coin by
+// coin while standing still, and the unlock.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "game/world/interaction_trigger.h"
+#include "game/world/upgrades_object.h"
+#include "tests/game/stations/station_scene.h"
+
+namespace stations_testing {
+namespace {
+
+class StationProtocol : public StationScene {};
+
+InteractionTrigger& Grid(engine::Scene& scene, int sizeX, int sizeZ) {
+  engine::GameObject& object = scene.CreateObject("Grid");
+  object.transform().SetPosition({10, 0, 5});
+  auto& grid = object.AddComponent<InteractionTrigger>();
+  grid.enableGrid = true;
+  grid.gridSizeX = sizeX;
+  grid.gridSizeZ = sizeZ;
+  grid.gridAnchor = &scene.CreateObject("Anchor", &object.transform()).transform();
+  return grid;
+}
+
+TEST_F(StationProtocol, PlacementsFillTheGridRowByRowThenLayerByLayer) {
+  InteractionTrigger& grid = Grid(scene(), 2, 3);
+  grid.UpdateGridPoints();
+  ASSERT_EQ(grid.GridPointsCount(), 6);
+  // Rows along world z, each along world x, centred on the anchor.
+  EXPECT_EQ(grid.GetGridPosition(0, 0.15f, 0), glm::vec3(9.5f, 0, 4));
+  EXPECT_EQ(grid.GetGridPosition(1, 0.15f, 0), glm::vec3(10.5f, 0, 4));
+  EXPECT_EQ(grid.GetGridPosition(2, 0.15f, 0), glm::vec3(9.5f, 0, 5));
+  const glm::vec3 seventh = grid.GetGridPosition(7, 0.15f, 0);
+  EXPECT_EQ(seventh, grid.gridPoints[1] + glm::vec3(0, 0.15f, 0));
+  EXPECT_EQ(grid.GetGridPosition(13, 0.15f, 0), grid.gridPoints[1] + glm::vec3(0, 0.3f, 0));
+}
+
+TEST_F(StationProtocol, AGridRequestWithoutPointsAnswersTheTriggerAndSaysSo) {
+  engine::GameObject& object = scene().CreateObject("NoGrid");
+  object.transform().SetPosition({1, 2, 3});
+  auto& trigger = object.AddComponent<InteractionTrigger>();
+  EXPECT_EQ(trigger.GetGridPosition(4, 0.15f, 0), glm::vec3(1, 2, 3));
+  EXPECT_TRUE(Logged("InteractionTrigger : GetGridPosition : no grid points"));
+}
+
+TEST_F(StationProtocol, TheLabelLiesOnThePadWithItsIcon) {
+  auto& station = Place<UpgradesObject>("UpgradesObject", {4, 0, 0});
+  InteractionTrigger& trigger = *station.trigger;
+  EXPECT_TRUE(trigger.descriptionText->gameObject().activeSelf());
+  trigger.SetDescriptionText("");
+  EXPECT_FALSE(trigger.descriptionText->gameObject().activeSelf());
+  trigger.SetDescriptionIcon(nullptr);
+  EXPECT_FALSE(trigger.descriptionIcon->gameObject().activeSelf());
+  // A station without a trigger skips its label.
+  station.trigger = nullptr;
+  station.SetTriggerDescriptionText("Upgrades");
+}
+
+TEST_F(StationProtocol, ALockedStationTakesOneCoinPerTenthOfASecondWhileTheCharacterStandsStill) {
+  struct Case {
+    int money;
+    int price;
+    bool unlocked;
+    int moneyLeft;
+    int priceLeft;
+  };
+  const Case cases[] = {{100, 7, true, 93, 0}, {3, 7, false, 0, 4}, {0, 0, true, 0, 0}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.money << " money, price " << c.price);
+    gameData->SetMoney(c.money);
+    auto& station = Place<UpgradesObject>("UpgradesObject", {x += 6, 0, 0}, [&](UpgradesObject& s) {
+      s.Unlocked = false;
+      s.SetBaseUnlockPrice(c.price);
+    });
+    EXPECT_FALSE(station.visual->gameObject().activeSelf());
+    EXPECT_TRUE(station.trigger->gameObject().activeSelf());
+    StandOn(station);
+    Seconds(1.2f);
+    EXPECT_EQ(station.Unlocked, c.unlocked);
+    EXPECT_EQ(gameData->Money(), c.money - (c.money - c.moneyLeft));
+    EXPECT_EQ(station.UnlockPrice(), c.priceLeft);
+    if (c.unlocked) {
+      Seconds(0.6f);  // the grow-in
+      EXPECT_TRUE(station.visual->gameObject().activeSelf());
+      EXPECT_EQ(station.visual->localScale(), glm::vec3(1));
+    }
+    Leave();
+    Frames(2);
+  }
+}
+
+TEST_F(StationProtocol, AMovingCharacterPaysNothingAndAPartPaymentIsKept) {
+  gameData->SetMoney(50);
+  auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
+    s.Unlocked = false;
+    s.SetBaseUnlockPrice(10);
+  });
+  StandOn(station);
+  character->SetIsMoving(true);
+  Seconds(1);
+  EXPECT_EQ(gameData->Money(), 50);
+  character->SetIsMoving(false);
+  Seconds(0.45f);
+  const int paid = 50 - gameData->Money();
+  EXPECT_GE(paid, 3);
+  EXPECT_LE(paid, 5);
+  Leave();
+  Seconds(1);
+  EXPECT_EQ(station.UnlockPrice(), 10 - paid);
+  EXPECT_FALSE(station.Unlocked);
+}
+
+TEST_F(StationProtocol, UnlockingRunsTheCallbackOnce) {
+  int unlocked = 0;
+  auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [&](UpgradesObject& s) {
+    s.Unlocked = false;
+    s.SetBaseUnlockPrice(1);
+    s.OnUnlock = [&](InteractionObject&) { ++unlocked; };
+  });
+  gameData->SetMoney(5);
+  StandOn(station);
+  Seconds(1);
+  EXPECT_EQ(unlocked, 1);
+  EXPECT_EQ(gameData->Money(), 4);
+  EXPECT_TRUE(station.Active);
+  EXPECT_TRUE(station.trigger->gameObject().activeSelf());  // the upgrades station shows it again
+}
+
+}  // namespace
+}  // namespace stations_testing

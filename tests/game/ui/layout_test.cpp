@@ -1,0 +1,102 @@
+// The interface at three window shapes: every element of the HUD and the screens lies inside the
+// window, and the HUD's elements do not overlap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "game/ui/ui_settings_screen.h"
+#include "game/ui/ui_upgrades_screen.h"
+#include "game/ui/ui_win_screen.h"
+#include "tests/game/ui/ui_scene.h"
+
+namespace ui_testing {
+namespace {
+
+struct Box {
+  std::string name;
+  glm::vec2 min, max;
+};
+
+class LayoutTest : public UiScene, public ::testing::WithParamInterface<glm::ivec2> {
+ protected:
+  // The element's rectangle in window pixels (a screen canvas's world space is pixels).
+  Box BoxOf(const std::string& path) {
+    engine::Transform* at = &ui->transform();
+    std::size_t start = 0;
+    while (start < path.size()) {
+      const std::size_t end = path.find('/', start);
+      const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      engine::Transform* next = nullptr;
+      for (int i = 0; i < at->childCount() && !next; ++i) {
+        if (at->GetChild(i)->gameObject().name() == name) next = at->GetChild(i);
+      }
+      EXPECT_NE(next, nullptr) << "no " << name << " in " << path;
+      if (!next) return {path, {0, 0}, {0, 0}};
+      at = next;
+      start = end == std::string::npos ? path.size() : end + 1;
+    }
+    const auto corners = engine::RequireRectTransform(at->gameObject()).GetWorldCorners();
+    return {path, glm::vec2(corners[0]), glm::vec2(corners[2])};
+  }
+  void ExpectInside(const Box& box) {
+    const glm::vec2 window(GetParam());
+    EXPECT_GE(box.min.x, -0.5f) << box.name;
+    EXPECT_GE(box.min.y, -0.5f) << box.name;
+    EXPECT_LE(box.max.x, window.x + 0.5f) << box.name;
+    EXPECT_LE(box.max.y, window.y + 0.5f) << box.name;
+    EXPECT_GT(box.max.x - box.min.x, 1) << box.name;
+  }
+  static bool Overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  }
+  void ExpectApart(const std::vector<Box>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      ExpectInside(boxes[i]);
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " overlaps " << boxes[j].name;
+      }
+    }
+  }
+};
+
+const std::string kHud = "ScreenCanvas/GameScreen/";
+
+TEST_P(LayoutTest, TheHudFitsTheWindowWithoutOverlaps) {
+  Start();
+  LayOut(GetParam());
+  const Box progress = BoxOf(kHud + "LevelProgress");
+  const Box house = BoxOf(kHud + "LevelProgress/House");  // sits on the bar's left end
+  const Box progressWithHouse{"LevelProgress with its house", glm::min(progress.min, house.min), glm::max(progress.max, house.max)};
+  ExpectApart({BoxOf(kHud + "MoneyBar"), BoxOf(kHud + "LevelBar"), progressWithHouse, BoxOf(kHud + "SettingsButton"),
+               BoxOf(kHud + "CheatCorner")});
+  ExpectInside(BoxOf(kHud + "MoneyBar/Icon"));
+}
+
+TEST_P(LayoutTest, EveryScreenFitsTheWindow) {
+  Start();
+  ui->UpgradesScreen->Open();
+  FindInUi<UISettingsScreen>()->Open();
+  ui->ShowWinScreen();
+  LayOut(GetParam());
+  for (const char* path : {"ScreenCanvas/UpgradesScreen/Sheet", "ScreenCanvas/UpgradesScreen/Sheet/Header",
+                           "ScreenCanvas/UpgradesScreen/Sheet/CloseButton", "ScreenCanvas/SettingsScreen/MainPanel",
+                           "ScreenCanvas/SettingsScreen/MainPanel/Title",
+                           "ScreenCanvas/SettingsScreen/MainPanel/CloseButton", "ScreenCanvas/WinScreen/MainPanel",
+                           "ScreenCanvas/WinScreen/MainPanel/Title", "ScreenCanvas/WinScreen/MainPanel/Button"}) {
+    ExpectInside(BoxOf(path));
+  }
+  // The upgrades sheet hangs under the HUD's top row and progress bar.
+  EXPECT_FALSE(Overlap(BoxOf("ScreenCanvas/UpgradesScreen/Sheet/Header"), BoxOf(kHud + "LevelProgress")));
+  EXPECT_FALSE(Overlap(BoxOf("ScreenCanvas/UpgradesScreen/Sheet/CloseButton"), BoxOf(kHud + "SettingsButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 1600), glm::ivec2(1280, 720)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace ui_testing
