@@ -48,7 +48,7 @@ void Npc::SetSkin(int value) {
   }
 }
 
-void Npc::Awake() {
+void Npc::Start() {
   if (trigger) trigger->OnEnter = [this](BaseController& character) { OnPlayerEnter(character); };
 }
 

@@ -30,7 +30,7 @@ class Npc : public engine::Component {
 
   // Skin 0 wears piece 0; skins 1, 2 and 3 wear piece 1, and 2 and 3 add their own piece.
   void SetSkin(int value);
-  void Awake() override;
+  void Start() override;
   void OnPlayerEnter(BaseController& character);
 
   bool isGreeting() const { return greeting; }

@@ -43,7 +43,7 @@ TEST_F(SceneLoaderTest, TheBarCoversTheGameSceneUpToThirtyPercentThenTheFirstLev
   ASSERT_NE(GameCore::Instance()->Level, nullptr);
 
   Frames(3);
-  EXPECT_TRUE(GameCore::Instance()->isSaveDataLoaded);
+  EXPECT_TRUE(GameCore::Instance()->Level->IsIntro()) << "a fresh start plays the intro, which the screen makes way for";
   EXPECT_EQ(bar->fillAmount(), 1);
   EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << "the bar goes first, the background fades";
   EXPECT_NE(SceneLoader::Instance(), nullptr) << "still fading";
