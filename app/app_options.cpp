@@ -7,6 +7,8 @@ namespace blastyard {
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Blastyard: blow up the house, vacuum the debris, sell it, upgrade, move on."};
   cli.add_flag("--headless", options.headless, "Run without a window (fixed 60 fps frames)");
+  cli.add_flag("--fixed-frames", options.fixedFrames,
+               "Window runs, too, step 1/60 s of game time per frame, whatever the clock says (reproducible captures)");
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
       ->check(CLI::NonNegativeNumber);

@@ -10,6 +10,7 @@ namespace blastyard {
 
 struct AppOptions {
   bool headless = false;
+  bool fixedFrames = false;  // window runs, too, step 1/60 s of game time per frame
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::uint64_t seed = 0;

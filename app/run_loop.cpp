@@ -14,7 +14,7 @@
 namespace blastyard {
 namespace {
 
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
 bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
   if (finished && finished()) return true;
@@ -35,7 +35,7 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::f
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine, finished)) engine.Step(kHeadlessFrameSeconds);
+  while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
 }
 
 bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
@@ -49,7 +49,7 @@ bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, e
     window.PollEvents();
     if (window.closeRequested()) break;
     const auto frameStart = Clock::now();
-    engine.Step(std::chrono::duration<float>(frameStart - last).count());
+    engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
     last = frameStart;
     systems.renderer->EndFrame();
     if (const int fps = engine.targetFrameRate(); fps > 0) {

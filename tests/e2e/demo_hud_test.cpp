@@ -47,7 +47,7 @@ class DemoHudTest : public ::testing::Test {
   // The demo's last frame after 40 frames, optionally with a scripted input.
   std::optional<engine::PixelImage> Screenshot(const std::string& name, const std::string& extra = "") const {
     const fs::path png = folder / (name + ".png");
-    EXPECT_EQ(Run("--demo --frames 40 --screenshot '" + png.string() + "' " + extra), 0) << Log();
+    EXPECT_EQ(Run("--fixed-frames --demo --frames 40 --screenshot '" + png.string() + "' " + extra), 0) << Log();
     return engine::ReadImage(png);
   }
 

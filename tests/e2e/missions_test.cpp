@@ -133,7 +133,7 @@ TEST_F(Missions, EachMissionIsDrawnWithItsHouseOnThePlot) {
   if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
   for (int n = 1; n <= 5; ++n) {
     const fs::path png = folder / ("mission_" + std::to_string(n) + ".png");
-    ASSERT_EQ(Run("--frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"), 0) << Log();
+    ASSERT_EQ(Run("--fixed-frames --frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"), 0) << Log();
     const auto image = engine::ReadImage(png);
     ASSERT_TRUE(image) << n;
     ASSERT_EQ(image->size, glm::ivec2(540, 960));

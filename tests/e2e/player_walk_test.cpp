@@ -31,7 +31,7 @@ class PlayerWalkTest : public ::testing::Test {
   // Mission 1 from a fresh save, its last frame after `frames` frames, with an optional script.
   std::optional<engine::PixelImage> Run(const std::string& name, int frames, const std::string& script = "") {
     const fs::path png = folder / (name + ".png");
-    std::string arguments = "--level 1 --frames " + std::to_string(frames) + " --screenshot '" + png.string() + "'";
+    std::string arguments = "--fixed-frames --level 1 --frames " + std::to_string(frames) + " --screenshot '" + png.string() + "'";
     if (!script.empty()) {
       const fs::path file = folder / (name + ".txt");
       EXPECT_TRUE(engine::WriteFileAtomic(file, script));
@@ -58,12 +58,15 @@ struct Blob {
   float y = 0;
 };
 
+// Looks only in the middle band of the picture, where a following camera keeps the player: the
+// stations' orange labels and icons stand at the plot's edges.
 Blob FindShirt(const engine::PixelImage& image) {
   Blob blob;
   double sumX = 0;
   double sumY = 0;
+  const int band = image.size.x / 3;
   for (int y = 0; y < image.size.y; ++y) {
-    for (int x = 0; x < image.size.x; ++x) {
+    for (int x = band; x < image.size.x - band; ++x) {
       if (!Shirt(&image.rgba[(static_cast<std::size_t>(y) * image.size.x + x) * 4])) continue;
       ++blob.count;
       sumX += x;
