@@ -149,6 +149,8 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   const LevelJSON& saved = GameData::Instance()->LevelJson();
   const bool hasLevelData = IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
+  // A developer's jump straight into a mission starts with the player in control.
+  if (DebugLevel) Level->introShowed = 1;
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/core/game_core.h"
 #include "game/core/scene_loader.h"
+#include "game/world/level.h"
 #include "game/startup/game_startup.h"
 #include "tests/game/data/data_folder_fixture.h"
 
