@@ -1,6 +1,7 @@
 // CPU cost of the UI: laying out a HUD, collecting what to draw and building the batched vertex
 // data every frame (with and without a pool of hidden widgets beside it, with nothing or one
-// label changing), and routing a tap. Reports heap allocations and how many elements the layout
+// label changing), the same with the mesh kept between frames as the renderer does, and routing
+// a tap. Reports heap allocations and how many elements the layout
 // placed per frame.
 #include <benchmark/benchmark.h>
 
@@ -116,6 +117,44 @@ void BM_HudMeshPerFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HudMeshPerFrame)->Arg(10)->Arg(50);
+
+// The HUD alone as the renderer builds it: layout, collection and the kept mesh, which is built
+// again only when something in it changed. Arguments: panels, and whether one label's text
+// changes every frame.
+void BM_HudKeptMeshPerFrame(benchmark::State& state) {
+  Hud hud(static_cast<int>(state.range(0)));
+  const bool changing = state.range(1) != 0;
+  engine::Text& label = hud.firstLabel();
+  const std::string texts[2] = {"speed +0", "speed +1"};
+  std::vector<engine::Canvas*> canvases;
+  engine::CanvasContent content;
+  engine::CanvasMesh mesh;
+  std::vector<engine::UiLocalVertex> scratch;
+  int frame = 0;
+  std::int64_t builds = 0;
+  auto step = [&] {
+    if (changing) label.SetText(texts[++frame % 2]);
+    engine::LayOutRootCanvases(hud.engine, hud.camera, canvases);
+    content.Collect(*hud.canvas, nullptr);
+    builds += mesh.Update(content, scratch) ? 1 : 0;
+  };
+  step();  // first frames size the buffers and shape both texts
+  step();
+  step();
+  builds = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const bench::AllocationScope scope;
+    step();
+    allocations += scope.Count();
+    benchmark::DoNotOptimize(mesh.mesh().vertices.data());
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["builds_per_frame"] = static_cast<double>(builds) / iterations;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+  state.counters["vertices"] = static_cast<double>(mesh.mesh().vertices.size());
+}
+BENCHMARK(BM_HudKeptMeshPerFrame)->ArgNames({"panels", "changing"})->Args({10, 0})->Args({10, 1})->Args({50, 0})->Args({50, 1});
 
 // A frame of the 10-panel HUD: layout, collection and mesh. Arguments: hidden pooled widgets
 // beside the HUD (0 or 2000), and whether one label's text changes every frame.

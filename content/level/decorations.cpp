@@ -108,6 +108,10 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
       Part(root.transform(), "Rail", BoxMesh(E(root)), "Plant", engine::ColorFromHex(0xF4F1EA), {0, size.y * y, 0},
            {size.x, 0.1f, 0.05f});
     }
+    // The plot's fences keep the player on the plot.
+    auto& wall = root.AddComponent<engine::BoxCollider>();
+    wall.SetSize({size.x, size.y, 0.2f});
+    wall.SetCenter({0, size.y / 2, 0});
   }
 }
 

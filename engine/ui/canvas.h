@@ -62,6 +62,9 @@ class Canvas final : public Component {
   void UpdateLayout(const UiCamera& camera);
   // Elements the last layout placed: none when nothing changed since the one before.
   int laidOutLastPass() const { return laidOutLastPass_; }
+  // Times the renderer built this canvas's vertices (they are kept while nothing in it changes).
+  int meshBuilds() const { return meshBuilds_; }
+  void CountMeshBuild() { ++meshBuilds_; }
   static float ScaleFactorFor(glm::vec2 viewport, glm::vec2 reference, float matchWidthOrHeight);
 
   // Enabled root canvases and nested ones alike, in the order they were enabled: of the current
@@ -81,6 +84,7 @@ class Canvas final : public Component {
   float scaleFactor_ = 1;
   int sortingOrder_ = 0;
   int laidOutLastPass_ = 0;
+  int meshBuilds_ = 0;
   bool faceCamera_ = false;
 };
 

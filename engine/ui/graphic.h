@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,12 +25,12 @@ struct UiLocalVertex {
 class Graphic : public Component {
  public:
   glm::vec4 color() const { return color_; }
-  void SetColor(glm::vec4 color) { color_ = color; }
+  void SetColor(glm::vec4 color) { SetAndMark(color_, color); }
   float alpha() const { return color_.w; }
-  void SetAlpha(float alpha) { color_.w = alpha; }
+  void SetAlpha(float alpha) { SetAndMark(color_.w, alpha); }
   // A multiplier set by the control this graphic belongs to (pressed, disabled tints).
   glm::vec4 stateTint() const { return stateTint_; }
-  void SetStateTint(glm::vec4 tint) { stateTint_ = tint; }
+  void SetStateTint(glm::vec4 tint) { SetAndMark(stateTint_, tint); }
 
   // Whether the pointer can hit it.
   bool raycastTarget() const { return raycastTarget_; }
@@ -44,6 +45,10 @@ class Graphic : public Component {
   virtual const Texture* mainTexture() const = 0;
   // Appends the element's triangles (three vertices each) in local space.
   virtual void Populate(std::vector<UiLocalVertex>& triangles) const = 0;
+  // Grows with every change of what Populate or mainTexture give; every setter that changes
+  // them calls MarkGraphicDirty, so a canvas keeps its built triangles while this stands still.
+  std::uint32_t graphicVersion() const { return graphicVersion_; }
+  void MarkGraphicDirty() { ++graphicVersion_; }
   // Whether a point of the local space hits the element.
   virtual bool Raycast(glm::vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
 
@@ -53,12 +58,19 @@ class Graphic : public Component {
 
  protected:
   glm::vec4 vertexColor() const { return color_ * stateTint_; }
+  template <typename T>
+  void SetAndMark(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkGraphicDirty();
+  }
 
  private:
   mutable Ref<RectTransform> rectTransform_;
   glm::vec4 color_{1, 1, 1, 1};
   glm::vec4 stateTint_{1, 1, 1, 1};
   bool raycastTarget_ = true;
+  std::uint32_t graphicVersion_ = 0;
 };
 
 }  // namespace engine

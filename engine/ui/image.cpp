@@ -13,9 +13,10 @@ void Image::SetSprite(const Sprite* sprite) {
   } else {
     sprite_.reset();
   }
+  MarkGraphicDirty();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { SetAndMark(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 UiRect Image::DrawnRect() const {
   UiRect r = rectTransform().rect();

@@ -31,20 +31,20 @@ class Image : public Graphic {
   void SetSprite(const Sprite& sprite) { SetSprite(&sprite); }
 
   ImageType type() const { return type_; }
-  void SetType(ImageType type) { type_ = type; }
+  void SetType(ImageType type) { SetAndMark(type_, type); }
   FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  void SetFillMethod(FillMethod method) { SetAndMark(fillMethod_, method); }
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
   int fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(int origin) { SetAndMark(fillOrigin_, origin); }
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  void SetFillClockwise(bool clockwise) { SetAndMark(fillClockwise_, clockwise); }
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  void SetPreserveAspect(bool preserve) { SetAndMark(preserveAspect_, preserve); }
   // Canvas units per sprite pixel of a sliced border.
   float borderScale() const { return borderScale_; }
-  void SetBorderScale(float scale) { borderScale_ = scale; }
+  void SetBorderScale(float scale) { SetAndMark(borderScale_, scale); }
 
   const Texture* mainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
   void Populate(std::vector<UiLocalVertex>& triangles) const override;

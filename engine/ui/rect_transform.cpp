@@ -160,6 +160,7 @@ void RectTransform::Changed() {
 
 void RectTransform::MarkLayoutDirty() {
   dirty_ = true;
+  ++layoutVersion_;
   for (RectTransform* up = parentRect(); up && !up->childDirty_; up = up->parentRect()) up->childDirty_ = true;
 }
 
@@ -183,6 +184,7 @@ int RectTransform::ApplyLayout() {
   SyncFromTransform();
   ApplyOwnPosition();
   dirty_ = childDirty_ = false;
+  ++layoutVersion_;
   int placed = 1;
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {

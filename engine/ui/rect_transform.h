@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -85,6 +86,8 @@ class RectTransform final : public Component {
   void MarkLayoutDirty();
   bool layoutDirty() const { return dirty_; }
   bool childLayoutDirty() const { return childDirty_; }  // some element below is dirty
+  // Grows every time the element is laid out or marked for it: its rectangle may have changed.
+  std::uint32_t layoutVersion() const { return layoutVersion_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -108,6 +111,7 @@ class RectTransform final : public Component {
   mutable bool written_ = false;
   bool dirty_ = true;  // its own placement, and so its children's, must be redone
   bool childDirty_ = false;
+  std::uint32_t layoutVersion_ = 0;
   // The parent's rectangle, looked up again when the parent changes.
   mutable const Transform* cachedParent_ = nullptr;
   mutable Ref<RectTransform> cachedParentRect_;

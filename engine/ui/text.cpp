@@ -12,18 +12,21 @@ void Text::SetText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text);
   ++textVersion_;
+  MarkGraphicDirty();
   rectTransform().MarkLayoutDirty();
 }
 
 void Text::SetFont(const Font* font) {
   if (font_ == font) return;
   font_ = font;
+  MarkGraphicDirty();
   rectTransform().MarkLayoutDirty();
 }
 
 void Text::SetFontSize(float size) {
   if (fontSize_ == size) return;
   fontSize_ = size;
+  MarkGraphicDirty();
   rectTransform().MarkLayoutDirty();
 }
 
@@ -33,6 +36,7 @@ void Text::SetBestFit(bool bestFit, float minSize, float maxSize) {
   bestFit_ = bestFit;
   minSize_ = minSize;
   maxSize_ = std::max(minSize, maxSize);
+  MarkGraphicDirty();
 }
 
 float Text::LineHeight(const Font& font, float size) const { return font.lineHeight() * size * lineSpacing_; }

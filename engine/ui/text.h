@@ -25,11 +25,11 @@ class Text final : public Graphic {
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size);
   Alignment alignment() const { return alignment_; }
-  void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+  void SetAlignment(Alignment alignment) { SetAndMark(alignment_, alignment); }
   bool wrap() const { return wrap_; }
-  void SetWrap(bool wrap) { wrap_ = wrap; }
+  void SetWrap(bool wrap) { SetAndMark(wrap_, wrap); }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  void SetLineSpacing(float spacing) { SetAndMark(lineSpacing_, spacing); }
   bool bestFit() const { return bestFit_; }
   void SetBestFit(bool bestFit, float minSize = 10, float maxSize = 300);
 

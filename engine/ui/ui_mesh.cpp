@@ -64,4 +64,35 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
   }
 }
 
+CanvasMesh::Stamp CanvasMesh::StampOf(const CanvasItem& item) {
+  const Graphic& graphic = *item.graphic;
+  Stamp stamp{&graphic, graphic.graphicVersion(), graphic.mainTexture(), graphic.rectTransform().layoutVersion(),
+              graphic.transform().worldVersion(), item.alpha, item.clip, item.shadow, glm::vec4(0), glm::vec2(0)};
+  if (item.shadow) {
+    stamp.shadowColor = item.shadow->effectColor;
+    stamp.shadowDistance = item.shadow->effectDistance;
+  }
+  return stamp;
+}
+
+bool CanvasMesh::StampsMatch(const CanvasContent& content) const {
+  const std::vector<CanvasItem>& items = content.items();
+  if (!built_ || items.size() != stamps_.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!(StampOf(items[i]) == stamps_[i])) return false;
+  }
+  return true;
+}
+
+bool CanvasMesh::Update(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
+  // Mask rectangles follow the camera and their own elements; they are not part of the vertices.
+  mesh_.clips.assign(content.clips().begin(), content.clips().end());
+  if (StampsMatch(content)) return false;
+  BuildCanvasMesh(content, mesh_, scratch);
+  stamps_.clear();
+  for (const CanvasItem& item : content.items()) stamps_.push_back(StampOf(item));
+  built_ = true;
+  return true;
+}
+
 }  // namespace engine

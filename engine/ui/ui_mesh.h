@@ -11,6 +11,8 @@
 namespace engine {
 
 class CanvasContent;
+class Shadow;
+struct CanvasItem;
 class Texture;
 
 struct UiVertex {
@@ -27,7 +29,7 @@ struct UiBatch {
   std::size_t count;
 };
 
-// A canvas's triangles for one frame; cleared and refilled every frame without reallocating.
+// A canvas's triangles; refilled without reallocating when it is built again.
 struct UiMesh {
   std::vector<UiVertex> vertices;
   std::vector<UiBatch> batches;
@@ -39,5 +41,37 @@ std::uint32_t PackColor(glm::vec4 color);
 // Turns the canvas content into triangles, one batch per run of elements that share a texture
 // and a clip. `scratch` holds one element's local geometry at a time.
 void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch);
+
+// One canvas's built triangles, kept from frame to frame. Each element leaves a stamp of what
+// its triangles were built from (its graphic's version and texture, its rectangle's layout
+// version, its world pose, its group alpha, clip and shadow); the whole vertex array is built again only when a
+// stamp differs, so a frame where nothing changed builds nothing.
+class CanvasMesh {
+ public:
+  // Brings the mesh up to date with the content; returns whether it built the vertices again.
+  bool Update(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
+  const UiMesh& mesh() const { return mesh_; }
+
+ private:
+  struct Stamp {
+    const Graphic* graphic;
+    std::uint32_t graphicVersion;
+    const Texture* texture;  // a label's font can change under it: the default font
+    std::uint32_t layoutVersion;
+    std::uint32_t worldVersion;
+    float alpha;
+    int clip;
+    const Shadow* shadow;
+    glm::vec4 shadowColor;
+    glm::vec2 shadowDistance;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const CanvasItem& item);
+  bool StampsMatch(const CanvasContent& content) const;
+
+  UiMesh mesh_;
+  std::vector<Stamp> stamps_;
+  bool built_ = false;
+};
 
 }  // namespace engine

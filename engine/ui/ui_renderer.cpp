@@ -169,32 +169,43 @@ void UiRenderer::Render() {
     const UiCamera* canvasCamera = CanvasCamera(canvas, camera_);
     CanvasContent& content = contents_.For(*canvas);
     content.Collect(*canvas, canvasCamera);
-    BuildCanvasMesh(content, mesh_, scratch_);
-    if (mesh_.vertices.empty()) continue;
+    CanvasBuffer& buffer = BufferFor(*canvas);
+    if (buffer.mesh.Update(content, scratch_)) {
+      canvas->CountMeshBuild();
+      ++stats_.meshBuilds;
+      Upload(buffer);
+    }
+    if (buffer.mesh.mesh().vertices.empty()) continue;
     canvasCamera ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-    DrawMesh(BufferFor(*canvas), canvasCamera ? camera_.viewProjection : pixels);
+    DrawMesh(buffer, canvasCamera ? camera_.viewProjection : pixels);
     ++stats_.canvases;
   }
 }
 
-void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {
-  glBindVertexArray(buffer.vertexArray);
+void UiRenderer::Upload(CanvasBuffer& buffer) {
+  const std::vector<UiVertex>& vertices = buffer.mesh.mesh().vertices;
+  if (vertices.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
-  const std::size_t bytes = mesh_.vertices.size() * sizeof(UiVertex);
-  if (mesh_.vertices.size() > buffer.capacity) {
-    buffer.capacity = std::max(mesh_.vertices.size(), buffer.capacity * 2);
+  if (vertices.size() > buffer.capacity) {
+    buffer.capacity = std::max(vertices.size(), buffer.capacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(UiVertex)), nullptr,
-                 GL_STREAM_DRAW);
+                 GL_DYNAMIC_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mesh_.vertices.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+  stats_.uploadedVertices += vertices.size();
+}
+
+void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {
+  const UiMesh& mesh = buffer.mesh.mesh();
+  glBindVertexArray(buffer.vertexArray);
   glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(matrix));
 
-  for (const UiBatch& batch : mesh_.batches) {
+  for (const UiBatch& batch : mesh.batches) {
     const Texture& texture = batch.texture ? *batch.texture : *white_;
     texture.Bind(0);
     glUniform1i(alphaOnlyLocation_, texture.format() == TextureFormat::Alpha8 ? 1 : 0);
     if (batch.clip >= 0) {
-      const UiRect& clip = mesh_.clips[static_cast<std::size_t>(batch.clip)];
+      const UiRect& clip = mesh.clips[static_cast<std::size_t>(batch.clip)];
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<GLint>(clip.position.x), static_cast<GLint>(clip.position.y),
                 static_cast<GLsizei>(clip.size.x + 0.5f), static_cast<GLsizei>(clip.size.y + 0.5f));
@@ -204,7 +215,7 @@ void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     ++stats_.drawCalls;
   }
-  stats_.vertices += mesh_.vertices.size();
+  stats_.vertices += mesh.vertices.size();
 }
 
 }  // namespace engine

@@ -21,11 +21,14 @@ struct UiRenderStats {
   int canvases = 0;
   int drawCalls = 0;
   std::size_t vertices = 0;
+  int meshBuilds = 0;               // canvases whose vertices were built again
+  std::size_t uploadedVertices = 0; // vertices sent to the GPU
 };
 
 // Draws every active canvas over whatever framebuffer is bound, after the 3D scene: world
 // canvases first, with depth testing against the scene but without writing depth, then screen
-// canvases on top without depth. Each canvas streams its triangles through its own vertex buffer.
+// canvases on top without depth. Each canvas keeps its triangles in its own vertex buffer and
+// builds and uploads them again only when something it draws changed.
 // GL objects are made on the first draw, so it can be created before the GL context.
 class UiRenderer final : public FrameSystem {
  public:
@@ -49,10 +52,12 @@ class UiRenderer final : public FrameSystem {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     std::size_t capacity = 0;  // vertices
+    CanvasMesh mesh;
   };
   void CreateGlObjects();
   CanvasBuffer& BufferFor(Canvas& canvas);
   void ReleaseBuffersOfGoneCanvases();
+  void Upload(CanvasBuffer& buffer);
   void DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix);
 
   Engine* engine_ = nullptr;  // the one it was added to; else the current one
@@ -61,7 +66,6 @@ class UiRenderer final : public FrameSystem {
   std::vector<Canvas*> canvases_;
   std::vector<CanvasBuffer> buffers_;
   CanvasContents contents_;
-  UiMesh mesh_;
   std::vector<UiLocalVertex> scratch_;
   std::shared_ptr<Texture> white_;
   unsigned program_ = 0;
