@@ -4,6 +4,7 @@
 #include "content/house/piece_builder.h"
 #include "content/house/small_buildings.h"
 #include "content/level/decorations.h"
+#include "content/story/story_builder.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -123,7 +124,7 @@ std::vector<LevelFile> LoadLevelFiles(const std::filesystem::path& assetsFolder,
   return files;
 }
 
-void BuildLevel(engine::GameObject& root, const LevelFile& level) {
+void BuildLevel(engine::GameObject& root, const LevelFile& level, const DialoguesDataSO* dialogues) {
   engine::Transform& transform = root.transform();
   BuildGround(Child(transform, "Ground"), level);
   Level::Layout layout;
@@ -151,15 +152,17 @@ void BuildLevel(engine::GameObject& root, const LevelFile& level) {
   Child(intro, "CarEnd", Point(level.car.end));
   Child(intro, "CarNext", Point(level.car.next));
   Child(intro, "OwnerPoint", Point(level.ownerPoint));
+  if (dialogues) layout.intro = &BuildStory(intro, level, *dialogues);
   engine::Transform& decorations = Child(transform, "Decorations");
   for (const DecorationFile& decoration : level.decorations) BuildDecoration(decorations, decoration);
   root.AddComponent<Level>().SetLayout(layout);
 }
 
 void RegisterLevelBlueprints(engine::BlueprintLibrary& library, const LevelsDataSO& names,
-                             const std::vector<LevelFile>& levels) {
+                             const std::vector<LevelFile>& levels, const DialoguesDataSO* dialogues) {
   for (std::size_t i = 0; i < names.Levels.size() && i < levels.size(); ++i) {
-    library.Register(names.Levels[i], [level = levels[i]](engine::GameObject& root) { BuildLevel(root, level); });
+    library.Register(names.Levels[i],
+                     [level = levels[i], dialogues](engine::GameObject& root) { BuildLevel(root, level, dialogues); });
   }
 }
 

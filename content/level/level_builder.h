@@ -6,6 +6,8 @@
 #include "content/level/level_file.h"
 #include "game/config/levels_data_so.h"
 
+struct DialoguesDataSO;
+
 namespace engine {
 class BlueprintLibrary;
 class GameObject;
@@ -21,11 +23,12 @@ std::vector<LevelFile> LoadLevelFiles(const std::filesystem::path& assetsFolder,
 // and plot, the destructibles in file order under "Partial" and "Absolute", the stations under
 // "Interaction" (a station type without a blueprint is logged and left out), the car's points, the
 // owner's point and the decorations. The child order follows the file, so a saved state stays valid
-// when a file gains entries at its end.
-void BuildLevel(engine::GameObject& root, const LevelFile& level);
+// when a file gains entries at its end. With `dialogues` the level also gets its story: the car, the
+// house owner and the intro that plays them; without, it has no sequences.
+void BuildLevel(engine::GameObject& root, const LevelFile& level, const DialoguesDataSO* dialogues = nullptr);
 
 // One blueprint per level, named as in the level list ("level_1.json").
 void RegisterLevelBlueprints(engine::BlueprintLibrary& library, const LevelsDataSO& names,
-                             const std::vector<LevelFile>& levels);
+                             const std::vector<LevelFile>& levels, const DialoguesDataSO* dialogues = nullptr);
 
 }  // namespace content

@@ -150,6 +150,8 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   const LevelJSON& saved = GameData::Instance()->LevelJson();
   const bool hasLevelData = IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
+  // A developer's jump straight into a mission starts with the player in control.
+  if (DebugLevel) Level->introShowed = 1;
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
@@ -408,7 +410,8 @@ void GameCore::HidePlayerBeforeNextLevel() {
   Player->EnableGameObject(false);
 }
 
-// The level's intro shows the player when it ends; without one the player is shown at once.
+// The level's intro shows the player when it steps out of the car; without one the player is shown
+// at once.
 void GameCore::ShowPlayerAfterIntro() {
-  if (Player) Player->EnableGameObject(true);
+  if (Player && !(Level && Level->IsIntro())) Player->EnableGameObject(true);
 }

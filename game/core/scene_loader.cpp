@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_core.h"
+#include "game/world/level.h"
 
 namespace {
 constexpr float kLoadedShare = 0.3f;   // of the bar, for loading the game scene
@@ -56,11 +57,12 @@ engine::Routine SceneLoader::LoadingRoutine() {
   StartRoutine(FinishWhenLevelStands());
 }
 
-// The rest of the bar belongs to the first level: once it stands the screen goes.
+// The rest of the bar belongs to the first level: once it stands the screen goes, also when its
+// intro is about to play, which the player is meant to watch.
 engine::Routine SceneLoader::FinishWhenLevelStands() {
   co_await engine::WaitUntil([] {
     const GameCore* core = GameCore::Instance();
-    return core && core->isSaveDataLoaded;
+    return core && (core->isSaveDataLoaded || (core->Level && core->Level->IsIntro()));
   });
   UpdateLoading(1);
   FadeDestroy();

@@ -23,7 +23,8 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   if (!engine.GetSystem<engine::Analytics>()) engine.AddSystem(std::make_unique<engine::Analytics>());
 
   content::stations::RegisterStationBlueprints(engine.blueprints());
-  content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels);
+  content::RegisterLevelBlueprints(engine.blueprints(), session->config.levelsData, session->levels,
+                                   &session->config.dialoguesData);
   content::RegisterPlayerBlueprint(engine.blueprints());
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,

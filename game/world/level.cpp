@@ -8,6 +8,7 @@
 #include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
+#include "game/core/level_intro.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/ui/ui_dialogue.h"
@@ -31,8 +32,7 @@ void Level::SetLayout(const Layout& layout) {
   intro = layout.intro;
 }
 
-// The intro, outro and next-mission sequences come with the level's car and owner.
-bool Level::IsIntro() const { return false; }
+bool Level::IsIntro() const { return intro && intro->playing; }
 
 void Level::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;
@@ -79,8 +79,12 @@ void Level::Initialize() {
 
 void Level::AfterInitialize() {
   UpdateProgress();
+  if (intro) intro->Initialize(introShowed > 0);
   if (outroShowed > 0) {
-    if (NextLevelObject* next = TryGetInteractionObject<NextLevelObject>()) next->Enable(true);
+    if (NextLevelObject* next = TryGetInteractionObject<NextLevelObject>()) {
+      if (intro) intro->ForceOutro();
+      next->Enable(true);
+    }
   }
 }
 
@@ -98,7 +102,13 @@ void Level::UpdateProgress() {
     engine::Log::Error("NextLevelObject = Null ");
     return;
   }
-  next->Enable(true);
+  if (!intro) {
+    next->Enable(true);
+    return;
+  }
+  intro->Outro(&next->transform(), [station = engine::Ref<NextLevelObject>(next)] {
+    if (NextLevelObject* open = station.Get()) open->Enable(true);
+  });
 }
 
 float Level::GetProgress() const {
@@ -116,11 +126,18 @@ void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
 }
 
 void Level::TransitionToNext() {
-  if (NextLevelObject* next = TryGetInteractionObject<NextLevelObject>()) next->gameObject().SetActive(false);
+  NextLevelObject* next = TryGetInteractionObject<NextLevelObject>();
+  if (next) next->gameObject().SetActive(false);
   GameCore* core = GameCore::Instance();
   if (!core) return;
   core->LevelUp();
-  core->NextLevel();
+  if (!intro) {
+    core->NextLevel();
+    return;
+  }
+  intro->Next(next ? &next->transform() : nullptr, [core = engine::Ref<GameCore>(core)] {
+    if (GameCore* alive = core.Get()) alive->NextLevel();
+  });
 }
 
 // The bubble hangs in the world until the UI root's world canvas takes it.

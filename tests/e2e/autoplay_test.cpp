@@ -71,7 +71,7 @@ TEST_F(Autoplay, PlaysMissionOneToTheNextMissionAndEnds) {
 }
 
 TEST_F(Autoplay, ZeroPlaysOnUntilTheRunIsStopped) {
-  ASSERT_EQ(Run("--headless --autoplay 0 --seed 1 --frames 600", "log.txt"), 0);
+  ASSERT_EQ(Run("--headless --autoplay 0 --seed 1 --frames 2100", "log.txt"), 0);
   EXPECT_NE(Log("log.txt").find("Autoplay : TakeExplosives"), std::string::npos);
   EXPECT_EQ(SavedMission(), 1);
 }

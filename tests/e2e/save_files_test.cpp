@@ -26,9 +26,9 @@ class SaveFiles : public ::testing::Test {
   ~SaveFiles() override { fs::remove_all(folder); }
 
   // Runs the game headless on `folder` for long enough to load the game scene and build the
-  // first level (a second); its exit code.
+  // first level and play its intro (25 s of game time); its exit code.
   int Run(const std::string& extra = "", const std::string& environment = "") const {
-    const std::string command = environment + " '" BLASTYARD_BINARY "' --headless --frames 60 --data-dir '" +
+    const std::string command = environment + " '" BLASTYARD_BINARY "' --headless --frames 1500 --data-dir '" +
                                 folder.string() + "' " + extra + " 2>'" + (folder / "log.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

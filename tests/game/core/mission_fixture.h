@@ -71,7 +71,7 @@ class MissionTest : public DataFolderTest {
     levels.Levels.clear();
     for (std::size_t i = 0; i < files.size(); ++i) levels.Levels.push_back("level_" + std::to_string(i + 1) + ".json");
     levelFiles = std::move(files);
-    content::RegisterLevelBlueprints(engine.blueprints(), levels, levelFiles);
+    content::RegisterLevelBlueprints(engine.blueprints(), levels, levelFiles, dialogues);
   }
 
   GameCore& StartCore(std::optional<int> debugLevel = std::nullopt) {
@@ -84,6 +84,7 @@ class MissionTest : public DataFolderTest {
     engine::GameObject& coreObject = scene().CreateObject("GameCore", &root.transform());
     GameCore::Setup setup;
     setup.levelsData = &levels;
+    setup.playerPrefab = playerPrefab;
     setup.DebugLevel = debugLevel.has_value();
     setup.debugLevelNumber = debugLevel.value_or(1);
     GameCore& core = coreObject.AddComponent<GameCore>();
@@ -124,6 +125,9 @@ class MissionTest : public DataFolderTest {
 
   LevelsDataSO levels;
   std::vector<content::LevelFile> levelFiles;
+  // Set before UseLevels and StartCore: the levels get their story, the core creates the player.
+  const DialoguesDataSO* dialogues = nullptr;
+  const engine::Blueprint* playerPrefab = nullptr;
 };
 
 }  // namespace blastyard::testing
