@@ -11,7 +11,9 @@
 #include "game/core/level_intro.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/ui/game_ui.h"
 #include "game/ui/ui_dialogue.h"
+#include "game/ui/ui_level_progress.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
@@ -75,6 +77,12 @@ void Level::PreInitialize() {
 void Level::Initialize() {
   if (GameCore* core = GameCore::Instance()) core->Level = this;
   isInitialized = true;
+  ShowProgress(0);
+}
+
+void Level::ShowProgress(float progress) const {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelProgress) ui->LevelProgress->SetProgress(progress);
 }
 
 void Level::AfterInitialize() {
@@ -95,6 +103,7 @@ void Level::RemovePiece() {
 
 void Level::UpdateProgress() {
   const float progress = GetProgress();
+  ShowProgress(progress);
   if (!(progress >= kOutroProgress) || outroShowed != 0) return;
   outroShowed = 1;
   NextLevelObject* next = TryGetInteractionObject<NextLevelObject>();

@@ -54,6 +54,7 @@ class Level : public engine::Component {
   void AfterInitialize();
   void RemovePiece();
   void UpdateProgress();
+  void ShowProgress(float progress) const;
   float GetProgress() const;
 
   // The first gathered station that is a T, in child order, or none.
