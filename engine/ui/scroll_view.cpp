@@ -83,7 +83,9 @@ void ScrollView::LateUpdate() {
     if (glm::length(velocity_) < 1) velocity_ = glm::vec2(0);
     content->SetAnchoredPosition(content->anchoredPosition() + velocity_ * dt * MovableAxes());
   }
-  const glm::vec2 correction = OutOfBounds();
+  // A list laid out again this frame has no true bounds yet; it is kept in bounds from the next one.
+  const bool laidOut = !content->layoutDirty() && !content->childLayoutDirty();
+  const glm::vec2 correction = laidOut ? OutOfBounds() : glm::vec2(0);
   if (correction != glm::vec2(0)) {
     content->SetAnchoredPosition(content->anchoredPosition() + correction);
     for (int axis = 0; axis < 2; ++axis) {
