@@ -108,4 +108,26 @@ TEST_F(PlayerWalkTest, TheFigureWalksAndTheCameraFollows) {
   EXPECT_GT(Changed(*still, *walked), still->size.x * still->size.y / 20) << "the world moved past";
 }
 
+// The buy buttons' green, lit; the grass around the plot is darker and bluer.
+bool BuyGreen(const std::uint8_t* p) { return p[1] > 160 && p[0] < 120 && p[2] < 140 && p[1] > p[0] + 60; }
+
+int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, bool (*match)(const std::uint8_t*)) {
+  int count = 0;
+  for (int y = min.y; y < max.y; ++y) {
+    for (int x = min.x; x < max.x; ++x) count += match(&image.rgba[(static_cast<std::size_t>(y) * image.size.x + x) * 4]) ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(PlayerWalkTest, TheUpgradesStationOpensTheSheetAtItsFirstRows) {
+  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  // From the player point down and left onto the upgrades pad, then stand.
+  const std::optional<engine::PixelImage> sheet = Run("upgrades", 240, "at 0.3 joystick -0.37 -0.93\nat 1.25 joystick 0 0\n");
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(sheet->size, glm::ivec2(540, 960));
+  // The buy buttons of the second and third rows, in the sheet's upper half (pixels from the top).
+  EXPECT_GT(CountIn(*sheet, {390, 315}, {490, 355}, BuyGreen), 1000) << "second row";
+  EXPECT_GT(CountIn(*sheet, {390, 395}, {490, 440}, BuyGreen), 1000) << "third row";
+}
+
 }  // namespace
