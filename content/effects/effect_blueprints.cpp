@@ -136,13 +136,13 @@ void BuildMoneyPop(engine::GameObject& root) {
   AddLayer(root, pop, true);
 }
 
-struct EffectSpec {
+struct EffectRecipe {
   VFXType type;
   void (*build)(engine::GameObject&);
   int poolSize;
 };
 
-const EffectSpec kEffects[] = {
+const EffectRecipe kEffects[] = {
     {VFXType::Muzzle, BuildMuzzle, 2},
     {VFXType::Hit, BuildHit, 2},
     {VFXType::ExplosionFire075, [](engine::GameObject& root) { BuildFire(root, 0.75f); }, 2},
@@ -159,11 +159,11 @@ const EffectSpec kEffects[] = {
 
 VFXData RegisterEffectBlueprints(engine::BlueprintLibrary& library) {
   VFXData data;
-  for (const EffectSpec& spec : kEffects) {
-    const std::string name = "VFX_" + std::string(ToString(spec.type));
+  for (const EffectRecipe& recipe : kEffects) {
+    const std::string name = "VFX_" + std::string(ToString(recipe.type));
     const engine::Blueprint* prefab = library.Find(name);
-    if (!prefab) prefab = &library.Register(name, spec.build);
-    data.Entries.push_back({std::string(ToString(spec.type)), prefab, spec.poolSize});
+    if (!prefab) prefab = &library.Register(name, recipe.build);
+    data.Entries.push_back({std::string(ToString(recipe.type)), prefab, recipe.poolSize});
   }
   return data;
 }

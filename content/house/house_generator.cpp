@@ -28,7 +28,7 @@ struct Span {
 
 class Cutter {
  public:
-  Cutter(const HouseFile& house, const Palette& palette, std::vector<PieceSpec>& pieces)
+  Cutter(const HouseFile& house, const Palette& palette, std::vector<PieceBox>& pieces)
       : house_(house), palette_(palette), pieces_(pieces) {}
 
   void Cut() {
@@ -210,13 +210,13 @@ class Cutter {
 
   const HouseFile& house_;
   const Palette& palette_;
-  std::vector<PieceSpec>& pieces_;
+  std::vector<PieceBox>& pieces_;
   unsigned next_ = 0;
 };
 
 }  // namespace
 
-void CutHouse(const HouseFile& house, const Palette& palette, std::vector<PieceSpec>& pieces) {
+void CutHouse(const HouseFile& house, const Palette& palette, std::vector<PieceBox>& pieces) {
   Cutter(house, palette, pieces).Cut();
 }
 

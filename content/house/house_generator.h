@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/house/piece_spec.h"
+#include "content/house/piece_box.h"
 #include "content/level/level_file.h"
 
 namespace content {
@@ -10,6 +10,6 @@ namespace content {
 // Cuts a house into box pieces: walls of bricks, planks or panels in running bond with the window
 // and door openings left out, a floor slab per storey, a tiled gable or flat roof, and the chimney
 // and porch when asked for. The house stands on y = 0, centred on its footprint, its front facing -z.
-void CutHouse(const HouseFile& house, const Palette& palette, std::vector<PieceSpec>& pieces);
+void CutHouse(const HouseFile& house, const Palette& palette, std::vector<PieceBox>& pieces);
 
 }  // namespace content

@@ -1,4 +1,4 @@
-#include "content/house/piece_spec.h"
+#include "content/house/piece_box.h"
 
 namespace content {
 

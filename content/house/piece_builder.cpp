@@ -14,22 +14,22 @@
 namespace content {
 namespace {
 
-engine::GameObject& AddBox(engine::Transform& parent, const PieceSpec& spec, const char* name) {
+engine::GameObject& AddBox(engine::Transform& parent, const PieceBox& box, const char* name) {
   engine::GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
   engine::Transform& transform = object.transform();
-  transform.SetLocalPosition(spec.position);
-  transform.SetLocalRotation(spec.rotation);
-  transform.SetLocalScale(spec.size);
+  transform.SetLocalPosition(box.position);
+  transform.SetLocalRotation(box.rotation);
+  transform.SetLocalScale(box.size);
   engine::Engine& engine = parent.gameObject().scene().engine();
-  object.AddComponent<engine::MeshRenderer>(BoxMesh(engine), WhiteMaterial(engine, "building")).SetColor(spec.color);
+  object.AddComponent<engine::MeshRenderer>(BoxMesh(engine), WhiteMaterial(engine, "building")).SetColor(box.color);
   return object;
 }
 
 }  // namespace
 
-void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces, int layer) {
-  for (const PieceSpec& spec : pieces) {
-    engine::GameObject& object = AddBox(parent, spec, "Piece");
+void BuildPieces(engine::Transform& parent, const std::vector<PieceBox>& pieces, int layer) {
+  for (const PieceBox& box : pieces) {
+    engine::GameObject& object = AddBox(parent, box, "Piece");
     object.SetLayer(layer);
     object.AddComponent<engine::BoxCollider>();
     auto& body = object.AddComponent<engine::Rigidbody>();
@@ -38,8 +38,8 @@ void BuildPieces(engine::Transform& parent, const std::vector<PieceSpec>& pieces
   }
 }
 
-void BuildLook(engine::Transform& parent, const std::vector<PieceSpec>& boxes) {
-  for (const PieceSpec& spec : boxes) AddBox(parent, spec, "Look");
+void BuildLook(engine::Transform& parent, const std::vector<PieceBox>& boxes) {
+  for (const PieceBox& box : boxes) AddBox(parent, box, "Look");
 }
 
 }  // namespace content

@@ -29,7 +29,7 @@ HouseFile Hut(glm::vec3 size, std::vector<float> unit, std::string roof, float p
 }
 
 // Body, roof and door of a hut as a handful of boxes.
-void HutLook(const HouseFile& house, const Palette& palette, std::vector<PieceSpec>& look) {
+void HutLook(const HouseFile& house, const Palette& palette, std::vector<PieceBox>& look) {
   const float w = house.footprint[0];
   const float d = house.footprint[1];
   const float h = house.storeyHeight;
@@ -90,7 +90,7 @@ SmallBuilding WaterTank(glm::vec3 size, const Palette& palette) {
   const float radius = std::min(size.x, size.z) / 2;
   for (const float x : {-0.7f, 0.7f}) {
     for (const float z : {-0.7f, 0.7f}) {
-      const PieceSpec leg{{x * radius, legs / 2, z * radius}, {0.18f, legs, 0.18f}, kNoTurn, palette.floor};
+      const PieceBox leg{{x * radius, legs / 2, z * radius}, {0.18f, legs, 0.18f}, kNoTurn, palette.floor};
       tank.pieces.push_back(leg);
       tank.intact.push_back(leg);
     }
@@ -121,7 +121,7 @@ SmallBuilding WaterTank(glm::vec3 size, const Palette& palette) {
 void FitBounds(SmallBuilding& building) {
   glm::vec3 low(1e9f);
   glm::vec3 high(-1e9f);
-  for (const PieceSpec& box : building.intact) {
+  for (const PieceBox& box : building.intact) {
     const glm::mat3 axes = glm::mat3_cast(box.rotation);
     const glm::vec3 half = glm::abs(axes[0]) * box.size.x / 2.0f + glm::abs(axes[1]) * box.size.y / 2.0f +
                            glm::abs(axes[2]) * box.size.z / 2.0f;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "content/house/piece_spec.h"
+#include "content/house/piece_box.h"
 
 namespace content {
 
 // A small building that stands whole until an explosion reaches it: an intact look of a few boxes
 // and the pre-cut pieces it falls apart into, both on y = 0 and centred, front facing -z.
 struct SmallBuilding {
-  std::vector<PieceSpec> intact;
-  std::vector<PieceSpec> pieces;
+  std::vector<PieceBox> intact;
+  std::vector<PieceBox> pieces;
   glm::vec3 boundsCentre{0};
   glm::vec3 boundsSize{1};
 };

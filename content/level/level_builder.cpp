@@ -39,8 +39,8 @@ ItemSystem::CollectableType ResourceType(const std::string& resource) {
   return ItemSystem::CollectableType::Stone;
 }
 
-std::vector<PieceSpec> ExplicitPieces(const DestructibleFile& part) {
-  std::vector<PieceSpec> pieces;
+std::vector<PieceBox> ExplicitPieces(const DestructibleFile& part) {
+  std::vector<PieceBox> pieces;
   const Palette& palette = PaletteOf(part.resource);
   for (std::size_t i = 0; i < part.pieces.size(); ++i) {
     const PieceFile& piece = part.pieces[i];
@@ -51,7 +51,7 @@ std::vector<PieceSpec> ExplicitPieces(const DestructibleFile& part) {
 
 // A partial part shows its pieces from the start and has no intact look.
 void BuildPartial(engine::GameObject& object, const DestructibleFile& part) {
-  std::vector<PieceSpec> pieces;
+  std::vector<PieceBox> pieces;
   if (part.look == "house") {
     CutHouse(part.house, PaletteOf(part.resource), pieces);
   } else if (part.look == "pieces") {

@@ -11,7 +11,7 @@
 namespace content::sounds {
 namespace {
 
-struct SoundSpec {
+struct SoundRecipe {
   SFXType type;
   std::function<std::shared_ptr<engine::AudioClip>()> make;
   float volume;
@@ -21,7 +21,7 @@ struct SoundSpec {
 }  // namespace
 
 SFXData GameSounds(engine::Engine& engine) {
-  const SoundSpec specs[] = {
+  const SoundRecipe recipes[] = {
       {SFXType::Spawn_1, [] { return Spawn(0); }, 0.6f, 0.05f},
       {SFXType::Spawn_2, [] { return Spawn(1); }, 0.6f, 0.05f},
       {SFXType::Spawn_3, [] { return Spawn(2); }, 0.6f, 0.05f},
@@ -35,9 +35,9 @@ SFXData GameSounds(engine::Engine& engine) {
   };
   engine::AssetRegistry& assets = engine::AssetRegistry::Of(engine);
   SFXData data;
-  for (const SoundSpec& spec : specs) {
-    const std::string name(ToString(spec.type));
-    data.Entries.push_back({name, assets.GetClip(name, spec.make), spec.volume, spec.pitch});
+  for (const SoundRecipe& recipe : recipes) {
+    const std::string name(ToString(recipe.type));
+    data.Entries.push_back({name, assets.GetClip(name, recipe.make), recipe.volume, recipe.pitch});
   }
   return data;
 }

@@ -24,7 +24,7 @@ struct Box {
   glm::vec3 high;
 };
 
-Box Bounds(const content::PieceSpec& piece) {
+Box Bounds(const content::PieceBox& piece) {
   const glm::mat3 axes = glm::mat3_cast(piece.rotation);
   const glm::vec3 half = glm::abs(axes[0]) * piece.size.x / 2.0f + glm::abs(axes[1]) * piece.size.y / 2.0f +
                          glm::abs(axes[2]) * piece.size.z / 2.0f;
@@ -32,7 +32,7 @@ Box Bounds(const content::PieceSpec& piece) {
 }
 
 // Upright pieces (walls, floors, chimney, porch) have bounds equal to their shape; roof tiles are tilted.
-bool Upright(const content::PieceSpec& piece) { return std::abs((piece.rotation * glm::vec3(0, 1, 0)).y - 1) < 1e-4f; }
+bool Upright(const content::PieceBox& piece) { return std::abs((piece.rotation * glm::vec3(0, 1, 0)).y - 1) < 1e-4f; }
 
 float OverlapVolume(const Box& a, const Box& b) {
   const glm::vec3 extent = glm::max(glm::min(a.high, b.high) - glm::max(a.low, b.low), glm::vec3(0));
@@ -53,7 +53,7 @@ TEST(HouseGenerator, EveryHouseOfTheMissionsIsCutIntoPiecesThatNeitherOverlapNor
   const auto houses = HousesOfTheMissions();
   ASSERT_GE(houses.size(), 5u);
   for (const content::DestructibleFile& house : houses) {
-    std::vector<content::PieceSpec> pieces;
+    std::vector<content::PieceBox> pieces;
     content::CutHouse(house.house, content::PaletteOf(house.resource), pieces);
     ASSERT_GT(pieces.size(), 50u) << house.name;
     const float halfWidth = house.house.footprint[0] / 2;
@@ -88,7 +88,7 @@ TEST(HouseGenerator, SmallBuildingsFallApartIntoPiecesWithinTheirIntactLook) {
     EXPECT_FALSE(building.intact.empty()) << look;
     EXPECT_GE(building.pieces.size(), 6u) << look << " has " << building.pieces.size();
     const Box whole{building.boundsCentre - building.boundsSize / 2.0f, building.boundsCentre + building.boundsSize / 2.0f};
-    for (const content::PieceSpec& piece : building.pieces) {
+    for (const content::PieceBox& piece : building.pieces) {
       const Box own = Bounds(piece);
       EXPECT_TRUE(glm::all(glm::greaterThanEqual(own.low, whole.low - 0.5f))) << look;
       EXPECT_TRUE(glm::all(glm::lessThanEqual(own.high, whole.high + 0.5f))) << look;
@@ -101,7 +101,7 @@ class PieceObjects : public engine::testing::EngineTest {};
 TEST_F(PieceObjects, EveryPieceIsAFrozenBodyWithABoxColliderOnItsLayerAndAllShareOneMeshAndMaterial) {
   engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
   const auto houses = HousesOfTheMissions();
-  std::vector<content::PieceSpec> pieces;
+  std::vector<content::PieceBox> pieces;
   content::CutHouse(houses.back().house, content::PaletteOf("Stone"), pieces);
   content::CutHouse(houses.front().house, content::PaletteOf("Wood"), pieces);
   engine::GameObject& root = scene().CreateObject("House");

@@ -10,7 +10,7 @@
 namespace content {
 
 // One box-shaped piece of a pre-cut building, in the building's own space.
-struct PieceSpec {
+struct PieceBox {
   glm::vec3 position{0};
   glm::vec3 size{1};
   glm::quat rotation{1, 0, 0, 0};
