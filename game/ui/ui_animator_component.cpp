@@ -51,14 +51,6 @@ void UIAnimatorComponent::UIRotationComponent::Update(engine::RectTransform& rec
   rect.transform().SetLocalRotation(engine::Euler(angles.x, angles.y, angles.z));
 }
 
-void UIAnimatorComponent::Initialize() {
-  if (!rectTransform) return;
-  const engine::Transform& transform = rectTransform->transform();
-  originPosition = transform.localPosition();
-  originEulers = transform.localEulerAngles();
-  originScale = transform.localScale();
-}
-
 void UIAnimatorComponent::Update() {
   if (!rectTransform) return;
   if (PositionComponentEnabled) PositionComponent.Update(*rectTransform, originPosition);

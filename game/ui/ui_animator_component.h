@@ -2,13 +2,15 @@
 
 #include <glm/glm.hpp>
 
+#include "game/ui/ui_animated_element.h"
+
 namespace engine {
 class RectTransform;
 }
 
 // One UI element's self-running motion: a cosine bob along an axis, a breathing or growing scale
 // and a swing or spin, each channel on its own switch, around the pose recorded by Initialize.
-struct UIAnimatorComponent {
+struct UIAnimatorComponent : UIAnimatedElement {
   enum class PositionAxis { Y = 0, X = 1, Z = 2 };
   enum class RotationAxis { Y = 0, X = 1, Z = 2 };
 
@@ -40,17 +42,12 @@ struct UIAnimatorComponent {
     glm::vec3 rotation{0};
   };
 
-  engine::RectTransform* rectTransform = nullptr;
   bool PositionComponentEnabled = false;
   UIPositionComponent PositionComponent;
   bool ScaleComponentEnabled = false;
   UIScaleComponent ScaleComponent;
   bool RotationComponentEnabled = false;
   UIRotationComponent RotationComponent;
-  glm::vec3 originPosition{0};
-  glm::vec3 originEulers{0};
-  glm::vec3 originScale{1};
 
-  void Initialize();
   void Update();
 };

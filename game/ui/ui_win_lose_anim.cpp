@@ -15,14 +15,6 @@ constexpr float kButtonShownY = -350;
 
 }  // namespace
 
-void _UIAnimatorComponent::Initialize() {
-  if (!rectTransform) return;
-  const engine::Transform& transform = rectTransform->transform();
-  originPosition = transform.localPosition();
-  originEulers = transform.localEulerAngles();
-  originScale = transform.localScale();
-}
-
 void _UIAnimatorComponent::Update() {}
 
 void UI_WinLose_Anim::Awake() {

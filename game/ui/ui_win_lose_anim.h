@@ -16,7 +16,7 @@ class Transform;
 
 // The pose of a win or lose panel's element, recorded when the panel is made; its motion channels
 // are empty.
-struct _UIAnimatorComponent {
+struct _UIAnimatorComponent : UIAnimatedElement {
   struct UIPositionComponent {
     void Update() {}
   };
@@ -27,18 +27,13 @@ struct _UIAnimatorComponent {
     void Update() {}
   };
 
-  engine::RectTransform* rectTransform = nullptr;
   bool PositionComponentEnabled = false;
   UIPositionComponent PositionComponent;
   bool ScaleComponentEnabled = false;
   UIScaleComponent ScaleComponent;
   bool RotationComponentEnabled = false;
   UIRotationComponent RotationComponent;
-  glm::vec3 originPosition{0};
-  glm::vec3 originEulers{0};
-  glm::vec3 originScale{1};
 
-  void Initialize();
   void Update();
 };
 
