@@ -16,6 +16,7 @@
 #include "game/pools/pool_controller.h"
 #include "game/ui/ui_interaction_dialog.h"
 #include "game/world/stack_controller.h"
+#include "tests/game/characters/equip_character.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace characters_testing {
@@ -46,14 +47,7 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
 
     engine::GameObject& object = scene().CreateObject("Character");
     character = &object.AddComponent<C>();
-    data = &object.AddComponent<BaseData>();
-    data->stats = {5, 3, 4, 10, 2};
-    character->data = data;
-    character->stack = &object.AddComponent<StackController>();
-    character->stack->holderParent = &scene().CreateObject("Holder", &object.transform()).transform();
-    character->characterArea = &scene().CreateObject("Area", &object.transform()).AddComponent<CharacterArea>();
-    character->characterArea->gameObject().SetActive(false);
-    character->Initialize();
+    data = &blastyard::testing::EquipCharacter(object, *character, {5, 3, 4, 10, 2});
   }
 
   // A charge that has arrived on the character's stack.

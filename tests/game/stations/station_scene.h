@@ -25,6 +25,7 @@
 #include "game/world/interaction_object.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/stack_controller.h"
+#include "tests/game/characters/equip_character.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace stations_testing {
@@ -54,14 +55,7 @@ class StationScene : public blastyard::testing::DataFolderTest {
     object.transform().SetPosition({0, 0, -20});
     object.AddComponent<engine::CapsuleCollider>();
     character = &object.AddComponent<BaseController>();
-    data = &object.AddComponent<BaseData>();
-    data->stats = {5, 3, 4, 10, 4};
-    character->data = data;
-    character->stack = &object.AddComponent<StackController>();
-    character->stack->holderParent = &scene().CreateObject("Holder", &object.transform()).transform();
-    character->characterArea = &scene().CreateObject("Area", &object.transform()).AddComponent<CharacterArea>();
-    character->characterArea->gameObject().SetActive(false);
-    character->Initialize();
+    data = &blastyard::testing::EquipCharacter(object, *character, {5, 3, 4, 10, 4});
     Frames(1);
   }
 
