@@ -13,6 +13,8 @@
 
 namespace {
 
+using blastyard::testing::DesignEvents;
+
 using blastyard::testing::SmallLevel;
 
 class GameCoreTest : public blastyard::testing::MissionTest {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/game/data/design_events.h"
 #include "content/items/pool_templates.h"
 #include "content/level/level_builder.h"
 #include "engine/core/game_object.h"
@@ -107,15 +107,6 @@ class MissionTest : public DataFolderTest {
     return *core.Level;
   }
 
-  std::vector<std::string> DesignEvents() const {
-    std::vector<std::string> names;
-    std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));
-    for (std::string line; std::getline(in, line);) {
-      const std::string prefix = R"({"kind":"design","name":")";
-      if (line.rfind(prefix, 0) == 0) names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
-    }
-    return names;
-  }
 
   static int HiddenPieces(const Destructible& part) {
     int hidden = 0;

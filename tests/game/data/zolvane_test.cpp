@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/game/data/design_events.h"
 #include "engine/platform/analytics.h"
 #include "game/data/game_data.h"
 #include "game/data/unix_clock.h"
@@ -12,6 +12,8 @@
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace {
+
+using blastyard::testing::DesignEvents;
 
 constexpr float kSdkDelay = 0.1f;
 std::int64_t now = 1766470000;
@@ -28,15 +30,6 @@ class ZolvaneTest : public blastyard::testing::DataFolderTest {
   void InitialiseSdk() {
     Frames(1, kSdkDelay);
     ASSERT_TRUE(sdk.isInitialized());
-  }
-  std::vector<std::string> DesignEvents() const {
-    std::vector<std::string> names;
-    std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));
-    for (std::string line; std::getline(in, line);) {
-      const std::string prefix = R"({"kind":"design","name":")";
-      if (line.rfind(prefix, 0) == 0) names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
-    }
-    return names;
   }
   bool Reported(const std::string& line) const {
     return engine::ReadFile(engine::Analytics::LogFile()).value_or("").find(line + "\n") != std::string::npos;

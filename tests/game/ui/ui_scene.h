@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/game/data/design_events.h"
 #include "content/ui/game_ui_builder.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -96,15 +96,6 @@ class UiScene : public blastyard::testing::DataFolderTest {
     return count;
   }
 
-  std::vector<std::string> DesignEvents() const {
-    std::vector<std::string> names;
-    std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));
-    for (std::string line; std::getline(in, line);) {
-      const std::string prefix = R"({"kind":"design","name":")";
-      if (line.rfind(prefix, 0) == 0) names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
-    }
-    return names;
-  }
 
   engine::EngineSystems systems;
   ConfigAssets config;

@@ -13,6 +13,8 @@
 namespace ui_testing {
 namespace {
 
+using blastyard::testing::DesignEvents;
+
 using Row = GameConfigSO::UpgradeData;
 using UISystem::UIHorizontalUpgradePanel;
 

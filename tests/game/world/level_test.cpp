@@ -9,6 +9,8 @@
 
 namespace {
 
+using blastyard::testing::DesignEvents;
+
 using blastyard::testing::SmallLevel;
 
 class LevelTest : public blastyard::testing::MissionTest {
