@@ -2,22 +2,28 @@
 
 #include <algorithm>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
+#include "engine/motor/kinematic_character_motor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "game/autoplay/plant_spots.h"
 #include "game/characters/base_data.h"
 #include "game/characters/camera_third_person.h"
+#include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
 #include "game/world/cleaner_object.h"
+#include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/detonator_object.h"
@@ -35,10 +41,13 @@ using ItemSystem::CollectableItem;
 using ItemSystem::CollectableType;
 
 constexpr float kArrive = 0.35f;          // close enough to a pad's middle or a spot
-constexpr float kGiveUp = 12.0f;          // seconds a goal may take before the bot thinks again
-constexpr float kStuckTime = 1.2f;        // seconds without getting closer count as stuck
-constexpr float kSidestepTime = 0.6f;
+constexpr float kGiveUp = 20.0f;          // seconds a goal may take before the bot thinks again
 constexpr float kSettle = 1.5f;           // after a blast, debris lands
+constexpr float kSurveyAge = 3.0f;        // seconds a map of the ground is trusted at a decision
+constexpr float kPlotMargin = 5.0f;       // the map reaches this far beyond the plot's things
+constexpr float kSuctionHeight = 1.5f;    // debris lying higher is out of the collector's reach
+constexpr float kSuctionReach = 1.2f;     // the way to debris may end this far from it
+constexpr float kSkipTime = 30.0f;        // seconds unreachable debris is left alone
 constexpr float kPlantClearance = 0.9f;   // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
@@ -52,22 +61,43 @@ bool Shown(const InteractionObject* station) { return station && station->gameOb
 
 bool IsDebris(const CollectableItem* item) {
   return item && item->type != CollectableType::Money && item->gameObject().activeInHierarchy() && item->baseCollider &&
-         item->baseCollider->enabled();
+         item->baseCollider->enabled() && item->transform().position().y < kSuctionHeight;
 }
 
-const CollectableItem* NearestDebris(const Level& level, glm::vec3 from) {
-  const CollectableItem* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const CollectableItem* item : level.collectableItems) {
-    if (!IsDebris(item)) continue;
-    const glm::vec3 d = item->transform().position() - from;
-    const float distance = d.x * d.x + d.z * d.z;
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = item;
-    }
+float FlatDistanceSquared(glm::vec3 a, glm::vec3 b) {
+  const glm::vec2 d(a.x - b.x, a.z - b.z);
+  return glm::dot(d, d);
+}
+
+// The ground the bot maps: around the player, the stations and every building, with a margin.
+void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2& high) {
+  low = high = glm::vec2(player.x, player.z);
+  auto include = [&](glm::vec3 point) {
+    low = glm::min(low, glm::vec2(point.x, point.z));
+    high = glm::max(high, glm::vec2(point.x, point.z));
+  };
+  for (const DestructiblePartial* building : level.partialDestructible) {
+    for (const DestructiblePiece* piece : building->destructiblePieces()) include(piece->transform().position());
   }
-  return best;
+  for (const DestructibleAbsolute* building : level.absoluteDestructible) include(building->transform().position());
+  for (const InteractionObject* station : {
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
+    if (station) include(station->transform().position());
+  }
+  low -= glm::vec2(kPlotMargin);
+  high += glm::vec2(kPlotMargin);
+}
+
+// What the player's capsule bumps into, apart from the ground it walks on.
+engine::LayerMask SolidLayers(const PlayerController& player) {
+  const KinematicController* kinematic = player.KinematicController();
+  const engine::LayerMask walks = kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
+  return walks & ~static_cast<engine::LayerMask>(GameCore::LayerGround);
 }
 
 int StandingPieces(const Level& level) {
@@ -136,6 +166,8 @@ bool AutoplayBot::TrackMission() {
   goal = Goal::None;
   plantSpots.clear();
   blockedSpots.clear();
+  skipped.clear();
+  walker = BotWalker{};
   Release();
   if (missionsToPlay > 0 && _missionsCompleted >= missionsToPlay) _finished = true;
   return true;
@@ -144,14 +176,14 @@ bool AutoplayBot::TrackMission() {
 void AutoplayBot::SetGoal(Goal next, std::string_view why) {
   goal = next;
   goalTime = Now();
-  lastProgressTime = Now();
-  sidestepUntil = 0;
+  walker.Reset(Now());
   engine::Log::Info("Autoplay : {} : {} (at {:.1f} s)", Name(static_cast<int>(next)), why, Now() - missionStart);
 }
 
 void AutoplayBot::Decide(PlayerController& player, Level& level) {
   Release();
   station = nullptr;
+  Survey(player, level, false);
   auto* next = level.TryGetInteractionObject<NextLevelObject>();
   auto* sell = level.TryGetInteractionObject<SellObject>();
   const bool debris = NearestDebris(level, player.Position()) != nullptr;
@@ -199,11 +231,22 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
   if (Now() - goalTime > kGiveUp && goal != Goal::PickMoney) {
     engine::Log::Info("Autoplay : {} : taking too long, thinking again", Name(static_cast<int>(goal)));
     if (goal == Goal::Plant && !plantSpots.empty()) blockedSpots.push_back(plantSpots.front());
+    Survey(player, level, true);
     return false;
   }
+  // A station the bot cannot get to: think again on a fresh map.
+  auto walkToStation = [&]() {
+    const BotWalker::Step step = WalkTo(player, PadOf(*station), kArrive);
+    if (step == BotWalker::Step::Stuck) {
+      engine::Log::Info("Autoplay : {} : cannot get to the station, thinking again", Name(static_cast<int>(goal)));
+      Survey(player, level, true);
+      goal = Goal::None;
+    }
+    return step == BotWalker::Step::Arrived;
+  };
   switch (goal) {
     case Goal::TakeExplosives:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       // Done once full and every explosive has landed on the stack.
       return !(player.isExplosivesMax() && player.Stack() &&
                player.Stack()->ExplosivesCount == static_cast<int>(player.Stack()->ExplosiveItems.size()) &&
@@ -211,7 +254,14 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
     case Goal::Plant: {
       if (!player.hasExplosives()) return false;
       if (plantSpots.empty()) return false;
-      if (!WalkTo(player, plantSpots.front(), kArrive)) return true;
+      const BotWalker::Step step = WalkTo(player, plantSpots.front(), kArrive);
+      if (step == BotWalker::Step::Stuck) {
+        engine::Log::Info("Autoplay : Plant : cannot get to ({:.1f}, {:.1f}), choosing again", plantSpots.front().x,
+                          plantSpots.front().z);
+        blockedSpots.push_back(plantSpots.front());
+        return false;
+      }
+      if (step == BotWalker::Step::Walking) return true;
       if (player.plantedExplosives.size() > plantedBefore) {
         plantSpots.erase(plantSpots.begin());
         plantedBefore = player.plantedExplosives.size();
@@ -220,25 +270,29 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
       return true;
     }
     case Goal::Detonate: {
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       auto* detonator = static_cast<DetonatorObject*>(station);
       if (player.hasPlantedExplosives() || player.isExploading() || detonator->isDetonating()) return true;
       settleUntil = Now() + kSettle;
       return false;
     }
     case Goal::TakeCollector:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       return !player.hasCleaner();
     case Goal::Vacuum: {
       if (!player.hasCleaner() || player.isCollectorMax()) return false;
       const CollectableItem* item = NearestDebris(level, player.Position());
       if (!item) return false;
-      WalkTo(player, item->transform().position(), 0.05f);
+      if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck) {
+        const glm::vec3 at = item->transform().position();
+        engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
+        Skip(*item);
+      }
       return true;
     }
     case Goal::Sell:
       if (!player.hasCleaner()) return false;
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       if (Carried() > 0) return true;
       settleUntil = Now() + 0.8f;
       return false;
@@ -249,46 +303,63 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
         Release();
         return sell->isProducingMoney();
       }
-      WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f);
-      return true;
+      return WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f) != BotWalker::Step::Stuck;
     }
     case Goal::BuyStation:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       return !station->Unlocked && Money() > 0;
     case Goal::NextMission:
-      WalkTo(player, PadOf(*station), kArrive);
-      return true;
+      walkToStation();
+      return goal != Goal::None;
     case Goal::None: break;
   }
   return false;
 }
 
-bool AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radius) {
-  const glm::vec3 position = player.Position();
-  glm::vec3 to = target - position;
-  to.y = 0;
-  const float distance = glm::length(to);
-  if (distance <= radius) {
-    Release();
-    lastProgressTime = Now();
-    return true;
-  }
-  // Getting nowhere (a wall, a fence, a station): step aside for a moment, alternating sides.
-  if (glm::distance(position, lastPosition) > 0.15f) {
-    lastPosition = position;
-    lastProgressTime = Now();
-  } else if (Now() - lastProgressTime > kStuckTime && Now() > sidestepUntil) {
-    sidestepUntil = Now() + kSidestepTime;
-    sidestepSign = -sidestepSign;
-    lastProgressTime = Now();
-  }
-  glm::vec3 direction = to / distance;
-  if (Now() < sidestepUntil) direction = glm::normalize(glm::vec3(-direction.z, 0, direction.x) * sidestepSign + direction * 0.2f);
-  // Slow down on the last stretch, so the player stops on the point.
+BotWalker::Step AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radius) {
   const float speed = player.Data() ? player.Data()->stats.moveSpeed : 5.0f;
-  const float strength = std::clamp(distance * 60.0f / std::max(speed, 0.1f), 0.4f, 1.0f);
-  Steer(direction * strength);
-  return false;
+  glm::vec3 move(0);
+  const BotWalker::Step step = walker.Walk(player.Position(), target, radius, speed, Now(), move);
+  if (step == BotWalker::Step::Walking) {
+    Steer(move);
+  } else {
+    Release();
+  }
+  return step;
+}
+
+void AutoplayBot::Survey(PlayerController& player, Level& level, bool force) {
+  const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene().engine());
+  if (!world || (!force && Now() - walker.lastSurvey() < kSurveyAge)) return;
+  glm::vec2 low, high;
+  PlotBounds(level, player.Position(), low, high);
+  walker.Survey(*world, low, high, SolidLayers(player), player.transform(), player.Position(), Now());
+}
+
+const CollectableItem* AutoplayBot::NearestDebris(const Level& level, glm::vec3 from) const {
+  const CollectableItem* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const CollectableItem* item : level.collectableItems) {
+    if (!IsDebris(item) || IsSkipped(*item)) continue;
+    const glm::vec3 at = item->transform().position();
+    const float distance = FlatDistanceSquared(at, from);
+    if (distance >= bestDistance) continue;
+    if (walker.planner().surveyed() && !walker.planner().Reachable(at, kSuctionReach, false)) continue;
+    bestDistance = distance;
+    best = item;
+  }
+  return best;
+}
+
+bool AutoplayBot::IsSkipped(const CollectableItem& item) const {
+  return std::any_of(skipped.begin(), skipped.end(), [&](const Skipped& entry) {
+    return entry.item == &item && Now() < entry.until && FlatDistanceSquared(entry.position, item.transform().position()) < 0.25f;
+  });
+}
+
+void AutoplayBot::Skip(const CollectableItem& item) {
+  std::erase_if(skipped, [&](const Skipped& entry) { return Now() >= entry.until || entry.item == &item; });
+  skipped.push_back({&item, item.transform().position(), Now() + kSkipTime});
 }
 
 void AutoplayBot::Steer(glm::vec3 direction) {
@@ -317,20 +388,30 @@ void AutoplayBot::Release() {
   if (engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>()) input->state().SetScriptedStick({0, 0});
 }
 
+PlantSpots::Rules AutoplayBot::Blast(const PlayerController& player) const {
+  PlantSpots::Rules rules;
+  rules.reach = (player.Data() ? player.Data()->stats.explosivesPower : 4.0f) * 0.5f;
+  rules.height = ItemSystem::ExplosiveItem::kBlastHalfHeight;
+  rules.clearance = kPlantClearance;
+  rules.step = kPlantStep;
+  return rules;
+}
+
 std::vector<glm::vec3> AutoplayBot::ChoosePlantSpots(PlayerController& player, Level& level) const {
-  const float power = player.Data() ? player.Data()->stats.explosivesPower : 4.0f;
-  const float reach = power * 0.5f;
+  const PlantSpots::Rules rules = Blast(player);
   std::vector<glm::vec3> pieces;
   for (const DestructiblePartial* building : level.partialDestructible) {
     for (const DestructiblePiece* piece : building->destructiblePieces()) {
-      const glm::vec3 at = piece->transform().position();
-      if (!piece->destroyed() && at.y <= 3 + reach) pieces.push_back(at);
+      if (!piece->destroyed()) pieces.push_back(piece->transform().position());
     }
   }
   std::vector<glm::vec3> planted;
   for (const ItemSystem::ExplosiveItem* explosive : player.plantedExplosives) planted.push_back(explosive->transform().position());
   const int count = player.Stack() ? static_cast<int>(player.Stack()->ExplosiveItems.size()) : 0;
-  return PlantSpots::Choose(pieces, count, reach, kPlantClearance, kPlantStep, blockedSpots, planted);
+  // Only spots out in the open that the player can walk to, not inside a building.
+  const WalkPlanner& map = walker.planner();
+  const auto standable = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, true); };
+  return PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, standable);
 }
 
 glm::vec3 AutoplayBot::PadOf(const InteractionObject& target) const {

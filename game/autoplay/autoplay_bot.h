@@ -6,10 +6,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "game/autoplay/bot_walker.h"
+#include "game/autoplay/plant_spots.h"
 
 class InteractionObject;
 class Level;
 class PlayerController;
+namespace ItemSystem {
+class CollectableItem;
+}
 
 // The player bot of --autoplay: it plays the missions as a person would, through the joystick
 // only (it writes the stick's values; it never moves the player or calls station code). It takes
@@ -40,11 +45,14 @@ class AutoplayBot : public engine::Component {
   std::size_t plantedBefore = 0;  // planted charges when the current spot was chosen
   std::vector<glm::vec3> blockedSpots;
   InteractionObject* station = nullptr;  // the station the goal walks to
-  // Progress of the walk, for getting unstuck.
-  glm::vec3 lastPosition{0};
-  float lastProgressTime = 0;
-  float sidestepUntil = 0;
-  float sidestepSign = 1;
+  BotWalker walker;
+  // Debris the bot could not get at, left alone for a while (items are pooled, so where it lay counts too).
+  struct Skipped {
+    const ItemSystem::CollectableItem* item;
+    glm::vec3 position;
+    float until;
+  };
+  std::vector<Skipped> skipped;
 
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();
@@ -52,12 +60,19 @@ class AutoplayBot : public engine::Component {
   void SetGoal(Goal next, std::string_view why);
   // One frame of the goal; false when it is done (or given up).
   bool Pursue(PlayerController& player, Level& level);
-  // Walks towards `target`; true once within `radius` of it (the stick is then released).
-  bool WalkTo(PlayerController& player, glm::vec3 target, float radius);
+  // Walks towards `target` around what is in the way; Arrived once within `radius` of it (the
+  // stick is then released), Stuck when it cannot get there.
+  BotWalker::Step WalkTo(PlayerController& player, glm::vec3 target, float radius);
+  // Maps the ground of the plot again when the last map is old.
+  void Survey(PlayerController& player, Level& level, bool force);
+  const ItemSystem::CollectableItem* NearestDebris(const Level& level, glm::vec3 from) const;
+  bool IsSkipped(const ItemSystem::CollectableItem& item) const;
+  void Skip(const ItemSystem::CollectableItem& item);
   // The stick's values that walk the player along `direction`, as the follow camera turns them.
   void Steer(glm::vec3 direction);
   void Release();
   std::vector<glm::vec3> ChoosePlantSpots(PlayerController& player, Level& level) const;
+  PlantSpots::Rules Blast(const PlayerController& player) const;
   glm::vec3 PadOf(const InteractionObject& station) const;
   float Now() const;
 };
