@@ -34,6 +34,14 @@
 #include "game/world/sell_object.h"
 #include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_horizontal_upgrade_panel.h"
+#include "game/ui/ui_upgrades_screen.h"
 
 namespace {
 
@@ -48,12 +56,15 @@ constexpr float kPlotMargin = 5.0f;       // the map reaches this far beyond the
 constexpr float kSuctionHeight = 1.5f;    // debris lying higher is out of the collector's reach
 constexpr float kSuctionReach = 1.2f;     // the way to debris may end this far from it
 constexpr float kSkipTime = 30.0f;        // seconds unreachable debris is left alone
+constexpr float kScreenSettle = 0.5f;     // seconds an opened screen takes to lay out and grow in
+constexpr float kUpgradesRest = 20.0f;    // seconds before the bot looks at the upgrades again after a miss
 constexpr float kPlantClearance = 0.9f;   // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
 const char* Name(int goal) {
   constexpr const char* kNames[] = {"None",   "TakeExplosives", "Plant",     "Detonate",   "TakeCollector",
-                                    "Vacuum", "Sell",           "PickMoney", "BuyStation", "NextMission"};
+                                    "Vacuum", "Sell",           "PickMoney", "BuyStation", "NextMission",
+                                    "BuyUpgrade"};
   return kNames[goal];
 }
 
@@ -142,11 +153,12 @@ float AutoplayBot::Now() const { return engine::Time::time(); }
 void AutoplayBot::Update() {
   if (_finished) return;
   GameCore* core = GameCore::Instance();
-  if (!core || !core->Level || !core->Player || core->isLevelLoading) return Release();
+  if (!core || !core->Level || !core->Player || core->isLevelLoading || core->Level->IsIntro()) return Release();
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
   if (TrackMission()) return;
   if (Now() < settleUntil) return Release();
+  Survey(*player, *core->Level, false);
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
 }
 
@@ -198,6 +210,14 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
   if (InteractionObject* locked = LockedStation(level); locked && Money() > 0) {
     station = locked;
     return SetGoal(Goal::BuyStation, "a locked station and money to pay for it");
+  }
+  if (auto* upgrades = level.TryGetInteractionObject<UpgradesObject>();
+      upgrades && upgrades->Unlocked && Shown(upgrades) && Now() >= upgradesRestUntil) {
+    if (const UpgradeChoice choice = ChooseUpgrade(player, level)) {
+      station = upgrades;
+      return SetGoal(Goal::BuyUpgrade, fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price,
+                                                   Money()));
+    }
   }
   if (Shown(next)) {
     station = next;
@@ -308,6 +328,9 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
     case Goal::BuyStation:
       if (!walkToStation()) return goal != Goal::None;
       return !station->Unlocked && Money() > 0;
+    case Goal::BuyUpgrade:
+      if (!walkToStation()) return goal != Goal::None;
+      return PressUpgrade(player, level);
     case Goal::NextMission:
       walkToStation();
       return goal != Goal::None;
@@ -362,6 +385,85 @@ void AutoplayBot::Skip(const CollectableItem& item) {
   skipped.push_back({&item, item.transform().position(), Now() + kSkipTime});
 }
 
+UpgradeChoice AutoplayBot::ChooseUpgrade(const PlayerController& player, const Level& level) const {
+  const GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->UpgradesScreen) return {};
+  // More than the last twentieth of the pieces standing where no blast reaches: the mission needs power.
+  const PlantSpots::Rules rules = Blast(player);
+  int outOfReach = 0;
+  for (const DestructiblePartial* building : level.partialDestructible) {
+    for (const DestructiblePiece* piece : building->destructiblePieces()) {
+      if (!piece->destroyed() && piece->transform().position().y > rules.height + rules.reach) ++outOfReach;
+    }
+  }
+  const bool needsPower = outOfReach * 20 > level.totalPiecesCount;
+  return UpgradeChoice::Next(*ui->UpgradesScreen, needsPower, Money());
+}
+
+bool AutoplayBot::PressUpgrade(PlayerController& player, Level& level) {
+  engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>();
+  const GameUI* ui = GameUI::Instance();
+  UISystem::UIUpgradesScreen* screen = ui ? ui->UpgradesScreen : nullptr;
+  if (!input || !screen) return false;
+  // The screen opens while the player stands on the pad; the bot looks at it once it has settled.
+  if (!screen->gameObject().activeInHierarchy()) {
+    screenSeenAt = -1;
+    return Now() - goalTime < kGiveUp;
+  }
+  if (screenSeenAt < 0) screenSeenAt = Now();
+  if (Now() - screenSeenAt < kScreenSettle) return true;
+  switch (tap) {
+    case Tap::None: {
+      const UpgradeChoice choice = ChooseUpgrade(player, level);
+      if (!choice) {
+        upgradesRestUntil = Now() + kUpgradesRest;
+        return false;
+      }
+      glm::vec2 point;
+      if (!ButtonPoint(*choice.panel->Button(), point)) {
+        engine::Log::Info("Autoplay : BuyUpgrade : {} is out of view, leaving it", UpgradeChoice::Name(choice.stat));
+        upgradesRestUntil = Now() + kUpgradesRest;
+        return false;
+      }
+      engine::Log::Info("Autoplay : BuyUpgrade : pressing {} ({}) at ({:.0f}, {:.0f})", UpgradeChoice::Name(choice.stat),
+                        choice.price, point.x, point.y);
+      tapPoint = point;
+      tapMoney = Money();
+      tapStat = choice.stat;
+      input->state().PressMouse(tapPoint);
+      tap = Tap::Pressed;
+      return true;
+    }
+    case Tap::Pressed:
+      input->state().ReleaseMouse(tapPoint);
+      tap = Tap::Released;
+      return true;
+    case Tap::Released:
+      tap = Tap::None;
+      if (Money() < tapMoney) {
+        engine::Log::Info("Autoplay : BuyUpgrade : bought {}, {} money left", UpgradeChoice::Name(tapStat), Money());
+        return true;  // and perhaps the next one
+      }
+      engine::Log::Info("Autoplay : BuyUpgrade : the press bought nothing");
+      upgradesRestUntil = Now() + kUpgradesRest;
+      return false;
+  }
+  return false;
+}
+
+bool AutoplayBot::ButtonPoint(const engine::Button& button, glm::vec2& point) {
+  engine::UiEventSystem* events = scene().engine().GetSystem<engine::UiEventSystem>();
+  const auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+  if (!events || !rect) return false;
+  // The interface is laid out when the pointer looks at it; a look first, so the button is in place.
+  events->Raycast({0, 0});
+  const std::array<glm::vec3, 4> corners = rect->GetWorldCorners();
+  point = engine::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+  // What a finger there would touch: the button, unless it is scrolled out of its list or covered.
+  const engine::UiEventSystem::Hit hit = events->Raycast(point);
+  return hit.graphic && hit.graphic->transform().IsChildOf(button.transform());
+}
+
 void AutoplayBot::Steer(glm::vec3 direction) {
   engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>();
   const GameCore* core = GameCore::Instance();
@@ -411,6 +513,11 @@ std::vector<glm::vec3> AutoplayBot::ChoosePlantSpots(PlayerController& player, L
   // Only spots out in the open that the player can walk to, not inside a building.
   const WalkPlanner& map = walker.planner();
   const auto standable = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, true); };
+  if (std::getenv("BOT_DEBUG")) {
+    int a = 0, b = 0, c = 0;
+    for (auto p : pieces) { a += p.y > 5; b += p.y > 6.9f; c += p.y > 6.0f; }
+    std::fprintf(stderr, "heights: total %d standing %zu above5 %d above6 %d above6.9 %d\n", level.totalPiecesCount, pieces.size(), a, c, b);
+  }
   return PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, standable);
 }
 

@@ -8,12 +8,19 @@
 #include "engine/core/component.h"
 #include "game/autoplay/bot_walker.h"
 #include "game/autoplay/plant_spots.h"
+#include "game/autoplay/upgrade_choice.h"
 
 class InteractionObject;
 class Level;
 class PlayerController;
 namespace ItemSystem {
 class CollectableItem;
+}
+namespace UISystem {
+class UIUpgradesScreen;
+}
+namespace engine {
+class Button;
 }
 
 // The player bot of --autoplay: it plays the missions as a person would, through the joystick
@@ -32,7 +39,11 @@ class AutoplayBot : public engine::Component {
   void Update() override;
 
  private:
-  enum class Goal { None, TakeExplosives, Plant, Detonate, TakeCollector, Vacuum, Sell, PickMoney, BuyStation, NextMission };
+  enum class Goal {
+    None, TakeExplosives, Plant, Detonate, TakeCollector, Vacuum, Sell, PickMoney, BuyStation, NextMission, BuyUpgrade
+  };
+  // A press on a screen button: down in one frame, up in the next, and the outcome read after.
+  enum class Tap { None, Pressed, Released };
 
   Goal goal = Goal::None;
   float goalTime = 0;     // game time the goal started
@@ -53,6 +64,12 @@ class AutoplayBot : public engine::Component {
     float until;
   };
   std::vector<Skipped> skipped;
+  Tap tap = Tap::None;
+  glm::vec2 tapPoint{0};
+  int tapMoney = 0;
+  StatType tapStat = StatType::None;
+  float upgradesRestUntil = 0;
+  float screenSeenAt = -1;  // when the bot first saw the upgrades screen open
 
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();
@@ -73,6 +90,11 @@ class AutoplayBot : public engine::Component {
   void Release();
   std::vector<glm::vec3> ChoosePlantSpots(PlayerController& player, Level& level) const;
   PlantSpots::Rules Blast(const PlayerController& player) const;
+  UpgradeChoice ChooseUpgrade(const PlayerController& player, const Level& level) const;
+  // Presses the chosen stat's buy button on the open upgrades screen through the pointer; false when done.
+  bool PressUpgrade(PlayerController& player, Level& level);
+  // The pixel in the middle of a button, if a press there reaches it.
+  bool ButtonPoint(const engine::Button& button, glm::vec2& point);
   glm::vec3 PadOf(const InteractionObject& station) const;
   float Now() const;
 };

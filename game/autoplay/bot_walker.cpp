@@ -16,6 +16,7 @@ constexpr float kProgress = 0.15f;      // metres that count as getting somewher
 constexpr float kStuckTime = 1.0f;      // seconds without them count as trouble
 constexpr float kBackOffTime = 0.4f;
 constexpr int kTroublesToGiveUp = 3;
+constexpr float kFreshMap = 0.5f;       // seconds a map counts as fresh when a plan fails on it
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -49,12 +50,18 @@ void BotWalker::Reset(float now) {
   lastProgress_ = now;
 }
 
-void BotWalker::Replan(glm::vec3 position, glm::vec3 target, float radius) {
+void BotWalker::Replan(glm::vec3 position, glm::vec3 target, float radius, float now) {
   planned_ = true;
   routeTarget_ = target;
   corner_ = 0;
   unreachable_ = false;
   if (planner_.Plan(position, target, std::max(radius, kApproach), route_)) return;
+  // The map may be out of date (pieces that lay in the way are gone): once more on a fresh one.
+  if (world_ && now - lastSurvey_ > kFreshMap) {
+    Survey(*world_, low_, high_, solid_, *others_.self, position, now);
+    planned_ = true;
+    if (planner_.Plan(position, target, std::max(radius, kApproach), route_)) return;
+  }
   // Off the map the bot walks straight; on it, no way means none.
   unreachable_ = planner_.Contains({position.x, position.z});
   if (std::getenv("BOT_DEBUG")) std::fprintf(stderr, "no plan from %f %f to %f %f\n", position.x, position.z, target.x, target.z);
@@ -70,7 +77,7 @@ BotWalker::Step BotWalker::Walk(glm::vec3 position, glm::vec3 target, float radi
     troubles_ = 0;
     return Step::Arrived;
   }
-  if (!planned_ || FlatDistance(target, routeTarget_) > kRetarget) Replan(position, target, radius);
+  if (!planned_ || FlatDistance(target, routeTarget_) > kRetarget) Replan(position, target, radius, now);
   if (unreachable_) return Step::Stuck;
 
   if (FlatDistance(position, lastPosition_) > kProgress) {
@@ -80,6 +87,7 @@ BotWalker::Step BotWalker::Walk(glm::vec3 position, glm::vec3 target, float radi
     // Getting nowhere: something fell in the way, or the plan clips a corner. Back off a little,
     // map the ground again and plan again; give up after a few tries.
     lastProgress_ = now;
+    if (std::getenv("BOT_DEBUG")) std::fprintf(stderr, "trouble %d at %f %f to %f %f corner %zu/%zu\n", troubles_ + 1, position.x, position.z, target.x, target.z, corner_, route_.size());
     if (++troubles_ >= kTroublesToGiveUp) {
       troubles_ = 0;
       return Step::Stuck;
@@ -89,8 +97,8 @@ BotWalker::Step BotWalker::Walk(glm::vec3 position, glm::vec3 target, float radi
     const glm::vec3 forward = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
     backOff_ = glm::normalize(-forward + glm::vec3(-forward.z, 0, forward.x) * side_);
     backOffUntil_ = now + kBackOffTime;
-    if (world_) planner_.Survey(*world_, low_, high_, solid_, &others_);
-    Replan(position, target, radius);
+    if (world_) Survey(*world_, low_, high_, solid_, *others_.self, position, now);
+    Replan(position, target, radius, now);
     if (unreachable_) return Step::Stuck;
   }
   if (now < backOffUntil_) {

@@ -35,7 +35,7 @@ class BotWalker {
   Step Walk(glm::vec3 position, glm::vec3 target, float radius, float speed, float now, glm::vec3& move);
 
  private:
-  void Replan(glm::vec3 position, glm::vec3 target, float radius);
+  void Replan(glm::vec3 position, glm::vec3 target, float radius, float now);
 
   // Everything but the walker's own colliders.
   struct Others final : engine::QueryFilter {
