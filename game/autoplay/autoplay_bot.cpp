@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -151,12 +149,12 @@ InteractionObject* LockedStation(const Level& level) {
 float AutoplayBot::Now() const { return engine::Time::time(); }
 
 void AutoplayBot::Update() {
-  if (_finished) return;
+  if (_finished || TrackMission()) return;
   GameCore* core = GameCore::Instance();
+  // The intro and outro play on their own; the player waits them out.
   if (!core || !core->Level || !core->Player || core->isLevelLoading || core->Level->IsIntro()) return Release();
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
-  if (TrackMission()) return;
   if (Now() < settleUntil) return Release();
   Survey(*player, *core->Level, false);
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
@@ -239,6 +237,16 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
       return SetGoal(Goal::Plant, fmt::format("explosives to plant, first at ({:.1f}, {:.1f})", spot.x, spot.z));
     }
     blockedSpots.clear();
+    // Nowhere left to plant the rest: fire what is planted.
+    if (player.hasPlantedExplosives()) {
+      station = level.TryGetInteractionObject<DetonatorObject>();
+      if (station) return SetGoal(Goal::Detonate, "no spot left for the other explosives");
+    }
+    if (Now() >= explosivesRestUntil) {
+      engine::Log::Info("Autoplay : Plant : no spot reaches the pieces left, waiting");
+      explosivesRestUntil = Now() + kUpgradesRest;
+    }
+    return;
   }
   if (StandingPieces(level) > 0) {
     station = level.TryGetInteractionObject<ExplosivesObject>();
@@ -512,13 +520,12 @@ std::vector<glm::vec3> AutoplayBot::ChoosePlantSpots(PlayerController& player, L
   const int count = player.Stack() ? static_cast<int>(player.Stack()->ExplosiveItems.size()) : 0;
   // Only spots out in the open that the player can walk to, not inside a building.
   const WalkPlanner& map = walker.planner();
-  const auto standable = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, true); };
-  if (std::getenv("BOT_DEBUG")) {
-    int a = 0, b = 0, c = 0;
-    for (auto p : pieces) { a += p.y > 5; b += p.y > 6.9f; c += p.y > 6.0f; }
-    std::fprintf(stderr, "heights: total %d standing %zu above5 %d above6 %d above6.9 %d\n", level.totalPiecesCount, pieces.size(), a, c, b);
-  }
-  return PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, standable);
+  const auto open = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, true); };
+  // Pieces that only a spot in a doorway or in a corner reaches: any spot the player can get to.
+  const auto reachable = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, false); };
+  std::vector<glm::vec3> spots = PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, open);
+  if (spots.empty()) spots = PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, reachable);
+  return spots;
 }
 
 glm::vec3 AutoplayBot::PadOf(const InteractionObject& target) const {

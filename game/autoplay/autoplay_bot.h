@@ -69,7 +69,8 @@ class AutoplayBot : public engine::Component {
   int tapMoney = 0;
   StatType tapStat = StatType::None;
   float upgradesRestUntil = 0;
-  float screenSeenAt = -1;  // when the bot first saw the upgrades screen open
+  float screenSeenAt = -1;
+  float explosivesRestUntil = 0;  // the last "no spot" line, so it is not repeated every frame  // when the bot first saw the upgrades screen open
 
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();

@@ -1,8 +1,6 @@
 #include "game/autoplay/bot_walker.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -38,7 +36,6 @@ void BotWalker::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::ve
   planner_.Survey(world, low, high, solid, &others_);
   planner_.Flood(from);
   lastSurvey_ = now;
-  if (std::getenv("BOT_DEBUG")) std::fprintf(stderr, "survey %f %f %f %f from %f %f\n%s", low.x, low.y, high.x, high.y, from.x, from.z, planner_.DebugPicture().c_str());
   planned_ = false;
 }
 
@@ -64,7 +61,6 @@ void BotWalker::Replan(glm::vec3 position, glm::vec3 target, float radius, float
   }
   // Off the map the bot walks straight; on it, no way means none.
   unreachable_ = planner_.Contains({position.x, position.z});
-  if (std::getenv("BOT_DEBUG")) std::fprintf(stderr, "no plan from %f %f to %f %f\n", position.x, position.z, target.x, target.z);
   route_.assign(1, target);
 }
 
@@ -87,7 +83,6 @@ BotWalker::Step BotWalker::Walk(glm::vec3 position, glm::vec3 target, float radi
     // Getting nowhere: something fell in the way, or the plan clips a corner. Back off a little,
     // map the ground again and plan again; give up after a few tries.
     lastProgress_ = now;
-    if (std::getenv("BOT_DEBUG")) std::fprintf(stderr, "trouble %d at %f %f to %f %f corner %zu/%zu\n", troubles_ + 1, position.x, position.z, target.x, target.z, corner_, route_.size());
     if (++troubles_ >= kTroublesToGiveUp) {
       troubles_ = 0;
       return Step::Stuck;

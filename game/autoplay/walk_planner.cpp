@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <string>
 
 #include "engine/physics/physics_world.h"
 
@@ -51,19 +50,6 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
       }
     }
   }
-}
-
-std::string WalkPlanner::DebugPicture() const {
-  std::string out;
-  for (int z = rows_ - 1; z >= 0; z -= 2) {
-    for (int x = 0; x < columns_; x += 2) {
-      const Cell c = cells_[static_cast<std::size_t>(Index(x, z))];
-      const std::uint8_t r = region_.size() == cells_.size() ? region_[static_cast<std::size_t>(Index(x, z))] : 0;
-      out += c == Cell::Blocked ? '#' : c == Cell::Tight ? '+' : (r == 2 ? '.' : r == 1 ? ',' : ' ');
-    }
-    out += '\n';
-  }
-  return out;
 }
 
 glm::ivec2 WalkPlanner::CellOf(glm::vec2 point) const {

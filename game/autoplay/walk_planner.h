@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,7 +51,6 @@ class WalkPlanner {
   bool Clear(glm::vec2 from, glm::vec2 to) const;
   bool Blocked(glm::vec2 point) const;
   bool Contains(glm::vec2 point) const;
-  std::string DebugPicture() const;
   bool surveyed() const { return !cells_.empty(); }
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "game/world/popup_colors.h"
 #include "engine/render/material.h"
@@ -27,6 +28,15 @@ constexpr float kFullSurface = -0.1f;
 
 void CollectorController::Awake() {
   if (area) area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
+}
+
+// Held, the tool hangs from the hand's grip but stays upright and faces where its holder faces, so
+// the wand reaches the ground ahead however the arm swings with the walk.
+void CollectorController::LateUpdate() {
+  if (_rigWeight <= 0 || !baseController) return;
+  const glm::vec3 forward = baseController->transform().forward();
+  if (forward.x * forward.x + forward.z * forward.z < 1e-6f) return;
+  transform().SetRotation(engine::LookRotation({forward.x, 0, forward.z}, {0, 1, 0}));
 }
 
 void CollectorController::Equip(BaseController& controller) {
