@@ -156,7 +156,6 @@ void AutoplayBot::Update() {
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
   if (Now() < settleUntil) return Release();
-  Survey(*player, *core->Level, false);
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
 }
 

@@ -34,21 +34,24 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
     return world.OverlapCapsule({at.x, bottom, at.y}, {at.x, top, at.y}, radius, found, solid,
                                engine::QueryTriggerInteraction::Ignore, filter) > 0;
   };
-  // Most of the ground is open: one look per block of cells, and cell by cell only where it found something.
-  const float blockReach = kBlock * cell * 0.7072f + settings_.comfort;
-  for (int bz = 0; bz < rows_; bz += kBlock) {
-    for (int bx = 0; bx < columns_; bx += kBlock) {
-      const glm::vec2 centre = origin_ + glm::vec2(bx + kBlock * 0.5f, bz + kBlock * 0.5f) * cell;
-      if (!touches(centre, blockReach)) continue;
-      for (int z = bz; z < std::min(bz + kBlock, rows_); ++z) {
-        for (int x = bx; x < std::min(bx + kBlock, columns_); ++x) {
-          const int index = Index(x, z);
-          const glm::vec2 at = CentreOf(index);
-          if (!touches(at, settings_.comfort)) continue;
-          cells_[static_cast<std::size_t>(index)] = touches(at, settings_.clearance) ? Cell::Blocked : Cell::Tight;
-        }
+  // Most of the ground is open: one look per block of cells, then per quarter of a block where it
+  // found something, and cell by cell only in the quarters that did.
+  const auto look = [&](int x0, int z0, int size, const auto& self) -> void {
+    const float half = size * cell * 0.5f;
+    const glm::vec2 centre = origin_ + glm::vec2(x0, z0) * cell + glm::vec2(half);
+    if (size > 1) {
+      if (!touches(centre, half * 1.4143f + settings_.comfort)) return;
+      const int step = size / 2;
+      for (int z = z0; z < std::min(z0 + size, rows_); z += step) {
+        for (int x = x0; x < std::min(x0 + size, columns_); x += step) self(x, z, step, self);
       }
+      return;
     }
+    if (!touches(centre, settings_.comfort)) return;
+    cells_[static_cast<std::size_t>(Index(x0, z0))] = touches(centre, settings_.clearance) ? Cell::Blocked : Cell::Tight;
+  };
+  for (int z = 0; z < rows_; z += kBlock) {
+    for (int x = 0; x < columns_; x += kBlock) look(x, z, kBlock, look);
   }
 }
 
