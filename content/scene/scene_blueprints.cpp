@@ -24,6 +24,7 @@
 #include "game/core/scene_loader.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
+#include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
 
 namespace content {
@@ -78,6 +79,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
+  cameraObject.AddComponent<CameraShake>();
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
   camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));
