@@ -17,7 +17,7 @@ class InteractionTrigger;
 namespace content::stations {
 
 namespace palette {
-inline constexpr engine::Color kPad = engine::ColorFromHex(0xFFFFFF, 0.35f);
+inline constexpr engine::Color kPad = engine::ColorFromHex(0xFFFFFF, 0.55f);
 inline constexpr engine::Color kPadEdge = engine::ColorFromHex(0xFFFFFF, 0.9f);
 inline constexpr engine::Color kPadFill = engine::ColorFromHex(0xFFD23F);
 inline constexpr engine::Color kLabel = engine::ColorFromHex(0xFFFFFF);
