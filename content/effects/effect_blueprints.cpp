@@ -3,11 +3,15 @@
 #include <string>
 
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/music.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
+#include "game/effects/background_music.h"
 #include "game/effects/sfx_pool.h"
 #include "game/effects/vfx_pool.h"
 
@@ -179,6 +183,11 @@ void AddEffectServices(engine::Transform& parent) {
   sounds.SetActive(false);
   sounds.AddComponent<SFXPool>().SFXData = sounds::GameSounds(scene.engine());
   sounds.SetActive(true);
+
+  engine::GameObject& music = scene.CreateObject("Music", &parent);
+  music.AddComponent<engine::AudioSource>();
+  music.AddComponent<BackgroundMusic>().music =
+      engine::AssetRegistry::Of(scene.engine()).GetClip("music", sounds::MusicLoop);
 }
 
 }  // namespace content::effects
