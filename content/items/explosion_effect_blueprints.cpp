@@ -91,6 +91,20 @@ void BuildBlast(engine::GameObject& root, int level) {
   smoke.endSizeMultiplier = 1.8f;
   smoke.shape = engine::ParticleShape::Hemisphere;
   effect.smoke = &AddBurst(root, "Smoke", smoke);
+
+  // A ring of dust thrown out along the ground, slowing and spreading.
+  ParticleSettings dust;
+  dust.burstCount = 12 + 4 * level;
+  dust.startLifetime = {0.8f, 1.2f + 0.1f * scale};
+  dust.startSpeed = {3.0f + scale, 5.0f + 1.5f * scale};
+  dust.startSize = {0.45f, 0.8f + 0.1f * scale};
+  dust.startColor = ColorFromHex(0xD9C39A, 0.85f);
+  dust.drag = 3.5f;
+  dust.gravityModifier = -0.02f;
+  dust.endSizeMultiplier = 2.5f;
+  dust.shape = engine::ParticleShape::Circle;
+  dust.shapeRadius = 0.4f;
+  AddBurst(root, "Dust", dust).transform().SetLocalPosition({0, 0.3f, 0});
 }
 
 }  // namespace
