@@ -1,4 +1,5 @@
 #include "content/items/explosion_effect_blueprints.h"
+#include "content/common/swatches.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   flash.burstCount = 1;
   flash.startLifetime = 0.18f;
   flash.startSpeed = 0;
-  flash.startColor = ColorFromHex(0xFFF6D8);
+  flash.startColor = swatch::kGlow;
   flash.endSizeMultiplier = 2.2f;
   flash.additive = true;
   effect.wave = &AddBurst(root, "Wave", flash);
@@ -53,7 +54,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   glow.burstCount = 1;
   glow.startLifetime = 0.45f;
   glow.startSpeed = 0;
-  glow.startColor = ColorFromHex(0xFFB13B, 0.9f);
+  glow.startColor = swatch::Faded(swatch::kAmber, 0.9f);
   glow.endSizeMultiplier = 1.6f;
   glow.additive = true;
   effect.glow = &AddBurst(root, "Glow", glow);
@@ -62,7 +63,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   fireball.burstCount = 6 + 3 * level;
   fireball.startLifetime = {0.35f, 0.6f};
   fireball.startSpeed = {1.5f, 3.0f + scale};
-  fireball.startColor = ColorFromHex(0xFF8A1E);
+  fireball.startColor = swatch::kOrange;
   fireball.endSizeMultiplier = 0.3f;
   fireball.drag = 2.5f;
   fireball.shape = engine::ParticleShape::Hemisphere;
@@ -74,7 +75,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   embers.startLifetime = {0.4f, 0.8f};
   embers.startSpeed = {5, 8 + scale};
   embers.startSize = {0.08f, 0.16f};
-  embers.startColor = ColorFromHex(0xFFD23F);
+  embers.startColor = swatch::kYellow;
   embers.gravityModifier = 0.8f;
   embers.shape = engine::ParticleShape::Hemisphere;
   embers.additive = true;
@@ -85,7 +86,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   smoke.startLifetime = {0.7f, 1.0f + 0.1f * scale};
   smoke.startSpeed = {0.8f, 1.8f};
   smoke.startSize = {0.35f, 0.6f + 0.1f * scale};
-  smoke.startColor = ColorFromHex(0xE3DED6, 0.7f);
+  smoke.startColor = swatch::Faded(swatch::kCream, 0.7f);
   smoke.gravityModifier = -0.08f;
   smoke.drag = 1.5f;
   smoke.endSizeMultiplier = 1.8f;
@@ -98,7 +99,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   dust.startLifetime = {0.8f, 1.2f + 0.1f * scale};
   dust.startSpeed = {3.0f + scale, 5.0f + 1.5f * scale};
   dust.startSize = {0.45f, 0.8f + 0.1f * scale};
-  dust.startColor = ColorFromHex(0xD9C39A, 0.85f);
+  dust.startColor = swatch::Faded(swatch::kDust, 0.85f);
   dust.drag = 3.5f;
   dust.gravityModifier = -0.02f;
   dust.endSizeMultiplier = 2.5f;
