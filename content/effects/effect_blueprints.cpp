@@ -19,7 +19,6 @@
 namespace content::effects {
 namespace {
 
-using engine::ColorFromHex;
 using engine::ParticleSettings;
 
 engine::Gradient FadeOut() {

@@ -12,7 +12,6 @@
 namespace content::items {
 namespace {
 
-using engine::ColorFromHex;
 using engine::ParticleSettings;
 
 constexpr int kLevels = 4;

@@ -12,7 +12,6 @@
 namespace content {
 namespace {
 
-using engine::ColorFromHex;
 
 constexpr float kWheelRadius = 0.38f;
 constexpr float kWheelWidth = 0.3f;

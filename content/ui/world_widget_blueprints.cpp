@@ -21,7 +21,6 @@
 namespace content::ui {
 namespace {
 
-using engine::ColorFromHex;
 
 constexpr float kDialogSize = 200;
 constexpr float kWorldUnitsPerCanvasUnit = 0.006f;
