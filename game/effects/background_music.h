@@ -14,7 +14,7 @@ class AudioSource;
 class BackgroundMusic : public engine::Component {
  public:
   std::shared_ptr<const engine::AudioClip> music;
-  float volume = 0.35f;  // under the effects
+  float volume = 0.3f;  // under the effects
 
   void OnEnable() override;
 
