@@ -90,8 +90,8 @@ engine::GameObject& AddMarking(engine::Transform& trigger, glm::vec2 size, engin
   return marking;
 }
 
-// White letters over a drop of the pad's own colour, darkened: they read on the pale plot and on
-// the tinted pad alike.
+// Letters that read on the pale plot and on the tinted pad alike: white over a drop of the pad's
+// own colour, darkened; on a pad as light as yellow, that dark shade itself over a pale drop.
 engine::Text& AddLabel(engine::Transform& trigger, engine::Color accent) {
   engine::Scene& scene = trigger.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("Label", &trigger);
@@ -99,16 +99,20 @@ engine::Text& AddLabel(engine::Transform& trigger, engine::Color accent) {
   object.transform().SetLocalScale(glm::vec3(kCanvasUnit));
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-  canvas.rectTransform().SetSizeDelta({200, 60});
+  canvas.rectTransform().SetSizeDelta({200, 80});
   object.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   auto& text = object.AddComponent<engine::Text>();
   text.SetFont(&engine::AssetRegistry::Of(scene.engine()).defaultFont());
   text.SetFontSize(36);
-  text.SetColor(palette::kLabel);
+  text.SetBestFit(true, 24, 36);
+  const engine::Color dark(glm::vec3(accent) * 0.4f, 1);
+  const float luminance = glm::dot(glm::vec3(accent), glm::vec3(0.2126f, 0.7152f, 0.0722f));
+  const bool lightPad = luminance > 0.75f;
+  text.SetColor(lightPad ? dark : palette::kLabel);
   text.SetAlignment(engine::Alignment::MiddleCenter);
   text.SetRaycastTarget(false);
   auto& shadow = object.AddComponent<engine::Shadow>();
-  shadow.effectColor = engine::Color(glm::vec3(accent) * 0.4f, 1);
+  shadow.effectColor = lightPad ? swatch::Faded(swatch::kWhite, 0.7f) : dark;
   shadow.effectDistance = {0, -4};
   return text;
 }
