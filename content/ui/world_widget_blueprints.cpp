@@ -63,15 +63,15 @@ void BuildFillDialog(engine::GameObject& root) {
 
 void BuildPopup(engine::GameObject& root) {
   auto& popup = root.AddComponent<UISystem::UIWorldPopup>();
-  // Wide enough for "NOTHING TO BLOW UP" on two lines at most, and lifted off the head it starts at.
+  // One line, shrunk to fit when as long as "NOTHING TO BLOW UP", lifted off the head it starts at.
   engine::Canvas& canvas = AddWorldCanvas(root, {640, 200}, 0.008f);
   popup.rectTransform = &canvas.rectTransform();
   popup.mainRectTransform = popup.rectTransform;
   popup.canvasGroup = canvas.gameObject().GetComponent<engine::CanvasGroup>();
   const engine::UiBuilder ui(root.scene());
-  engine::Text& label = ui.Label("Text", canvas.transform(), "", 64, {0, 60}, {640, 170});
-  label.SetWrap(true);
-  label.SetBestFit(true, 36, 64);
+  engine::Text& label = ui.Label("Text", canvas.transform(), "", 64, {0, 60}, {640, 120});
+  label.SetWrap(false);
+  label.SetBestFit(true, 30, 64);
   auto& outline = label.gameObject().AddComponent<engine::Shadow>();
   outline.effectColor = swatch::kInk;
   outline.effectDistance = {6, -6};
