@@ -39,6 +39,8 @@ void CollectorController::LateUpdate() {
   transform().SetRotation(engine::LookRotation({forward.x, 0, forward.z}, {0, 1, 0}));
 }
 
+void CollectorController::OnDisable() { StopHum(); }
+
 void CollectorController::Equip(BaseController& controller) {
   controller.OnCollectableUpdate = [this](float value) { CollectorValue(value); };
   baseController = &controller;

@@ -40,6 +40,8 @@ class CollectorController : public engine::Component {
 
   void Awake() override;
   void LateUpdate() override;
+  // A collector destroyed with its level, or hidden, takes its looping hum with it.
+  void OnDisable() override;
 
   void Equip(BaseController& controller);
   void Remove();
