@@ -89,7 +89,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   auto& light = sun.AddComponent<engine::Light>();
   light.SetColor(engine::ColorFromHex(0xFFF4E0));
   light.SetIntensity(1.0f);
-  light.SetShadowStrength(0.6f);
+  light.SetShadowStrength(0.7f);
   return BuildFollowCamera(cameraObject);
 }
 
