@@ -58,7 +58,7 @@ void BuildLoadScene(engine::GameObject& root) {
            swatch::Faded(swatch::kWhite, 0.85f));
   view.logo = &logo.gameObject();
 
-  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, swatch::kInk);
+  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, swatch::kBlueDark);
   view.loadingBar = &bar.gameObject();
   engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, swatch::kMint);
   fill.SetType(engine::ImageType::Filled);
