@@ -14,7 +14,7 @@ constexpr float kProgress = 0.15f;      // metres that count as getting somewher
 constexpr float kStuckTime = 1.0f;      // seconds without them count as trouble
 constexpr float kBackOffTime = 0.4f;
 constexpr int kTroublesToGiveUp = 3;
-constexpr float kFreshMap = 0.5f;       // seconds a map counts as fresh when a plan fails on it
+constexpr float kFreshMap = 2.0f;       // seconds a map counts as fresh when a plan fails on it
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 

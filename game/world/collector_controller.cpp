@@ -37,6 +37,9 @@ void CollectorController::LateUpdate() {
   const glm::vec3 forward = baseController->transform().forward();
   if (forward.x * forward.x + forward.z * forward.z < 1e-6f) return;
   transform().SetRotation(engine::LookRotation({forward.x, 0, forward.z}, {0, 1, 0}));
+  // The right hand takes its turn from the grip; turned back by as much, the grip leaves the hand in
+  // the pose its walk gives it instead of turning it (and the tool with it) twice.
+  if (handle) handle->SetLocalRotation(glm::inverse(transform().localRotation()));
 }
 
 void CollectorController::OnDisable() { StopHum(); }
@@ -60,6 +63,7 @@ void CollectorController::Equip(BaseController& controller) {
 
 void CollectorController::Remove() {
   SetRig(0);
+  if (handle) handle->SetLocalRotation(glm::quat(1, 0, 0, 0));
   if (effect) effect->SetActive(false);
   if (area) {
     area->transform().SetParent(&transform(), false);
