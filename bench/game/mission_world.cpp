@@ -43,8 +43,13 @@ MissionWorld::MissionWorld(int level, engine::Window* window)
   systems_ = engine::SetUpEngine(*engine_, window);
   session_ = StartGame(*engine_, {.level = level});
   if (!session_) throw std::runtime_error("the game did not start");
+  // A window run starts as the game's window runs do: each frame lasts as long as it took.
+  auto last = std::chrono::steady_clock::now();
   for (int frame = 0; frame < kMaxStartFrames; ++frame) {
-    Step();
+    const auto now = std::chrono::steady_clock::now();
+    engine_->Step(window ? std::chrono::duration<float>(now - last).count() : kFrame);
+    last = now;
+    if (systems_.renderer) systems_.renderer->EndFrame();
     GameCore* core = GameCore::Instance();
     if (core && core->Level && missionFirstFrameEnd_ == 0) {
       missionFirstFrameEnd_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
