@@ -53,7 +53,8 @@ constexpr float kSurveyAge = 3.0f;        // seconds a map of the ground is trus
 constexpr float kPlotMargin = 5.0f;       // the map reaches this far beyond the plot's things
 constexpr float kSuctionHeight = 1.5f;    // debris lying higher is out of the collector's reach
 constexpr float kSuctionReach = 1.2f;     // the way to debris may end this far from it
-constexpr float kSkipTime = 30.0f;        // seconds unreachable debris is left alone
+constexpr float kSkipTime = 90.0f;        // seconds unreachable debris is left alone
+constexpr float kItemTime = 8.0f;         // seconds the bot goes after one piece of debris
 constexpr float kScreenSettle = 0.5f;     // seconds an opened screen takes to lay out and grow in
 constexpr float kUpgradesRest = 20.0f;    // seconds before the bot looks at the upgrades again after a miss
 constexpr float kPlantClearance = 0.9f;   // from any standing piece
@@ -310,7 +311,13 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
       if (!player.hasCleaner() || player.isCollectorMax()) return false;
       const CollectableItem* item = NearestDebris(level, player.Position());
       if (!item) return false;
-      if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck) {
+      if (item != vacuumTarget) {
+        vacuumTarget = item;
+        vacuumSince = Now();
+      }
+      // Debris the bot reaches without the collector taking it (lying up on a ledge, say) is left too.
+      if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck ||
+          Now() - vacuumSince > kItemTime) {
         const glm::vec3 at = item->transform().position();
         engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
         Skip(*item);

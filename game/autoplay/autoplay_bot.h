@@ -64,6 +64,8 @@ class AutoplayBot : public engine::Component {
     float until;
   };
   std::vector<Skipped> skipped;
+  const ItemSystem::CollectableItem* vacuumTarget = nullptr;  // the debris the bot is after, and since when
+  float vacuumSince = 0;
   Tap tap = Tap::None;
   glm::vec2 tapPoint{0};
   int tapMoney = 0;
