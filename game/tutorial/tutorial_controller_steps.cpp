@@ -267,6 +267,8 @@ engine::Routine TutorialController::Upgrade() {
   UISystem::UIUpgradesScreen* screen = UpgradesScreen();
   UISystem::UIHorizontalUpgradePanel* panel = screen ? screen->SpeedPanel() : nullptr;
   while (!(screen && screen->isOpen()) && !questTargetLost) co_await engine::WaitFrame{};
+  // The screen's rows are laid out at the start of the next frame; the hint frames them there.
+  co_await engine::WaitFrame{};
   if (screen && panel && !questTargetLost) {
     screen->EnableScrolling(false);
     panel->OnAdditionalAction = [] {};
@@ -277,6 +279,7 @@ engine::Routine TutorialController::Upgrade() {
       if (screen->isOpen() != wasOpen) {
         wasOpen = screen->isOpen();
         if (wasOpen) {
+          co_await engine::WaitFrame{};
           PointHintAtSpeedPanel(panel->BackRectTransform());
         } else if (UITutorialHint* hint = Hint()) {
           hint->HintOff();
