@@ -37,8 +37,8 @@ void BuildSegment(engine::GameObject& root) {
   image.SetBorderScale(0.25f);
   image.SetRaycastTarget(false);
   auto& element = root.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = kSegmentSize.x;
-  element.preferredHeight = kSegmentSize.y;
+  element.SetPreferredWidth(kSegmentSize.x);
+  element.SetPreferredHeight(kSegmentSize.y);
 }
 
 void BuildPanel(engine::GameObject& root) {
@@ -46,8 +46,8 @@ void BuildPanel(engine::GameObject& root) {
   engine::RectTransform& rect = engine::RequireRectTransform(root);
   rect.SetSizeDelta(kRowSize);
   auto& element = root.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = kRowSize.x;
-  element.preferredHeight = kRowSize.y;
+  element.SetPreferredWidth(kRowSize.x);
+  element.SetPreferredHeight(kRowSize.y);
   engine::Image& back = ui.Panel("Back", root.transform(), {0.5f, 0.5f}, {0, 0}, kRowSize, kRow);
   back.SetRaycastTarget(false);
   back.gameObject().AddComponent<engine::Shadow>().effectColor = engine::ColorFromHex(0xC9C3B6);
@@ -62,9 +62,9 @@ void BuildPanel(engine::GameObject& root) {
 
   engine::RectTransform& segments = ui.Place("Segments", back.transform(), {0, 0.5f}, {156, 2}, {440, 30});
   auto& row = segments.gameObject().AddComponent<engine::LayoutGroup>();
-  row.direction = engine::LayoutDirection::Horizontal;
-  row.spacing = 6;
-  row.childAlignment = engine::Alignment::MiddleLeft;
+  row.SetDirection(engine::LayoutDirection::Horizontal);
+  row.SetSpacing(6);
+  row.SetChildAlignment(engine::Alignment::MiddleLeft);
   engine::GameObject& first = root.scene().Instantiate(*root.scene().engine().blueprints().Find(kSegmentBlueprint),
                                                        &segments.transform());
   auto& bar = segments.gameObject().AddComponent<UISystem::UISegmentedBar>();
@@ -123,11 +123,11 @@ UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, eng
   engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {0, 0});
   content.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   auto& list = content.gameObject().AddComponent<engine::LayoutGroup>();
-  list.spacing = 14;
-  list.padding = {10, 10, 8, 18};
-  list.childAlignment = engine::Alignment::UpperCenter;
+  list.SetSpacing(14);
+  list.SetPadding({10, 10, 8, 18});
+  list.SetChildAlignment(engine::Alignment::UpperCenter);
   auto& fitter = content.gameObject().AddComponent<engine::ContentSizeFitter>();
-  fitter.verticalFit = engine::FitMode::PreferredSize;
+  fitter.SetVerticalFit(engine::FitMode::PreferredSize);
   auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
   scroll.SetViewport(&viewport);
   scroll.SetContent(&content);

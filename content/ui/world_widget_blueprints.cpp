@@ -95,7 +95,7 @@ void BuildCharacterDialog(engine::GameObject& root) {
   bubble.quoteText = &quote;
   bubble.quoteTextObject = &quote.gameObject();
   auto& limits = quote.gameObject().AddComponent<engine::LayoutElement>();
-  limits.preferredWidth = 420;
+  limits.SetPreferredWidth(420);
   limits.SetEnabled(false);
   bubble.layoutElement = &limits;
 }
