@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/routine/routines.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
@@ -115,7 +116,7 @@ void TutorialController::NextTutorialStep(bool isStart) {
   const int counter = data->Tutorial();
   if (!isStart) Zolvane::TutorialStepCompleted(counter);
   Zolvane::TutorialStepStarted(counter);
-  if (counter >= 0 && counter < kFinishedStep) StartRoutine(StepRoutine(counter));
+  if (counter >= 0 && counter < kFinishedStep) engine::StartRoutine(*this, StepRoutine(counter));
 }
 
 engine::Routine TutorialController::StepRoutine(int counter) {
