@@ -35,7 +35,8 @@ namespace {
 
 constexpr int kReward = 10;
 constexpr float kArrowHeight = 2.5f;
-constexpr glm::vec2 kUpgradeMaskSize{1200, 250};
+// The speed row (940 x 150) with a margin, so the cut-out frames it.
+constexpr glm::vec2 kUpgradeMaskSize{990, 190};
 
 PlayerController* Player() {
   GameCore* core = GameCore::Instance();
