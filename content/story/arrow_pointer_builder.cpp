@@ -17,13 +17,8 @@ namespace content {
 namespace {
 
 // The arrow's outline in the x-z plane, tip at +z, counter-clockwise seen from above.
-constexpr std::array<glm::vec2, 7> kOutline{{{0, 0.95f},
-                                             {-0.6f, 0.25f},
-                                             {-0.24f, 0.25f},
-                                             {-0.24f, -0.6f},
-                                             {0.24f, -0.6f},
-                                             {0.24f, 0.25f},
-                                             {0.6f, 0.25f}}};
+constexpr std::array<glm::vec2, 7> kOutline{
+    {{0, 0.95f}, {-0.6f, 0.25f}, {-0.24f, 0.25f}, {-0.24f, -0.6f}, {0.24f, -0.6f}, {0.24f, 0.25f}, {0.6f, 0.25f}}};
 
 void AddTriangle(engine::MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal) {
   if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(b, c);
@@ -89,7 +84,8 @@ void BuildArrowPointer(engine::GameObject& root) {
   engine::GameObject& holder = root.scene().CreateObject("Holder", &root.transform());
   engine::GameObject& model = root.scene().CreateObject("Model", &holder.transform());
   model.transform().SetLocalScale(glm::vec3(0.9f));
-  Part(model.transform(), "Face", face, WhiteMaterial(engine, "ArrowPointer"), engine::ColorFromHex(0xFF9A1F), {0, 0, 0});
+  Part(model.transform(), "Face", face, WhiteMaterial(engine, "ArrowPointer"), engine::ColorFromHex(0xFF9A1F),
+       {0, 0, 0});
   Part(model.transform(), "Rim", rim, BrightMaterial(engine, "ArrowPointerRim"), engine::Colors::white, {0, 0, 0});
   root.SetActive(false);
   auto& arrow = root.AddComponent<ArrowPointer>();

@@ -48,12 +48,12 @@ std::shared_ptr<engine::Texture> Paint(glm::ivec2 size, const std::function<floa
 
 // Rows run top down: the fingertip is near the top edge.
 float HandDistance(glm::vec2 p) {
-  float d = Capsule(p, {52, 22}, {52, 92}, 15);                  // index finger
-  d = std::min(d, RoundBox(p, {70, 118}, {38, 34}, 18));         // palm
-  d = std::min(d, Capsule(p, {78, 84}, {78, 92}, 13));           // middle finger's knuckle
-  d = std::min(d, Capsule(p, {98, 90}, {98, 96}, 12));           // ring finger's knuckle
-  d = std::min(d, Capsule(p, {114, 98}, {114, 104}, 10));        // little finger's knuckle
-  d = std::min(d, Capsule(p, {38, 118}, {20, 92}, 12));          // thumb
+  float d = Capsule(p, {52, 22}, {52, 92}, 15);            // index finger
+  d = std::min(d, RoundBox(p, {70, 118}, {38, 34}, 18));   // palm
+  d = std::min(d, Capsule(p, {78, 84}, {78, 92}, 13));     // middle finger's knuckle
+  d = std::min(d, Capsule(p, {98, 90}, {98, 96}, 12));     // ring finger's knuckle
+  d = std::min(d, Capsule(p, {114, 98}, {114, 104}, 10));  // little finger's knuckle
+  d = std::min(d, Capsule(p, {38, 118}, {20, 92}, 12));    // thumb
   return d;
 }
 

@@ -57,8 +57,8 @@ UIQuest& QuestBar(const engine::UiBuilder& ui, engine::Transform& hud) {
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   engine::Text& description = Caption(ui, "Description", back.transform(), "", 54, {70, 30}, {600, 70});
-  engine::Image& track = ui.Panel("Track", back.transform(), kMiddle, {70, -34}, {600, 46},
-                                  engine::ColorFromHex(0x000000, 0.45f));
+  engine::Image& track =
+      ui.Panel("Track", back.transform(), kMiddle, {70, -34}, {600, 46}, engine::ColorFromHex(0x000000, 0.45f));
   track.SetBorderScale(0.6f);
   track.SetRaycastTarget(false);
   engine::Image& fill = ui.Panel("Fill", track.transform(), kMiddle, {0, 0}, {588, 34}, kBuy);

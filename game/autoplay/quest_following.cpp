@@ -57,8 +57,8 @@ bool AutoplayBot::FollowQuest(PlayerController& player) {
     followedQuest = quest;
     goal = Goal::None;
     lastProgressTime = Now();
-    engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)",
-                      pad->gameObject().name(), Now() - missionStart);
+    engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)", pad->gameObject().name(),
+                      Now() - missionStart);
   }
   if (!WalkTo(player, pad->position(), kArriveAtPad)) return true;
   TapHintedButton();
@@ -81,5 +81,6 @@ void AutoplayBot::TapHintedButton() {
   input->state().PressMouse(tapPoint);
   tapHeld = true;
   nextTapTime = Now() + kTapEvery;
-  engine::Log::Info("Autoplay : FollowQuest : tapping the button the hint points at (at {:.1f} s)", Now() - missionStart);
+  engine::Log::Info("Autoplay : FollowQuest : tapping the button the hint points at (at {:.1f} s)",
+                    Now() - missionStart);
 }

@@ -39,8 +39,8 @@ void CornerFill(glm::vec2 corner, glm::vec2 centre, float radius, float start, g
 
 engine::UiRect MaskCutout::Hole() const {
   const engine::UiRect own = rectTransform().rect();
-  const auto* mask = transform().parent() ? transform().parent()->gameObject().GetComponent<engine::RectTransform>()
-                                          : nullptr;
+  const auto* mask =
+      transform().parent() ? transform().parent()->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!mask) return {own.center(), {0, 0}};
   engine::UiRect hole = mask->rect();
   hole.position -= glm::vec2(transform().localPosition());

@@ -103,8 +103,8 @@ void TutorialController::StartTutorial() {
   if (step >= 0) data->SetTutorial(step);
   const int stored = data->Tutorial();
   if (stored < 0 || stored > kSkippedStep) {
-    engine::Log::Warning("TutorialController : StartTutorial : stored step {} is not a step, the tutorial counts as finished",
-                         stored);
+    engine::Log::Warning(
+        "TutorialController : StartTutorial : stored step {} is not a step, the tutorial counts as finished", stored);
     return;
   }
   NextTutorialStep(true);
@@ -176,7 +176,8 @@ void TutorialController::CompleteQuest() {
   questTargetFinder = nullptr;
 }
 
-void TutorialController::TryGetArrowPointers(engine::Transform& player, engine::Transform& target, float targetOffsetY) {
+void TutorialController::TryGetArrowPointers(engine::Transform& player, engine::Transform& target,
+                                             float targetOffsetY) {
   ReturnArrow(playerArrow);
   playerArrow = GetArrow();
   if (playerArrow) playerArrow->Initialize(player, target);

@@ -112,8 +112,7 @@ class TutorialController : public engine::Component {
   // delay.
   engine::Routine WaitToStart(std::function<bool()> condition);
   // False when the level has no such target (logged once; the caller passes the step).
-  bool ShowQuestWithArrows(std::string description, int attribute, const engine::Sprite* icon,
-                           TargetFinder finder);
+  bool ShowQuestWithArrows(std::string description, int attribute, const engine::Sprite* icon, TargetFinder finder);
   void ShowQuest(std::string description, int attribute, const engine::Sprite* icon);
   engine::Routine WaitUntilDone(std::function<bool()> done, std::function<void(Quest&)> progress);
   engine::Routine CloseQuestStep(bool countStep);

@@ -127,8 +127,8 @@ void TutorialController::ShowQuest(std::string description, int attribute, const
   activeQuest = StartQuest(std::move(description), attribute, 0, kReward, icon);
 }
 
-bool TutorialController::ShowQuestWithArrows(std::string description, int attribute,
-                                             const engine::Sprite* icon, TargetFinder finder) {
+bool TutorialController::ShowQuestWithArrows(std::string description, int attribute, const engine::Sprite* icon,
+                                             TargetFinder finder) {
   const Level* level = CurrentLevel();
   if (!level || !finder(*level)) return false;
   ShowQuest(std::move(description), attribute, icon);
@@ -168,8 +168,7 @@ void TutorialController::PassStep(std::string_view stepName) {
 engine::Routine TutorialController::GetExplosives() {
   engine::Log::Info("GetExplosives");
   co_await WaitToStart(nullptr);
-  if (!ShowQuestWithArrows("Get explosives", 1, Icon(&SpritesDataSO::Explosive),
-                           StationOf<ExplosivesObject>)) {
+  if (!ShowQuestWithArrows("Get explosives", 1, Icon(&SpritesDataSO::Explosive), StationOf<ExplosivesObject>)) {
     co_return PassStep("GetExplosives");
   }
   co_await WaitUntilDone([] { return HeldExplosives() != 0; }, nullptr);
@@ -182,8 +181,7 @@ engine::Routine TutorialController::PlaceExplosives() {
   co_await WaitToStart(HoldsExplosives);
   const int held = HeldExplosives();
   // Without a building the quest still runs: planting anywhere empties the stack.
-  if (!ShowQuestWithArrows("Place explosives", held, Icon(&SpritesDataSO::Explosive),
-                           FirstPartialBuilding)) {
+  if (!ShowQuestWithArrows("Place explosives", held, Icon(&SpritesDataSO::Explosive), FirstPartialBuilding)) {
     engine::Log::Warning("TutorialController : PlaceExplosives : the level has no building, the quest shows no arrows");
     ShowQuest("Place explosives", held, Icon(&SpritesDataSO::Explosive));
   }
@@ -196,8 +194,7 @@ engine::Routine TutorialController::PlaceExplosives() {
 engine::Routine TutorialController::UseDetonator() {
   engine::Log::Info("UseDetonator");
   co_await WaitToStart(HasPlanted);
-  if (!ShowQuestWithArrows("Use detonator", 1, Icon(&SpritesDataSO::Detonator),
-                           StationOf<DetonatorObject>)) {
+  if (!ShowQuestWithArrows("Use detonator", 1, Icon(&SpritesDataSO::Detonator), StationOf<DetonatorObject>)) {
     co_return PassStep("UseDetonator");
   }
   co_await WaitUntilDone([] { return Player() && Player()->isExploading(); }, nullptr);
@@ -208,8 +205,7 @@ engine::Routine TutorialController::UseDetonator() {
 engine::Routine TutorialController::UseCollector() {
   engine::Log::Info("UseCollector");
   co_await WaitToStart(HasPlanted);
-  if (!ShowQuestWithArrows("Get cleaner", 1, Icon(&SpritesDataSO::Cleaner),
-                           StationOf<CleanerObject>)) {
+  if (!ShowQuestWithArrows("Get cleaner", 1, Icon(&SpritesDataSO::Cleaner), StationOf<CleanerObject>)) {
     co_return PassStep("UseCollector");
   }
   co_await WaitUntilDone(HasCleaner, nullptr);
@@ -248,8 +244,7 @@ engine::Routine TutorialController::SellGarbage() {
 engine::Routine TutorialController::RemoveCollector() {
   engine::Log::Info("RemoveCollector");
   co_await engine::WaitSeconds(tutorialDelay);
-  if (!ShowQuestWithArrows("Put cleaner", 1, Icon(&SpritesDataSO::Cleaner),
-                           StationOf<CleanerObject>)) {
+  if (!ShowQuestWithArrows("Put cleaner", 1, Icon(&SpritesDataSO::Cleaner), StationOf<CleanerObject>)) {
     co_return;
   }
   co_await WaitUntilDone([] { return !HasCleaner(); }, nullptr);
@@ -310,8 +305,7 @@ engine::Routine TutorialController::DestroyBuilding() {
 engine::Routine TutorialController::NextLevel() {
   engine::Log::Info("NextLevel");
   co_await WaitToStart([] { return CurrentLevel() && CurrentLevel()->outroShowed != 0; });
-  if (!ShowQuestWithArrows("MOVE TO NEXT MISSION", 1, Icon(&SpritesDataSO::House),
-                           StationOf<NextLevelObject>)) {
+  if (!ShowQuestWithArrows("MOVE TO NEXT MISSION", 1, Icon(&SpritesDataSO::House), StationOf<NextLevelObject>)) {
     co_return PassStep("NextLevel");
   }
   co_await WaitUntilDone(

@@ -9,7 +9,9 @@ void UIQuestPanel::SetParts(::UIQuest* quest, UIQuestReward* reward) {
   rewardPanel = reward;
 }
 
-engine::RectTransform* UIQuestPanel::RewardPanelRect() const { return rewardPanel ? rewardPanel->RectTransform() : nullptr; }
+engine::RectTransform* UIQuestPanel::RewardPanelRect() const {
+  return rewardPanel ? rewardPanel->RectTransform() : nullptr;
+}
 
 bool UIQuestPanel::IsQuestActive() const { return questPanel && questPanel->gameObject().activeInHierarchy(); }
 

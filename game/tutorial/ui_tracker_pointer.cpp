@@ -91,7 +91,8 @@ glm::vec2 UITrackerPointer::ClampedToBorder() const {
 }
 
 void UITrackerPointer::SetArrowAngle(float angle) {
-  if (pointerRectTransform) pointerRectTransform->transform().SetLocalRotation(engine::AngleAxis(angle + 90, {0, 0, 1}));
+  if (pointerRectTransform)
+    pointerRectTransform->transform().SetLocalRotation(engine::AngleAxis(angle + 90, {0, 0, 1}));
 }
 
 void UITrackerPointer::UpdatePosition(const engine::FrustumPlanes& planes) {

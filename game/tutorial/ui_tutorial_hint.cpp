@@ -42,14 +42,15 @@ void UITutorialHint::ShowHand(glm::vec2 at) {
   hintHand->SetAnchoredPosition(at + kHandStart);
   hand.SetLocalScale(glm::vec3(1));
   hintHand->gameObject().SetActive(true);
-  handSequence = engine::Tweens::CreateSequence()
-                     .Append(engine::UiTweens::AnchorPos(*hintHand, at, 0.5f).SetEase(engine::Ease::Linear))
-                     .Append(engine::Tweens::Scale(hand, 0.8f, 0.25f).SetEase(engine::Ease::Linear))
-                     .Append(engine::Tweens::ShakeScale(hand, 0.2f, glm::vec3(0.2f), 10, 0))
-                     .Append(engine::Tweens::Scale(hand, 1.0f, 0.25f).SetEase(engine::Ease::Linear))
-                     .Append(engine::UiTweens::AnchorPos(*hintHand, at + kHandStart, 0.5f).SetEase(engine::Ease::Linear))
-                     .SetLoops(-1, engine::LoopType::Restart)
-                     .SetTarget(hand.gameObject());
+  handSequence =
+      engine::Tweens::CreateSequence()
+          .Append(engine::UiTweens::AnchorPos(*hintHand, at, 0.5f).SetEase(engine::Ease::Linear))
+          .Append(engine::Tweens::Scale(hand, 0.8f, 0.25f).SetEase(engine::Ease::Linear))
+          .Append(engine::Tweens::ShakeScale(hand, 0.2f, glm::vec3(0.2f), 10, 0))
+          .Append(engine::Tweens::Scale(hand, 1.0f, 0.25f).SetEase(engine::Ease::Linear))
+          .Append(engine::UiTweens::AnchorPos(*hintHand, at + kHandStart, 0.5f).SetEase(engine::Ease::Linear))
+          .SetLoops(-1, engine::LoopType::Restart)
+          .SetTarget(hand.gameObject());
 }
 
 void UITutorialHint::StopHand() { handSequence.Kill(); }

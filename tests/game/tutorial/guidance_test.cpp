@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/ui_resource_bar.h"
 #include "game/tutorial/arrow_pointer.h"
 #include "game/tutorial/mask_cutout.h"
 #include "game/tutorial/ui_quest.h"
@@ -16,6 +15,7 @@
 #include "game/tutorial/ui_quest_reward.h"
 #include "game/tutorial/ui_tracker_pointer.h"
 #include "game/tutorial/ui_tutorial_hint.h"
+#include "game/ui/ui_resource_bar.h"
 #include "tests/game/ui/ui_scene.h"
 
 namespace {
@@ -127,8 +127,8 @@ TEST_F(Guidance, AFollowingArrowShrinksAwayOnceThePlayerIsCloserThanTenUnits) {
 }
 
 TEST(TrackerAngle, IsTheDirectionsAngleInWholeDegreesFromZeroTo360) {
-  const std::pair<glm::vec2, int> cases[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270},
-                                             {{1, -1}, 315}, {{0.7071f, 0.7072f}, 45}};
+  const std::pair<glm::vec2, int> cases[] = {{{1, 0}, 0},    {{0, 1}, 90},   {{-1, 0}, 180},
+                                             {{0, -1}, 270}, {{1, -1}, 315}, {{0.7071f, 0.7072f}, 45}};
   for (const auto& [direction, angle] : cases) EXPECT_EQ(UITrackerPointer::GetAngleFromVector(direction), angle);
 }
 

@@ -73,7 +73,8 @@ class TutorialGame : public blastyard::testing::DataFolderTest {
   static bool ShowsIcon(const std::string& name) {
     const engine::Sprite* shown = bar().icon->sprite();
     const engine::Sprite& wanted = engine::AssetRegistry::Current().GetSprite(name);
-    return shown && shown->texture == wanted.texture && shown->rect.x == wanted.rect.x && shown->rect.y == wanted.rect.y;
+    return shown && shown->texture == wanted.texture && shown->rect.x == wanted.rect.x &&
+           shown->rect.y == wanted.rect.y;
   }
 
   static int LogLinesContaining(const std::string& text) {

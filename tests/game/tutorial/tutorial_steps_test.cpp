@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/files.h"
 #include "game/characters/base_data.h"
@@ -71,6 +71,8 @@ struct StepCase {
   std::function<engine::Transform*()> arrowsTo;  // none: the quest shows no arrows
   std::function<void(TutorialGame&)> finish;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class TutorialStep : public TutorialGame, public ::testing::WithParamInterface<StepCase> {};
 
@@ -160,8 +162,8 @@ const StepCase kSteps[] = {
        EXPECT_EQ(game.StoredStep(), 7);
        RemovePieces(0.95f);
      }},
-    {"NextLevel", 8, 8, [](TutorialGame&) { RemovePieces(0.95f); }, "MOVE TO NEXT MISSION", "house",
-     [] { return 1; }, PadOf<NextLevelObject>,
+    {"NextLevel", 8, 8, [](TutorialGame&) { RemovePieces(0.95f); }, "MOVE TO NEXT MISSION", "house", [] { return 1; },
+     PadOf<NextLevelObject>,
      [](TutorialGame& game) {
        game.Seconds(8);  // the car's return
        auto* next = game.level().TryGetInteractionObject<NextLevelObject>();
@@ -241,8 +243,9 @@ TEST_F(Tutorial, AStepRunningWhenTheMissionChangesLeadsToItsStationOnTheNewLevel
   engine::Transform* oldPad = PadOf<ExplosivesObject>();
   ASSERT_EQ(tutorial().ObjectArrow()->target(), oldPad);
   core().NextLevel();
-  for (int i = 0; i < 120 && (!Loaded() || core().Level->TryGetInteractionObject<ExplosivesObject>()->trigger == nullptr ||
-                              PadOf<ExplosivesObject>() == oldPad);
+  for (int i = 0;
+       i < 120 && (!Loaded() || core().Level->TryGetInteractionObject<ExplosivesObject>()->trigger == nullptr ||
+                   PadOf<ExplosivesObject>() == oldPad);
        ++i) {
     Frames(1);
   }
