@@ -1,4 +1,5 @@
 #include "content/ui/upgrades_builder.h"
+#include "content/common/swatches.h"
 
 #include "content/ui/ui_style.h"
 #include "engine/assets/asset_registry.h"
@@ -50,8 +51,8 @@ void BuildPanel(engine::GameObject& root) {
   element.SetPreferredHeight(kRowSize.y);
   engine::Image& back = ui.Panel("Back", root.transform(), {0.5f, 0.5f}, {0, 0}, kRowSize, kRow);
   back.SetRaycastTarget(false);
-  back.gameObject().AddComponent<engine::Shadow>().effectColor = engine::ColorFromHex(0xC9C3B6);
-  engine::Image& badge = ui.Panel("Badge", back.transform(), {0, 0.5f}, {14, 0}, {122, 122}, engine::ColorFromHex(0xE3F2FD));
+  back.gameObject().AddComponent<engine::Shadow>().effectColor = swatch::kMist;
+  engine::Image& badge = ui.Panel("Badge", back.transform(), {0, 0.5f}, {14, 0}, {122, 122}, swatch::kIce);
   badge.SetRaycastTarget(false);
   engine::Image& icon = ui.Icon("Icon", badge.transform(), "", {0.5f, 0.5f}, {0, 0}, {108, 108});
   icon.SetPreserveAspect(true);
@@ -73,10 +74,10 @@ void BuildPanel(engine::GameObject& root) {
   bar.segment = &first;
   bar.segmentPrefab = root.scene().engine().blueprints().Find(kSegmentBlueprint);
   bar.fullColor = kAccent;
-  bar.emptyColor = engine::ColorFromHex(0xD5D9E0);
+  bar.emptyColor = swatch::kMist;
 
   engine::Text& description = ui.Label("Description", back.transform(), "", 34, {-110, -44}, {420, 44},
-                                       engine::ColorFromHex(0x5D6675), engine::Alignment::MiddleLeft);
+                                       swatch::kSlate, engine::Alignment::MiddleLeft);
   description.SetBestFit(true, 20, 34);
 
   engine::Button& button = RoundButton(ui, "Buy", back.transform(), {1, 0.5f}, {-18, 4}, {230, 112}, kBuy, kBuyLip);
