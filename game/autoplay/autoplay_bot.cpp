@@ -157,6 +157,7 @@ void AutoplayBot::Update() {
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
   if (Now() < settleUntil) return Release();
+  if (FollowQuest(*player)) return;
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
 }
 
