@@ -442,15 +442,15 @@ bool AutoplayBot::PressUpgrade(PlayerController& player, Level& level) {
       }
       engine::Log::Info("Autoplay : BuyUpgrade : pressing {} ({}) at ({:.0f}, {:.0f})", UpgradeChoice::Name(choice.stat),
                         choice.price, point.x, point.y);
-      tapPoint = point;
+      upgradeTapPoint = point;
       tapMoney = Money();
       tapStat = choice.stat;
-      input->state().PressMouse(tapPoint);
+      input->state().PressMouse(upgradeTapPoint);
       tap = Tap::Pressed;
       return true;
     }
     case Tap::Pressed:
-      input->state().ReleaseMouse(tapPoint);
+      input->state().ReleaseMouse(upgradeTapPoint);
       tap = Tap::Released;
       return true;
     case Tap::Released:

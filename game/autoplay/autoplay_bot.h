@@ -67,7 +67,7 @@ class AutoplayBot : public engine::Component {
   const ItemSystem::CollectableItem* vacuumTarget = nullptr;  // the debris the bot is after, and since when
   float vacuumSince = 0;
   Tap tap = Tap::None;
-  glm::vec2 tapPoint{0};
+  glm::vec2 upgradeTapPoint{0};
   int tapMoney = 0;
   StatType tapStat = StatType::None;
   float upgradesRestUntil = 0;
