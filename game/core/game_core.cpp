@@ -129,6 +129,7 @@ bool GameCore::InstantiateLevel() {
     return false;
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  levelMission = GameData::Instance()->Level();
   engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
@@ -272,6 +273,10 @@ void GameCore::RestoreSellPointMoney(const LevelJSON& saved) {
 void GameCore::SaveLevel() {
   if (!Level) return;
   GameData* data = GameData::Instance();
+  if (data->Level() != levelMission) {
+    engine::Log::Info("GameCore : SaveLevel : mission {} is over, its level is not saved", levelMission);
+    return;
+  }
   LevelJSON record;
   record.intro = Level->introShowed;
   record.outro = Level->outroShowed;

@@ -120,4 +120,7 @@ class GameCore : public engine::Component {
   const engine::Blueprint* playerPrefab = nullptr;
   int colorGamma = 1;
   bool playerMissingLogged = false;
+  // The mission number the level in the scene was built for; once the mission counter has moved
+  // on (the drive to the next mission), that level's wreckage belongs to no mission and is not saved.
+  int levelMission = 0;
 };
