@@ -39,9 +39,10 @@ bool KeepsItsPromises(const ConfigAssets& assets) {
   for (const std::string& name : assets.levelsData.Levels) {
     if (name.empty() || fs::path(name) != fs::path(name).filename() || name == "." || name == "..") return false;
   }
-  for (const auto* table : {&assets.GameConfig.UpgradeSpeedData, &assets.GameConfig.UpgradeExplosivesCapacityData,
-                            &assets.GameConfig.UpgradeCollectorCapacityData, &assets.GameConfig.UpgradeExplosivesPowerData,
-                            &assets.GameConfig.UpgradeCollectorPowerData}) {
+  for (const auto* table :
+       {&assets.GameConfig.UpgradeSpeedData, &assets.GameConfig.UpgradeExplosivesCapacityData,
+        &assets.GameConfig.UpgradeCollectorCapacityData, &assets.GameConfig.UpgradeExplosivesPowerData,
+        &assets.GameConfig.UpgradeCollectorPowerData}) {
     for (const auto& row : *table) {
       if (row.price < 0) return false;
     }

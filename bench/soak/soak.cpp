@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
     ::dup2(pipeEnds[1], 1);
     ::dup2(pipeEnds[1], 2);
     ::close(pipeEnds[0]);
-    ::execl(BLASTYARD_BINARY, BLASTYARD_BINARY, "--headless", "--autoplay", missionsText.c_str(), "--seed", seed.c_str(),
-            "--frames", frames.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+    ::execl(BLASTYARD_BINARY, BLASTYARD_BINARY, "--headless", "--autoplay", missionsText.c_str(), "--seed",
+            seed.c_str(), "--frames", frames.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   ::close(pipeEnds[1]);
@@ -144,8 +144,9 @@ int main(int argc, char** argv) {
       if (!played.empty() && played.back().pooledObjects < 0) played.back().pooledObjects = std::stoi(match[1]);
     } else if (std::regex_search(text, match, completed)) {
       const auto now = Clock::now();
-      Mission mission{std::stoi(match[1]), currentLevel, std::stod(match[2]),
-                      std::chrono::duration<double>(now - missionStart).count(), ResidentKb(child), -1,
+      Mission mission{std::stoi(match[1]),   currentLevel,
+                      std::stod(match[2]),   std::chrono::duration<double>(now - missionStart).count(),
+                      ResidentKb(child),     -1,
                       RecordProblem(dataDir)};
       missionStart = now;
       lastProgress = now.time_since_epoch().count();
@@ -169,8 +170,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
 
   bool ok = !stuck && exitCode == 0 && static_cast<int>(played.size()) == missions && errorLines == 0;
-  std::printf("exit code %d, %zu of %d missions completed, %d lines starting \"Error!\"%s%s\n", exitCode,
-              played.size(), missions, errorLines, firstError.empty() ? "" : ", the first: ", firstError.c_str());
+  std::printf("exit code %d, %zu of %d missions completed, %d lines starting \"Error!\"%s%s\n", exitCode, played.size(),
+              missions, errorLines, firstError.empty() ? "" : ", the first: ", firstError.c_str());
 
   // The first cycle ends once every level file has been played once.
   std::size_t cycle = 0;
@@ -191,8 +192,9 @@ int main(int argc, char** argv) {
       }
     }
     const double growth = 100.0 * (highest - base.residentKb) / base.residentKb;
-    std::printf("resident memory after the first cycle (mission %d) %.1f MB, highest later %.1f MB (%+.1f %%, limit 5 %%)\n",
-                base.number, base.residentKb / 1024.0, highest / 1024.0, growth);
+    std::printf(
+        "resident memory after the first cycle (mission %d) %.1f MB, highest later %.1f MB (%+.1f %%, limit 5 %%)\n",
+        base.number, base.residentKb / 1024.0, highest / 1024.0, growth);
     std::printf("pooled objects: at most %d in the first cycle, at most %d later\n", pooledFirstCycle, pooledLater);
     ok = ok && growth <= 5.0 && pooledLater <= pooledFirstCycle;
   } else {

@@ -23,12 +23,24 @@ TEST(LevelFile, AHouseTooBigOrOfTooSmallBricksIsRefused) {
     std::function<void(content::HouseFile&)> change;
   };
   const Case cases[] = {
-      {"house.footprint should hold numbers from 2 to 30", [](auto& h) { h.footprint = {100000, 5}; }},
-      {"house.footprint should hold numbers from 2 to 30", [](auto& h) { h.footprint = {5, 0.5f}; }},
+      {"house.footprint should hold numbers from 2 to 30",
+       [](auto& h) {
+         h.footprint = {100000, 5};
+       }},
+      {"house.footprint should hold numbers from 2 to 30",
+       [](auto& h) {
+         h.footprint = {5, 0.5f};
+       }},
       {"house.storeyHeight should hold numbers from 1.5 to 6", [](auto& h) { h.storeyHeight = 1e30f; }},
       {"house wall and floor thicknesses should hold numbers from 0.05 to 1", [](auto& h) { h.wallThickness = 3; }},
-      {"house.unit should hold numbers from 0.2 to 4", [](auto& h) { h.unit = {0.0001f, 0.5f}; }},
-      {"house.tile should hold numbers from 0.3 to 4", [](auto& h) { h.tile = {1.2f, 1e-6f}; }},
+      {"house.unit should hold numbers from 0.2 to 4",
+       [](auto& h) {
+         h.unit = {0.0001f, 0.5f};
+       }},
+      {"house.tile should hold numbers from 0.3 to 4",
+       [](auto& h) {
+         h.tile = {1.2f, 1e-6f};
+       }},
   };
   const auto path = AssetsFolder() / "levels" / "level_1.json";
   const content::LevelFile shipped = content::LoadLevelFile(path);

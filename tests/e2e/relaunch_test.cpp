@@ -111,8 +111,10 @@ TEST_F(Relaunch, LeavingDuringTheIntroSavesNoMissionAndTheIntroPlaysAgain) {
 class RelaunchMidMission : public Relaunch {
  protected:
   static void SetUpTestSuite() {
-    const fs::path scratch = fs::temp_directory_path() / ("blastyard-relaunch-" + std::to_string(::getpid()) + "-times");
-    const std::string command = "'" BLASTYARD_BINARY "' --headless --seed 1 --level 1 --autoplay 1 --frames 60000 --data-dir '" +
+    const fs::path scratch =
+        fs::temp_directory_path() / ("blastyard-relaunch-" + std::to_string(::getpid()) + "-times");
+    const std::string command = "'" BLASTYARD_BINARY
+                                "' --headless --seed 1 --level 1 --autoplay 1 --frames 60000 --data-dir '" +
                                 scratch.string() + "' > '" + (scratch / "log.txt").string() + "' 2>&1";
     fs::create_directories(scratch);
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -146,7 +148,10 @@ TEST_F(RelaunchMidMission, AHalfDemolishedMissionComesBackWithItsPiecesDebrisAnd
   ASSERT_FALSE(left.sellObject.items.empty()) << "money at the sell point";
   EXPECT_EQ(left.outro, 0);
 
-  ASSERT_EQ(Run("--level 1 --frames 30"), 0) << Log();
+  // A plain relaunch: the saved intro is not played again, so the level is in play (and saved on
+  // leaving) from its first frames.
+  ASSERT_EQ(Run("--frames 30"), 0) << Log();
+  ASSERT_NE(Log().find("GameCore : SaveLevel"), std::string::npos) << Log();
   EXPECT_EQ(Log().find("does not fit"), std::string::npos) << Log();
   const LevelJSON back = SavedLevel();
   EXPECT_EQ(back.id, left.id);
@@ -157,7 +162,8 @@ TEST_F(RelaunchMidMission, AHalfDemolishedMissionComesBackWithItsPiecesDebrisAnd
   }
   EXPECT_EQ(back.partial.size(), left.partial.size());
   ASSERT_EQ(back.absolute.size(), left.absolute.size());
-  for (std::size_t i = 0; i < left.absolute.size(); ++i) EXPECT_EQ(back.absolute[i].destroyed, left.absolute[i].destroyed) << i;
+  for (std::size_t i = 0; i < left.absolute.size(); ++i)
+    EXPECT_EQ(back.absolute[i].destroyed, left.absolute[i].destroyed) << i;
   ASSERT_EQ(back.items.size(), left.items.size());
   for (std::size_t i = 0; i < left.items.size(); ++i) {
     EXPECT_EQ(back.items[i].type, left.items[i].type) << i;
@@ -183,7 +189,7 @@ TEST_F(RelaunchMidMission, AMissionLeftDuringItsOutroComesBackWithTheNextMission
   ASSERT_EQ(User().level, 1);
 
   // The relaunched bot finds nothing left to blow up and takes the station at once.
-  ASSERT_EQ(Run("--level 1 --autoplay 1 --frames 3000"), 0) << Log();
+  ASSERT_EQ(Run("--autoplay 1 --frames 3000"), 0) << Log();
   const std::string log = Log();
   const auto times = DecisionTimes(log);
   ASSERT_FALSE(times.empty()) << log;
@@ -240,7 +246,8 @@ TEST_F(Relaunch, AWrongMemberInALevelOrConfigurationFileStopsTheGameAndLeavesThe
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "prefs.json", R"({"note":"kept"})"));
   std::map<fs::path, std::string> before;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().filename() != "log.txt") before[entry.path()] = engine::ReadFile(entry.path()).value();
+    if (entry.is_regular_file() && entry.path().filename() != "log.txt")
+      before[entry.path()] = engine::ReadFile(entry.path()).value();
   }
 
   struct Case {
@@ -271,7 +278,8 @@ TEST_F(Relaunch, AWrongMemberInALevelOrConfigurationFileStopsTheGameAndLeavesThe
     EXPECT_NE(Log().find(c.message), std::string::npos) << c.message << ":\n" << Log();
     std::map<fs::path, std::string> after;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_regular_file() && entry.path().filename() != "log.txt" && !entry.path().string().starts_with(assets.string())) {
+      if (entry.is_regular_file() && entry.path().filename() != "log.txt" &&
+          !entry.path().string().starts_with(assets.string())) {
         after[entry.path()] = engine::ReadFile(entry.path()).value();
       }
     }
