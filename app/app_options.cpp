@@ -15,6 +15,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--seed", options.seed, "Seed of the random numbers");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save files");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
+  cli.add_option("--screenshot-every", options.screenshotEvery,
+                 "With --screenshot, also write FILE-<frame>.png every N frames")
+      ->check(CLI::PositiveNumber);
   cli.add_flag("--demo", options.demo, "Show the demo scene (3D scene, world dialog, HUD and joystick)");
   cli.add_flag("--clear-user-data", options.clearUserData,
                "Start over: reset the three save records (mission, money, upgrades, tutorial, saved level)");

@@ -38,6 +38,14 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::f
   while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
 }
 
+// FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
+void SaveNumberedScreenshot(const engine::Renderer& renderer, const AppOptions& options, std::int64_t frame) {
+  if (!options.screenshot || !options.screenshotEvery || frame % *options.screenshotEvery != 0) return;
+  std::filesystem::path file = *options.screenshot;
+  file.replace_filename(file.stem().string() + "-" + std::to_string(frame) + file.extension().string());
+  renderer.SaveScreenshot(file);
+}
+
 bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
                  const AppOptions& options, const std::function<bool()>& finished) {
   window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
@@ -51,6 +59,7 @@ bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, e
     const auto frameStart = Clock::now();
     engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
     last = frameStart;
+    SaveNumberedScreenshot(*systems.renderer, options, engine.time().frameCount);
     systems.renderer->EndFrame();
     if (const int fps = engine.targetFrameRate(); fps > 0) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));

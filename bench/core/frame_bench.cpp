@@ -8,7 +8,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/routine/wait.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
 
 namespace {
@@ -39,7 +39,7 @@ struct Spawner : Component {
   int finished = 0;
   void Update() override {
     for (int i = 0; i < 100; ++i) {
-      StartRoutine(Blink());
+      StartRoutine(*this, Blink());
       Tweens::Scale(transform(), 1.0f + static_cast<float>(i % 3) * 0.1f, 0.1f).OnComplete([this] { ++finished; });
     }
   }
@@ -70,7 +70,7 @@ void BM_FrameWith10kRoutines(benchmark::State& state) {
   Engine engine;
   for (int i = 0; i < kCount; ++i) {
     auto& ticker = engine.scene().CreateObject("Ticker").AddComponent<Ticker>();
-    ticker.StartRoutine(ticker.Tick());
+    StartRoutine(ticker, ticker.Tick());
   }
   RunFrames(state, engine);
 }

@@ -43,20 +43,20 @@ struct Hud {
     engine::GameObject& list = engine.scene().CreateObject("List", &root.transform());
     engine::RequireRectTransform(list).SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& group = list.AddComponent<engine::LayoutGroup>();
-    group.spacing = 10;
-    group.childForceExpandWidth = true;
-    list.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
+    group.SetSpacing(10);
+    group.SetChildForceExpandWidth(true);
+    list.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
     for (int i = 0; i < panels; ++i) {
       engine::GameObject& panel = engine.scene().CreateObject("Panel", &list.transform());
       engine::RequireRectTransform(panel);
-      panel.AddComponent<engine::LayoutElement>().preferredHeight = 140;
+      panel.AddComponent<engine::LayoutElement>().SetPreferredHeight(140);
       panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.2f, 0.8f});
       engine::GameObject& label = engine.scene().CreateObject("Label", &panel.transform());
       engine::RequireRectTransform(label).SetSizeDelta({600, 100});
       auto& text = label.AddComponent<engine::Text>();
       text.SetFont(font.get());
       text.SetText("speed +" + std::to_string(i));
-      label.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::FitMode::PreferredSize;
+      label.AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::FitMode::PreferredSize);
       engine::GameObject& bar = engine.scene().CreateObject("Bar", &panel.transform());
       engine::RequireRectTransform(bar).SetSizeDelta({500, 30});
       auto& fill = bar.AddComponent<engine::Image>();

@@ -1,4 +1,5 @@
 #include "content/characters/figure_looks.h"
+#include "content/common/swatches.h"
 
 #include <memory>
 #include <string>
@@ -28,20 +29,20 @@ struct Look {
 };
 
 const Look kLooks[] = {
-    {"Default", ColorFromHex(0xF6C79E), ColorFromHex(0x3D7BE0), ColorFromHex(0x3B4A6B), ColorFromHex(0x2E2E2E),
-     ColorFromHex(0xF6C79E), Headwear::ShortHair, ColorFromHex(0x4A3020)},
-    {"Player", ColorFromHex(0xF6C79E), ColorFromHex(0xFF8A1F), ColorFromHex(0x2F5DA8), ColorFromHex(0x5A3A22),
-     ColorFromHex(0xF2C14E), Headwear::HardHat, ColorFromHex(0xFFD23F)},
-    {"NPCMale1", ColorFromHex(0xE0A57A), ColorFromHex(0x6CC07A), ColorFromHex(0x8B6B4A), ColorFromHex(0x3A2A1E),
-     ColorFromHex(0xE0A57A), Headwear::Cap, ColorFromHex(0xC0392B)},
-    {"NPCFemale1", ColorFromHex(0xF3CFB3), ColorFromHex(0xC46BD9), ColorFromHex(0x6B4FA0), ColorFromHex(0xF4F4F4),
+    {"Default", swatch::kSkin, swatch::kBlue, swatch::kInkSoft, swatch::kInk,
+     swatch::kSkin, Headwear::ShortHair, ColorFromHex(0x4A3020)},
+    {"Player", swatch::kSkin, swatch::kOrange, swatch::kBlueDark, ColorFromHex(0x5A3A22),
+     ColorFromHex(0xF2C14E), Headwear::HardHat, swatch::kYellow},
+    {"NPCMale1", ColorFromHex(0xE0A57A), swatch::kGreen, ColorFromHex(0x8B6B4A), ColorFromHex(0x3A2A1E),
+     ColorFromHex(0xE0A57A), Headwear::Cap, swatch::kRedDark},
+    {"NPCFemale1", ColorFromHex(0xF3CFB3), swatch::kPurple, ColorFromHex(0x6B4FA0), swatch::kCream,
      ColorFromHex(0xF3CFB3), Headwear::LongHair, ColorFromHex(0x8A4B2A)},
-    {"WorkerMale1", ColorFromHex(0xC98E63), ColorFromHex(0xF2E13A), ColorFromHex(0x4F4F4F), ColorFromHex(0x2E2E2E),
-     ColorFromHex(0x6D6D6D), Headwear::HardHat, ColorFromHex(0xFF7A1A)},
-    {"PoliceMale1", ColorFromHex(0xF0C29A), ColorFromHex(0x2B4A8F), ColorFromHex(0x1F2A44), ColorFromHex(0x111111),
+    {"WorkerMale1", ColorFromHex(0xC98E63), swatch::kYellow, ColorFromHex(0x4F4F4F), swatch::kInk,
+     ColorFromHex(0x6D6D6D), Headwear::HardHat, swatch::kFlame},
+    {"PoliceMale1", ColorFromHex(0xF0C29A), ColorFromHex(0x2B4A8F), ColorFromHex(0x1F2A44), swatch::kInk,
      ColorFromHex(0xF0C29A), Headwear::Cap, ColorFromHex(0x1F2A44)},
-    {"Fireman", ColorFromHex(0xF0C29A), ColorFromHex(0xD93B2B), ColorFromHex(0x3A3A3A), ColorFromHex(0x222222),
-     ColorFromHex(0x3A3A3A), Headwear::Helmet, ColorFromHex(0xE8C33A)},
+    {"Fireman", ColorFromHex(0xF0C29A), swatch::kRed, ColorFromHex(0x3A3A3A), swatch::kInk,
+     ColorFromHex(0x3A3A3A), Headwear::Helmet, swatch::kGold},
 };
 
 engine::GameObject* SkinField(CharacterSkin& skin, std::string_view id, engine::GameObject* look) {
@@ -120,7 +121,7 @@ Color RegionColor(const Look& look, BodyRegion region) {
     case BodyRegion::Trousers: return look.trousers;
     case BodyRegion::Shoes: return look.shoes;
     case BodyRegion::Hands: return look.hands;
-    case BodyRegion::Eyes: return ColorFromHex(0x2B2B33);
+    case BodyRegion::Eyes: return swatch::kInk;
   }
   return look.skin;
 }

@@ -1,20 +1,24 @@
 #include "content/effects/effect_blueprints.h"
+#include "content/common/swatches.h"
 
 #include <string>
 
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/music.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
+#include "game/effects/background_music.h"
 #include "game/effects/sfx_pool.h"
 #include "game/effects/vfx_pool.h"
 
 namespace content::effects {
 namespace {
 
-using engine::ColorFromHex;
 using engine::ParticleSettings;
 
 engine::Gradient FadeOut() {
@@ -47,7 +51,7 @@ void AddLayer(engine::GameObject& root, const ParticleSettings& settings, bool i
 
 ParticleSettings Fire(float scale) {
   ParticleSettings fire = Burst(static_cast<int>(10 * scale), {0.3f, 0.6f}, {1.5f * scale, 3.5f * scale},
-                                {0.3f * scale, 0.6f * scale}, ColorFromHex(0xFF7A1A));
+                                {0.3f * scale, 0.6f * scale}, swatch::kFlame);
   fire.shape = engine::ParticleShape::Hemisphere;
   fire.drag = 2.5f;
   fire.additive = true;
@@ -76,24 +80,24 @@ ParticleSettings Sparkle(int count, float radius, engine::Color color) {
 }
 
 void BuildMuzzle(engine::GameObject& root) {
-  ParticleSettings flash = Burst(4, 0.08f, {2, 4}, {0.15f, 0.25f}, ColorFromHex(0xFFE45C));
+  ParticleSettings flash = Burst(4, 0.08f, {2, 4}, {0.15f, 0.25f}, swatch::kYellowLight);
   flash.additive = true;
   AddLayer(root, flash, true);
 }
 
 void BuildHit(engine::GameObject& root) {
-  ParticleSettings chips = Burst(10, {0.2f, 0.4f}, {2, 4}, {0.05f, 0.1f}, ColorFromHex(0xFFFFFF));
+  ParticleSettings chips = Burst(10, {0.2f, 0.4f}, {2, 4}, {0.05f, 0.1f}, swatch::kWhite);
   chips.gravityModifier = 1;
   AddLayer(root, chips, true);
 }
 
 void BuildFire(engine::GameObject& root, float scale) {
   AddLayer(root, Fire(scale), true);
-  AddLayer(root, Smoke(scale, ColorFromHex(0x6E6C75, 0.7f)), false);
+  AddLayer(root, Smoke(scale, swatch::Faded(swatch::kSlate, 0.7f)), false);
 }
 
 void BuildBurnFire(engine::GameObject& root) {
-  ParticleSettings flames = Burst(0, {0.4f, 0.7f}, {0.6f, 1.2f}, {0.25f, 0.4f}, ColorFromHex(0xFF8A2A));
+  ParticleSettings flames = Burst(0, {0.4f, 0.7f}, {0.6f, 1.2f}, {0.25f, 0.4f}, swatch::kOrange);
   flames.duration = 2;
   flames.rateOverTime = 20;
   flames.maxParticles = 20;
@@ -106,8 +110,8 @@ void BuildBurnFire(engine::GameObject& root) {
 }
 
 void BuildBuff(engine::GameObject& root, float radius) {
-  AddLayer(root, Sparkle(static_cast<int>(18 * radius), radius, ColorFromHex(0xFFD23F)), true);
-  ParticleSettings ring = Burst(1, 0.4f, 0, 0.6f * radius, ColorFromHex(0xFFF2A8, 0.8f));
+  AddLayer(root, Sparkle(static_cast<int>(18 * radius), radius, swatch::kYellow), true);
+  ParticleSettings ring = Burst(1, 0.4f, 0, 0.6f * radius, swatch::Faded(swatch::kGlow, 0.8f));
   ring.endSizeMultiplier = 4;
   ring.additive = true;
   AddLayer(root, ring, false);
@@ -115,22 +119,22 @@ void BuildBuff(engine::GameObject& root, float radius) {
 
 // A column of smoke and a ring of dust: a station appears.
 void BuildSmokeRay(engine::GameObject& root) {
-  ParticleSettings column = Burst(14, {0.6f, 1.0f}, {2.5f, 4.5f}, {0.35f, 0.6f}, ColorFromHex(0xF4F1EA, 0.9f));
+  ParticleSettings column = Burst(14, {0.6f, 1.0f}, {2.5f, 4.5f}, {0.35f, 0.6f}, swatch::Faded(swatch::kCream, 0.9f));
   column.shape = engine::ParticleShape::Circle;
   column.shapeRadius = 0.3f;
   column.gravityModifier = -0.4f;
   column.drag = 2;
   column.endSizeMultiplier = 2;
   AddLayer(root, column, true);
-  ParticleSettings dust = Smoke(1.5f, ColorFromHex(0xE6DCC8, 0.8f));
+  ParticleSettings dust = Smoke(1.5f, swatch::Faded(swatch::kPath, 0.8f));
   dust.shape = engine::ParticleShape::Circle;
   dust.shapeRadius = 1.0f;
   AddLayer(root, dust, false);
-  AddLayer(root, Sparkle(16, 0.8f, ColorFromHex(0xFFD23F)), false);
+  AddLayer(root, Sparkle(16, 0.8f, swatch::kYellow), false);
 }
 
 void BuildMoneyPop(engine::GameObject& root) {
-  ParticleSettings pop = Sparkle(6, 0.1f, ColorFromHex(0x7CFC8A));
+  ParticleSettings pop = Sparkle(6, 0.1f, swatch::kMint);
   pop.startLifetime = {0.25f, 0.4f};
   pop.startSpeed = {1.0f, 1.8f};
   AddLayer(root, pop, true);
@@ -179,6 +183,11 @@ void AddEffectServices(engine::Transform& parent) {
   sounds.SetActive(false);
   sounds.AddComponent<SFXPool>().SFXData = sounds::GameSounds(scene.engine());
   sounds.SetActive(true);
+
+  engine::GameObject& music = scene.CreateObject("Music", &parent);
+  music.AddComponent<engine::AudioSource>();
+  music.AddComponent<BackgroundMusic>().music =
+      engine::AssetRegistry::Of(scene.engine()).GetClip("music", sounds::MusicLoop);
 }
 
 }  // namespace content::effects

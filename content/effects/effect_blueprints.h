@@ -13,7 +13,7 @@ namespace content::effects {
 // order. Every effect ends itself: its particles hide the object when they are done.
 VFXData RegisterEffectBlueprints(engine::BlueprintLibrary& library);
 
-// The scene's effect and sound services, under `parent`, built and ready.
+// The scene's effect and sound services and its music, under `parent`, built and ready.
 void AddEffectServices(engine::Transform& parent);
 
 }  // namespace content::effects

@@ -1,18 +1,20 @@
+#include "content/common/swatches.h"
 #include "content/house/piece_box.h"
 
 namespace content {
 
+// Each material keeps its walls in one hue, varied a little from piece to piece, under a roof of
+// a contrasting swatch: red over timber, slate over brick, slate grey over metal sheets.
 const Palette& PaletteOf(const std::string& resource) {
-  using engine::ColorFromHex;
-  static const Palette stone{{ColorFromHex(0xE07A5F), ColorFromHex(0xD9694F), ColorFromHex(0xEE9A7A)},
-                             {ColorFromHex(0x8E4A3B), ColorFromHex(0xA5543F)},
-                             ColorFromHex(0xC9B79C)};
-  static const Palette wood{{ColorFromHex(0xF2B35E), ColorFromHex(0xE6A04A), ColorFromHex(0xF7C67A)},
-                            {ColorFromHex(0x4F6D7A), ColorFromHex(0x5B7C8A)},
-                            ColorFromHex(0xB5834A)};
-  static const Palette metal{{ColorFromHex(0x8FB8DE), ColorFromHex(0x7AA6D1), ColorFromHex(0xA9CBEA)},
-                             {ColorFromHex(0x5C6B7A), ColorFromHex(0x6D7D8C)},
-                             ColorFromHex(0x9AA5AF)};
+  static const Palette stone{{swatch::kBrick, swatch::kBrickDark, swatch::kBrickLight},
+                             {swatch::kRoofSlate, swatch::kRoofSlateLight},
+                             swatch::kMortar};
+  static const Palette wood{{swatch::kPlank, swatch::kPlankDark, swatch::kPlankLight},
+                            {swatch::kRoofRed, swatch::kRoofRedDark},
+                            swatch::kTimber};
+  static const Palette metal{{swatch::kPanel, swatch::kPanelDark, swatch::kPanelLight},
+                             {swatch::kSlate, swatch::kSlateLight},
+                             swatch::kSteel};
   if (resource == "Wood") return wood;
   if (resource == "Metal") return metal;
   return stone;

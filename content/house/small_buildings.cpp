@@ -1,4 +1,5 @@
 #include "content/house/small_buildings.h"
+#include "content/common/swatches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace content {
 namespace {
 
 const glm::quat kNoTurn(1, 0, 0, 0);
-const engine::Color kDoor = engine::ColorFromHex(0x5A3E2B);
+const engine::Color kDoor = swatch::kDoor;
 
 HouseFile Hut(glm::vec3 size, std::vector<float> unit, std::string roof, float pitch, OpeningFile door) {
   HouseFile house;

@@ -1,4 +1,5 @@
 #include "content/items/explosion_effect_blueprints.h"
+#include "content/common/swatches.h"
 
 #include <string>
 
@@ -11,7 +12,6 @@
 namespace content::items {
 namespace {
 
-using engine::ColorFromHex;
 using engine::ParticleSettings;
 
 constexpr int kLevels = 4;
@@ -44,7 +44,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   flash.burstCount = 1;
   flash.startLifetime = 0.18f;
   flash.startSpeed = 0;
-  flash.startColor = ColorFromHex(0xFFF6D8);
+  flash.startColor = swatch::kGlow;
   flash.endSizeMultiplier = 2.2f;
   flash.additive = true;
   effect.wave = &AddBurst(root, "Wave", flash);
@@ -53,7 +53,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   glow.burstCount = 1;
   glow.startLifetime = 0.45f;
   glow.startSpeed = 0;
-  glow.startColor = ColorFromHex(0xFFB13B, 0.9f);
+  glow.startColor = swatch::Faded(swatch::kAmber, 0.9f);
   glow.endSizeMultiplier = 1.6f;
   glow.additive = true;
   effect.glow = &AddBurst(root, "Glow", glow);
@@ -62,7 +62,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   fireball.burstCount = 6 + 3 * level;
   fireball.startLifetime = {0.35f, 0.6f};
   fireball.startSpeed = {1.5f, 3.0f + scale};
-  fireball.startColor = ColorFromHex(0xFF8A1E);
+  fireball.startColor = swatch::kOrange;
   fireball.endSizeMultiplier = 0.3f;
   fireball.drag = 2.5f;
   fireball.shape = engine::ParticleShape::Hemisphere;
@@ -74,7 +74,7 @@ void BuildBlast(engine::GameObject& root, int level) {
   embers.startLifetime = {0.4f, 0.8f};
   embers.startSpeed = {5, 8 + scale};
   embers.startSize = {0.08f, 0.16f};
-  embers.startColor = ColorFromHex(0xFFD23F);
+  embers.startColor = swatch::kYellow;
   embers.gravityModifier = 0.8f;
   embers.shape = engine::ParticleShape::Hemisphere;
   embers.additive = true;
@@ -85,12 +85,26 @@ void BuildBlast(engine::GameObject& root, int level) {
   smoke.startLifetime = {0.7f, 1.0f + 0.1f * scale};
   smoke.startSpeed = {0.8f, 1.8f};
   smoke.startSize = {0.35f, 0.6f + 0.1f * scale};
-  smoke.startColor = ColorFromHex(0xE3DED6, 0.7f);
+  smoke.startColor = swatch::Faded(swatch::kCream, 0.7f);
   smoke.gravityModifier = -0.08f;
   smoke.drag = 1.5f;
   smoke.endSizeMultiplier = 1.8f;
   smoke.shape = engine::ParticleShape::Hemisphere;
   effect.smoke = &AddBurst(root, "Smoke", smoke);
+
+  // A ring of dust thrown out along the ground, slowing and spreading.
+  ParticleSettings dust;
+  dust.burstCount = 12 + 4 * level;
+  dust.startLifetime = {0.8f, 1.2f + 0.1f * scale};
+  dust.startSpeed = {3.0f + scale, 5.0f + 1.5f * scale};
+  dust.startSize = {0.45f, 0.8f + 0.1f * scale};
+  dust.startColor = swatch::Faded(swatch::kDust, 0.85f);
+  dust.drag = 3.5f;
+  dust.gravityModifier = -0.02f;
+  dust.endSizeMultiplier = 2.5f;
+  dust.shape = engine::ParticleShape::Circle;
+  dust.shapeRadius = 0.4f;
+  AddBurst(root, "Dust", dust).transform().SetLocalPosition({0, 0.3f, 0});
 }
 
 }  // namespace

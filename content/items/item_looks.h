@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/common/swatches.h"
 #include "engine/render/color.h"
 #include "engine/render/mesh.h"
 
@@ -18,23 +19,23 @@ class Scene;
 // item of a kind draws with the same mesh and material, so hundreds draw in a few instanced calls.
 namespace content::items {
 
-// The game's item colours: bright and readable from the follow camera.
+// The item colours, from the one palette: bright and readable from the follow camera.
 namespace palette {
-inline constexpr engine::Color kStone = engine::ColorFromHex(0xA7A9B4);
-inline constexpr engine::Color kStoneDark = engine::ColorFromHex(0x7D8190);
-inline constexpr engine::Color kWood = engine::ColorFromHex(0xD98B3A);
-inline constexpr engine::Color kWoodDark = engine::ColorFromHex(0xA8612A);
-inline constexpr engine::Color kMetal = engine::ColorFromHex(0x7FA7D6);
-inline constexpr engine::Color kRust = engine::ColorFromHex(0xB0503E);
-inline constexpr engine::Color kMoney = engine::ColorFromHex(0x4CCB64);
-inline constexpr engine::Color kMoneyBand = engine::ColorFromHex(0xFFD23F);
-inline constexpr engine::Color kDynamite = engine::ColorFromHex(0xE8413C);
-inline constexpr engine::Color kTape = engine::ColorFromHex(0x2B2D3A);
-inline constexpr engine::Color kFuse = engine::ColorFromHex(0xF4E7C5);
-inline constexpr engine::Color kSpark = engine::ColorFromHex(0xFFE45C);
-inline constexpr engine::Color kCrate = engine::ColorFromHex(0xC98A4B);
-inline constexpr engine::Color kPlastic = engine::ColorFromHex(0x9BC25B);
-inline constexpr engine::Color kBlastRing = engine::ColorFromHex(0xFF4B3E);
+inline constexpr engine::Color kStone = swatch::kStone;
+inline constexpr engine::Color kStoneDark = swatch::kStoneDark;
+inline constexpr engine::Color kWood = swatch::kPlankDark;
+inline constexpr engine::Color kWoodDark = swatch::kWoodDark;
+inline constexpr engine::Color kMetal = swatch::kPanelDark;
+inline constexpr engine::Color kRust = swatch::kRoofRedDark;
+inline constexpr engine::Color kMoney = swatch::kGreen;
+inline constexpr engine::Color kMoneyBand = swatch::kYellow;
+inline constexpr engine::Color kDynamite = swatch::kRed;
+inline constexpr engine::Color kTape = swatch::kInk;
+inline constexpr engine::Color kFuse = swatch::kCream;
+inline constexpr engine::Color kSpark = swatch::kYellowLight;
+inline constexpr engine::Color kCrate = swatch::kWood;
+inline constexpr engine::Color kPlastic = swatch::kGrass;
+inline constexpr engine::Color kBlastRing = swatch::kAlert;
 }  // namespace palette
 
 // A lit material of a colour, shared by name.

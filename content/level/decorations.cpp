@@ -1,4 +1,5 @@
 #include "content/level/decorations.h"
+#include "content/common/swatches.h"
 
 #include <cstdlib>
 #include <string>
@@ -39,7 +40,7 @@ engine::GameObject& Part(engine::Transform& parent, const char* name, const std:
 
 
 void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
-  const engine::Color bark = engine::ColorFromHex(0x8A5A3C);
+  const engine::Color bark = swatch::kBark;
   Part(root, "Trunk", TrunkMesh(E(root)), "Plant", bark, {0, size.y * 0.2f, 0}, {size.x * 0.18f, size.y * 0.4f, size.x * 0.18f});
   if (pine) {
     for (int tier = 0; tier < 3; ++tier) {
@@ -49,9 +50,9 @@ void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
     }
     return;
   }
-  Part(root, "Crown", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x4CC463), {0, size.y * 0.62f, 0},
+  Part(root, "Crown", BallMesh(E(root)), "Plant", swatch::kLeaf, {0, size.y * 0.62f, 0},
        {size.x, size.y * 0.6f, size.z});
-  Part(root, "Crown", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x5ED674), {size.x * 0.22f, size.y * 0.78f, -size.z * 0.1f},
+  Part(root, "Crown", BallMesh(E(root)), "Plant", swatch::kLeafLight, {size.x * 0.22f, size.y * 0.78f, -size.z * 0.1f},
        size * 0.55f);
 }
 
@@ -82,18 +83,18 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
   const std::string& type = decoration.type;
   if (type == "tree" || type == "pine") return Tree(root.transform(), size, type == "pine");
   if (type == "bush") {
-    Part(root.transform(), "Bush", BallMesh(E(root)), "Plant", engine::ColorFromHex(0x3FB85A), {0, size.y / 2, 0}, size);
+    Part(root.transform(), "Bush", BallMesh(E(root)), "Plant", swatch::kBush, {0, size.y / 2, 0}, size);
   } else if (type == "rock") {
-    Part(root.transform(), "Rock", BallMesh(E(root)), "Stone", engine::ColorFromHex(0xA7ADB5), {0, size.y / 3, 0}, size);
+    Part(root.transform(), "Rock", BallMesh(E(root)), "Stone", swatch::kStone, {0, size.y / 3, 0}, size);
   } else if (type == "flowers") {
-    const engine::Color colors[] = {engine::ColorFromHex(0xFF6B8B), engine::ColorFromHex(0xFFD23F),
-                                    engine::ColorFromHex(0xFFFFFF)};
+    const engine::Color colors[] = {swatch::kPink, swatch::kYellow,
+                                    swatch::kWhite};
     for (int i = 0; i < 5; ++i) {
       const glm::vec3 at{(i % 3 - 1) * size.x / 3, size.y / 2, (i / 3 - 0.5f) * size.z / 2};
       Part(root.transform(), "Flower", BallMesh(E(root)), "Plant", colors[i % 3], at, glm::vec3(size.y));
     }
   } else if (type == "path") {
-    Part(root.transform(), "Path", BoxMesh(E(root)), "Ground", engine::ColorFromHex(0xE9D8B4), {0, 0.03f, 0},
+    Part(root.transform(), "Path", BoxMesh(E(root)), "Ground", swatch::kPath, {0, 0.03f, 0},
          {size.x, 0.05f, size.z})
         .GetComponent<engine::MeshRenderer>()
         ->SetCastShadows(false);
@@ -101,11 +102,11 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
     const int posts = std::max(2, static_cast<int>(size.x / 1.5f) + 1);
     for (int i = 0; i < posts; ++i) {
       const float x = -size.x / 2 + size.x * i / (posts - 1);
-      Part(root.transform(), "Post", BoxMesh(E(root)), "Plant", engine::ColorFromHex(0xFFFFFF), {x, size.y / 2, 0},
+      Part(root.transform(), "Post", BoxMesh(E(root)), "Plant", swatch::kWhite, {x, size.y / 2, 0},
            {0.14f, size.y, 0.14f});
     }
     for (const float y : {0.35f, 0.75f}) {
-      Part(root.transform(), "Rail", BoxMesh(E(root)), "Plant", engine::ColorFromHex(0xF4F1EA), {0, size.y * y, 0},
+      Part(root.transform(), "Rail", BoxMesh(E(root)), "Plant", swatch::kCream, {0, size.y * y, 0},
            {size.x, 0.1f, 0.05f});
     }
     // The plot's fences keep the player on the plot.

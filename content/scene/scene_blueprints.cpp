@@ -1,4 +1,5 @@
 #include "content/scene/scene_blueprints.h"
+#include "content/common/swatches.h"
 
 #include "content/characters/follow_camera.h"
 #include "content/effects/effect_blueprints.h"
@@ -24,6 +25,7 @@
 #include "game/core/scene_loader.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
+#include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
 
 namespace content {
@@ -37,14 +39,14 @@ void BuildLoadScene(engine::GameObject& root) {
   const engine::UiBuilder ui(root.scene());
   SceneLoader::LoadScreen view;
   engine::Image& background = ui.Icon("Background", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0},
-                                      engine::ColorFromHex(0x4FB3FF));
+                                      swatch::kBlue);
   background.rectTransform().SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   background.SetRaycastTarget(false);
   view.background = &background;
 
   engine::Transform& logo = ui.Place("Logo", screen, {0.5f, 0.62f}, {0, 0}, {900, 420}).transform();
-  const engine::Color bricks[] = {engine::ColorFromHex(0xE07A5F), engine::ColorFromHex(0xF2B35E),
-                                  engine::ColorFromHex(0x8FB8DE), engine::ColorFromHex(0xEE9A7A)};
+  const engine::Color bricks[] = {swatch::kBrick, swatch::kPlank,
+                                  swatch::kPanel, swatch::kBrickLight};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 5 - row; ++column) {
       const float x = (column - (4 - row) / 2.0f) * 118;
@@ -53,12 +55,12 @@ void BuildLoadScene(engine::GameObject& root) {
   }
   ui.Label("Title", logo, "BLASTYARD", 130, {0, -70}, {900, 160}, engine::Colors::white);
   ui.Label("Motto", logo, "demolish  -  collect  -  rebuild", 40, {0, -165}, {900, 60},
-           engine::ColorFromHex(0xFFFFFF, 0.85f));
+           swatch::Faded(swatch::kWhite, 0.85f));
   view.logo = &logo.gameObject();
 
-  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, engine::ColorFromHex(0x1F3B5C));
+  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, swatch::kInk);
   view.loadingBar = &bar.gameObject();
-  engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, engine::ColorFromHex(0x7CFC8A));
+  engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, swatch::kMint);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0);
@@ -78,9 +80,10 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.transform().LookAt({0, 1.5f, 12.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
+  cameraObject.AddComponent<CameraShake>();
   camera.SetFieldOfView(55);
   camera.SetClipPlanes(0.3f, 250);
-  camera.SetBackgroundColor(engine::ColorFromHex(0xBFE6FF));
+  camera.SetBackgroundColor(swatch::kSky);
   engine::GameObject& sun = scene.CreateObject("Sun", &root);
   sun.transform().SetRotation(engine::Euler(50, -30, 0));
   auto& light = sun.AddComponent<engine::Light>();

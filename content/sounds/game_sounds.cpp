@@ -26,12 +26,12 @@ SFXData GameSounds(engine::Engine& engine) {
       {SFXType::Spawn_2, [] { return Spawn(1); }, 0.6f, 0.05f},
       {SFXType::Spawn_3, [] { return Spawn(2); }, 0.6f, 0.05f},
       {SFXType::Explosion, Boom, 1.0f, 0.0f},
-      {SFXType::Vacuum, Vacuum, 0.35f, 0.0f},
-      {SFXType::Pop, engine::synth::Pop, 0.5f, 0.06f},
-      {SFXType::Coin, engine::synth::CoinBlip, 0.45f, 0.04f},
+      {SFXType::Vacuum, Vacuum, 0.45f, 0.0f},
+      {SFXType::Pop, engine::synth::Pop, 0.4f, 0.06f},
+      {SFXType::Coin, engine::synth::CoinBlip, 0.35f, 0.04f},
       {SFXType::Whoosh, engine::synth::Whoosh, 0.5f, 0.08f},
-      {SFXType::Click, Click, 0.8f, 0.0f},
-      {SFXType::Upgrade, Fanfare, 0.7f, 0.0f},
+      {SFXType::Click, Click, 1.0f, 0.0f},
+      {SFXType::Upgrade, Fanfare, 0.45f, 0.0f},
   };
   engine::AssetRegistry& assets = engine::AssetRegistry::Of(engine);
   SFXData data;

@@ -66,6 +66,10 @@ std::shared_ptr<engine::AudioClip> Boom() {
                            0.55f * std::sin(rumblePhase) * std::exp(-t * 1.8f) +
                            0.9f * crack * std::exp(-t * 4.0f) + 4.0f * rumbleNoise * std::exp(-t * 1.5f));
   }
+  // Driven into a soft clip: a fuller, louder body than its peak alone allows, so the blast stays
+  // the loudest sound of the game after its distance has quietened it.
+  Normalise(samples);
+  for (float& sample : samples) sample = std::tanh(3.0f * sample);
   return Finish("boom", std::move(samples));
 }
 

@@ -1,4 +1,5 @@
 #include "content/stations/collector_model.h"
+#include "content/common/swatches.h"
 
 #include "content/stations/station_parts.h"
 #include "engine/assets/asset_registry.h"
@@ -17,11 +18,11 @@
 namespace content::stations {
 namespace {
 
-constexpr engine::Color kDebris = engine::ColorFromHex(0x9C6B3F);
+constexpr engine::Color kDebris = swatch::kWood;
 
 std::shared_ptr<engine::Material> TankMaterial(engine::Engine& engine) {
   return engine::AssetRegistry::Of(engine).GetMaterial("collector_tank", [] {
-    auto material = std::make_shared<engine::Material>(engine::ColorFromHex(0xBFE9FF), "collector_tank");
+    auto material = std::make_shared<engine::Material>(swatch::kIce, "collector_tank");
     material->SetFillColor(kDebris);
     material->SetFillAxis({0, 1, 0});
     return material;
@@ -38,7 +39,7 @@ CollectorArea& AddArea(engine::Transform& collector) {
   line.SetUseWorldSpace(false);
   line.SetAlignment(engine::LineAlignment::TransformZ);
   line.SetWidth(0.08f);
-  line.SetColor(engine::ColorFromHex(0x7FDBFF, 0.9f));
+  line.SetColor(swatch::Faded(swatch::kCyan, 0.9f));
   auto& circle = ring.AddComponent<ClosedCircle>();
   circle.numSegments = 72;
   area.closedCircle = &circle;
@@ -56,7 +57,7 @@ engine::GameObject& AddSwirl(engine::Transform& intake) {
   settings.startLifetime = 0.3f;
   settings.startSpeed = {-2.4f, -1.6f};
   settings.startSize = {0.05f, 0.12f};
-  settings.startColor = engine::ColorFromHex(0xE8F7FF, 0.8f);
+  settings.startColor = swatch::Faded(swatch::kIce, 0.8f);
   settings.shape = engine::ParticleShape::Sphere;
   settings.shapeRadius = 0.6f;
   settings.endSizeMultiplier = 0.3f;
@@ -75,7 +76,7 @@ engine::GameObject& AddFullSparkle(engine::Transform& tank) {
   settings.startLifetime = 0.6f;
   settings.startSpeed = {0.6f, 1.2f};
   settings.startSize = {0.06f, 0.12f};
-  settings.startColor = engine::ColorFromHex(0xFF4A3D);
+  settings.startColor = swatch::kAlert;
   settings.shape = engine::ParticleShape::Hemisphere;
   settings.shapeRadius = 0.2f;
   settings.additive = true;

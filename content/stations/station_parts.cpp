@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "game/world/interaction_object.h"
 #include "game/world/interaction_trigger.h"
@@ -24,6 +25,10 @@ namespace {
 // The interactable layer (the bit of the game's interactable mask, 8192).
 constexpr int kInteractableLayer = 13;
 constexpr float kCanvasUnit = 0.01f;
+// The plot's top: the pad lies on it, its frame and its label and icon just above.
+constexpr float kPlotTop = 0.04f;
+constexpr float kSlabTop = kPlotTop + 0.02f;
+constexpr float kMarkTop = kSlabTop + 0.02f;
 
 const std::shared_ptr<engine::Mesh>& MeshOf(engine::Engine& engine, Shape shape) {
   switch (shape) {
@@ -59,10 +64,10 @@ engine::GameObject& AddMarking(engine::Transform& trigger, glm::vec2 size, engin
   engine::Engine& engine = trigger.gameObject().scene().engine();
   engine::GameObject& marking = trigger.gameObject().scene().CreateObject("Marking", &trigger);
   engine::GameObject& slab = marking.scene().CreateObject("Pad", &marking.transform());
-  slab.transform().SetLocalPosition({0, 0.02f, 0});
+  slab.transform().SetLocalPosition({0, kSlabTop - 0.01f, 0});
   slab.transform().SetLocalScale({size.x, 0.02f, size.y});
   auto& pad = slab.AddComponent<engine::MeshRenderer>(BoxMesh(engine), PadMaterial(engine));
-  pad.SetColor(engine::Color(glm::vec3(glm::mix(palette::kPad, accent, 0.5f)), palette::kPad.w));
+  pad.SetColor(engine::Color(glm::vec3(glm::mix(palette::kPad, accent, 0.8f)), palette::kPad.w));
   pad.SetFloat(engine::ShaderProperty::Fill, 0);
   pad.SetCastShadows(false);
   slab.AddComponent<TriggerFill>().fillRect = &pad;
@@ -70,42 +75,51 @@ engine::GameObject& AddMarking(engine::Transform& trigger, glm::vec2 size, engin
   const struct {
     glm::vec3 position;
     glm::vec3 scale;
-  } edges[] = {{{0, 0.035f, size.y / 2}, {size.x + kEdge, 0.03f, kEdge}},
-               {{0, 0.035f, -size.y / 2}, {size.x + kEdge, 0.03f, kEdge}},
-               {{size.x / 2, 0.035f, 0}, {kEdge, 0.03f, size.y}},
-               {{-size.x / 2, 0.035f, 0}, {kEdge, 0.03f, size.y}}};
+  } edges[] = {{{0, kMarkTop - 0.015f, size.y / 2}, {size.x + kEdge, 0.03f, kEdge}},
+               {{0, kMarkTop - 0.015f, -size.y / 2}, {size.x + kEdge, 0.03f, kEdge}},
+               {{size.x / 2, kMarkTop - 0.015f, 0}, {kEdge, 0.03f, size.y}},
+               {{-size.x / 2, kMarkTop - 0.015f, 0}, {kEdge, 0.03f, size.y}}};
   for (const auto& edge : edges) {
     engine::GameObject& strip = marking.scene().CreateObject("Edge", &marking.transform());
     strip.transform().SetLocalPosition(edge.position);
     strip.transform().SetLocalScale(edge.scale);
     auto& renderer = strip.AddComponent<engine::MeshRenderer>(BoxMesh(engine), EdgeMaterial(engine));
-    renderer.SetColor(glm::mix(palette::kPadEdge, accent, 0.5f));
+    renderer.SetColor(glm::mix(palette::kPadEdge, accent, 0.85f));
     renderer.SetCastShadows(false);
   }
   return marking;
 }
 
-engine::Text& AddLabel(engine::Transform& trigger) {
+// Letters that read on the pale plot and on the tinted pad alike: white over a drop of the pad's
+// own colour, darkened; on a pad as light as yellow, that dark shade itself over a pale drop.
+engine::Text& AddLabel(engine::Transform& trigger, engine::Color accent) {
   engine::Scene& scene = trigger.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("Label", &trigger);
-  object.transform().SetLocalPosition({0, 0.06f, 0});
+  object.transform().SetLocalPosition({0, kMarkTop + 0.01f, 0});
   object.transform().SetLocalScale(glm::vec3(kCanvasUnit));
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-  canvas.rectTransform().SetSizeDelta({200, 60});
+  canvas.rectTransform().SetSizeDelta({200, 80});
   object.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   auto& text = object.AddComponent<engine::Text>();
   text.SetFont(&engine::AssetRegistry::Of(scene.engine()).defaultFont());
-  text.SetFontSize(34);
-  text.SetColor(palette::kLabel);
+  text.SetFontSize(36);
+  text.SetBestFit(true, 24, 36);
+  const engine::Color dark(glm::vec3(accent) * 0.4f, 1);
+  const float luminance = glm::dot(glm::vec3(accent), glm::vec3(0.2126f, 0.7152f, 0.0722f));
+  const bool lightPad = luminance > 0.75f;
+  text.SetColor(lightPad ? dark : palette::kLabel);
   text.SetAlignment(engine::Alignment::MiddleCenter);
   text.SetRaycastTarget(false);
+  auto& shadow = object.AddComponent<engine::Shadow>();
+  shadow.effectColor = lightPad ? swatch::Faded(swatch::kWhite, 0.7f) : dark;
+  shadow.effectDistance = {0, -4};
   return text;
 }
 
 engine::SpriteRenderer& AddIcon(engine::Transform& trigger) {
   engine::GameObject& object = trigger.gameObject().scene().CreateObject("Icon", &trigger);
-  object.transform().SetLocalPosition({0, 0.06f, 0});
+  object.transform().SetLocalPosition({0, kMarkTop + 0.01f, 0});
   object.transform().SetLocalScale(glm::vec3(0.9f));
   return object.AddComponent<engine::SpriteRenderer>();
 }
@@ -141,7 +155,7 @@ InteractionTrigger& AddPad(InteractionObject& station, glm::vec2 size, engine::C
   auto& trigger = object.AddComponent<InteractionTrigger>();
   trigger.baseCollider = &volume;
   trigger.visual = &AddMarking(object.transform(), size, accent);
-  trigger.descriptionText = &AddLabel(object.transform());
+  trigger.descriptionText = &AddLabel(object.transform(), accent);
   trigger.descriptionIcon = &AddIcon(object.transform());
   station.trigger = &trigger;
   return trigger;

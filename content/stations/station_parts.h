@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/common/swatches.h"
 #include "engine/render/color.h"
 
 namespace engine {
@@ -17,21 +18,21 @@ class InteractionTrigger;
 namespace content::stations {
 
 namespace palette {
-inline constexpr engine::Color kPad = engine::ColorFromHex(0xFFFFFF, 0.35f);
-inline constexpr engine::Color kPadEdge = engine::ColorFromHex(0xFFFFFF, 0.9f);
-inline constexpr engine::Color kPadFill = engine::ColorFromHex(0xFFD23F);
-inline constexpr engine::Color kLabel = engine::ColorFromHex(0xFFFFFF);
-inline constexpr engine::Color kWood = engine::ColorFromHex(0xC98A4B);
-inline constexpr engine::Color kWoodDark = engine::ColorFromHex(0x8E5A2E);
-inline constexpr engine::Color kRed = engine::ColorFromHex(0xE8413C);
-inline constexpr engine::Color kYellow = engine::ColorFromHex(0xFFD23F);
-inline constexpr engine::Color kDark = engine::ColorFromHex(0x2B2D3A);
-inline constexpr engine::Color kSteel = engine::ColorFromHex(0x9AA7B8);
-inline constexpr engine::Color kBlue = engine::ColorFromHex(0x3D8BFF);
-inline constexpr engine::Color kGreen = engine::ColorFromHex(0x4CCB64);
-inline constexpr engine::Color kPurple = engine::ColorFromHex(0x9B5CFF);
-inline constexpr engine::Color kOrange = engine::ColorFromHex(0xFF8A2A);
-inline constexpr engine::Color kWhite = engine::ColorFromHex(0xF4F1EA);
+inline constexpr engine::Color kPad = swatch::Faded(swatch::kWhite, 0.55f);
+inline constexpr engine::Color kPadEdge = swatch::Faded(swatch::kWhite, 0.9f);
+inline constexpr engine::Color kPadFill = swatch::kYellow;
+inline constexpr engine::Color kLabel = swatch::kWhite;
+inline constexpr engine::Color kWood = swatch::kWood;
+inline constexpr engine::Color kWoodDark = swatch::kWoodDark;
+inline constexpr engine::Color kRed = swatch::kRed;
+inline constexpr engine::Color kYellow = swatch::kYellow;
+inline constexpr engine::Color kDark = swatch::kInk;
+inline constexpr engine::Color kSteel = swatch::kSteel;
+inline constexpr engine::Color kBlue = swatch::kBlue;
+inline constexpr engine::Color kGreen = swatch::kGreen;
+inline constexpr engine::Color kPurple = swatch::kPurple;
+inline constexpr engine::Color kOrange = swatch::kOrange;
+inline constexpr engine::Color kWhite = swatch::kCream;
 }  // namespace palette
 
 enum class Shape { Box, Ball, Trunk };

@@ -1,4 +1,5 @@
 #include "content/story/car_builder.h"
+#include "content/common/swatches.h"
 
 #include "content/common/shapes.h"
 #include "engine/core/game_object.h"
@@ -11,7 +12,6 @@
 namespace content {
 namespace {
 
-using engine::ColorFromHex;
 
 constexpr float kWheelRadius = 0.38f;
 constexpr float kWheelWidth = 0.3f;
@@ -38,10 +38,10 @@ engine::Transform& Wheel(engine::Transform& parent, glm::vec3 position) {
   tyre.SetLocalScale({kWheelRadius * 2, kWheelWidth, kWheelRadius * 2});
   tyre.gameObject()
       .AddComponent<engine::MeshRenderer>(TrunkMesh(E(parent)), WhiteMaterial(E(parent), "Car"))
-      .SetColor(ColorFromHex(0x2B2B33));
+      .SetColor(swatch::kInk);
   const float side = position.x < 0 ? -1.0f : 1.0f;
-  Box(wheel, "Hub", ColorFromHex(0xE8E8EE), {side * (kWheelWidth * 0.5f + 0.01f), 0, 0}, {0.04f, 0.42f, 0.12f});
-  Box(wheel, "Hub", ColorFromHex(0xE8E8EE), {side * (kWheelWidth * 0.5f + 0.01f), 0, 0}, {0.04f, 0.12f, 0.42f});
+  Box(wheel, "Hub", swatch::kMist, {side * (kWheelWidth * 0.5f + 0.01f), 0, 0}, {0.04f, 0.42f, 0.12f});
+  Box(wheel, "Hub", swatch::kMist, {side * (kWheelWidth * 0.5f + 0.01f), 0, 0}, {0.04f, 0.12f, 0.42f});
   return wheel;
 }
 
@@ -49,23 +49,23 @@ engine::Transform& Wheel(engine::Transform& parent, glm::vec3 position) {
 
 Car& BuildCar(engine::GameObject& root) {
   engine::Transform& transform = root.transform();
-  const engine::Color paint = ColorFromHex(0x2FA8E0);
-  const engine::Color trim = ColorFromHex(0xFFD23F);
-  const engine::Color glass = ColorFromHex(0xBFE9FF);
-  const engine::Color dark = ColorFromHex(0x33404F);
+  const engine::Color paint = swatch::kBlue;
+  const engine::Color trim = swatch::kYellow;
+  const engine::Color glass = swatch::kIce;
+  const engine::Color dark = swatch::kInkSoft;
 
   // The body's pivot sits between the axles, so a pitch dips the nose and lifts the tail.
   engine::Transform& body = Node(transform, "Body", {0, kWheelRadius, 0});
   Box(body, "Chassis", paint, {0, 0.32f, 0}, {1.8f, 0.5f, 3.8f});
   Box(body, "Stripe", trim, {0, 0.34f, 0}, {1.82f, 0.12f, 3.82f});
   Box(body, "Cabin", paint, {0, 0.9f, 0.35f}, {1.6f, 0.7f, 1.5f});
-  Box(body, "Roof", ColorFromHex(0xF4F4F4), {0, 1.28f, 0.35f}, {1.64f, 0.08f, 1.56f});
+  Box(body, "Roof", swatch::kCream, {0, 1.28f, 0.35f}, {1.64f, 0.08f, 1.56f});
   Box(body, "Windscreen", glass, {0, 0.92f, 1.11f}, {1.4f, 0.5f, 0.04f});
   Box(body, "RearWindow", glass, {0, 0.95f, -0.41f}, {1.4f, 0.4f, 0.04f});
   for (const float side : {-1.0f, 1.0f}) {
     Box(body, "SideWindow", glass, {side * 0.81f, 0.95f, 0.35f}, {0.04f, 0.42f, 1.1f});
-    Box(body, "Headlight", ColorFromHex(0xFFF6C8), {side * 0.6f, 0.42f, 1.91f}, {0.34f, 0.18f, 0.04f});
-    Box(body, "Taillight", ColorFromHex(0xE8413A), {side * 0.7f, 0.42f, -1.91f}, {0.22f, 0.16f, 0.04f});
+    Box(body, "Headlight", swatch::kGlow, {side * 0.6f, 0.42f, 1.91f}, {0.34f, 0.18f, 0.04f});
+    Box(body, "Taillight", swatch::kRed, {side * 0.7f, 0.42f, -1.91f}, {0.22f, 0.16f, 0.04f});
     Box(body, "BedSide", paint, {side * 0.84f, 0.72f, -1.2f}, {0.12f, 0.32f, 1.4f});
     Box(body, "Mirror", dark, {side * 0.95f, 0.92f, 1.0f}, {0.14f, 0.14f, 0.08f});
   }
@@ -75,8 +75,8 @@ Car& BuildCar(engine::GameObject& root) {
   Box(body, "Bumper", dark, {0, 0.12f, -1.95f}, {1.84f, 0.18f, 0.14f});
   Box(body, "Grille", dark, {0, 0.3f, 1.91f}, {0.7f, 0.2f, 0.04f});
   // The crew's load: a crate of explosives in the bed.
-  Box(body, "Crate", ColorFromHex(0xC8823C), {0.2f, 0.8f, -1.3f}, {0.7f, 0.4f, 0.6f});
-  Box(body, "Crate", ColorFromHex(0xE8413A), {-0.4f, 0.74f, -1.0f}, {0.4f, 0.28f, 0.4f});
+  Box(body, "Crate", swatch::kWood, {0.2f, 0.8f, -1.3f}, {0.7f, 0.4f, 0.6f});
+  Box(body, "Crate", swatch::kRed, {-0.4f, 0.74f, -1.0f}, {0.4f, 0.28f, 0.4f});
 
   auto& motion = root.AddComponent<CarMotion>();
   motion.body = &body;

@@ -1,4 +1,5 @@
 #include "content/ui/cheat_panel_builder.h"
+#include "content/common/swatches.h"
 
 #include <string>
 #include <string_view>
@@ -38,11 +39,11 @@ engine::InputField& Field(const engine::UiBuilder& ui, engine::Transform& card, 
   engine::Text& name = ui.Label("Label", line.transform(), label, 42, {-200, 0}, {240, 90}, kWhite,
                                 engine::Alignment::MiddleLeft);
   name.SetBestFit(true, 24, 42);
-  engine::Image& box = ui.Panel("Field", line.transform(), {1, 0.5f}, {0, 0}, {380, 90}, engine::ColorFromHex(0xFFFFFF));
+  engine::Image& box = ui.Panel("Field", line.transform(), {1, 0.5f}, {0, 0}, {380, 90}, swatch::kWhite);
   box.SetBorderScale(0.6f);
   engine::Text& text = ui.Label("Text", box.transform(), "", 44, {0, 0}, {350, 80}, kInk, engine::Alignment::MiddleLeft);
   engine::Text& hint = ui.Label("Placeholder", box.transform(), "type a number", 34, {0, 0}, {350, 80},
-                                engine::ColorFromHex(0x9AA3B0), engine::Alignment::MiddleLeft);
+                                swatch::kSteel, engine::Alignment::MiddleLeft);
   auto& field = box.gameObject().AddComponent<engine::InputField>();
   field.SetTargetGraphic(&box);
   field.SetTextComponent(&text);
@@ -57,7 +58,7 @@ engine::InputField& Field(const engine::UiBuilder& ui, engine::Transform& card, 
 UICheatPanel& BuildCheatPanel(const engine::UiBuilder& ui, engine::Transform& screen) {
   engine::RectTransform& root = Stretch(ui.Place("CheatPanel", screen, {0.5f, 0.5f}, {0, 0}, {0, 0}));
   root.gameObject().SetActive(false);  // woken once its fields are set
-  engine::Image& card = ui.Panel("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {760, 1160}, engine::ColorFromHex(0x1F2430, 0.95f));
+  engine::Image& card = ui.Panel("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {760, 1160}, swatch::Faded(swatch::kInk, 0.95f));
   card.gameObject().SetActive(false);
   Caption(ui, "Title", card.transform(), "CHEATS", 64, {0, 500}, {600, 100}, kAccent);
 

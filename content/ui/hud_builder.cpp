@@ -1,4 +1,5 @@
 #include "content/ui/hud_builder.h"
+#include "content/common/swatches.h"
 
 #include "content/ui/ui_style.h"
 #include "engine/core/engine.h"
@@ -71,7 +72,7 @@ engine::Joystick& Joystick(const engine::UiBuilder& ui, engine::Transform& hud, 
                                 engine::ColorFromHex(0x000000, 0.3f));
   engine::Image& handle = ui.Icon("Handle", area.transform(), "white_circle", {0, 0}, {0, 0}, {150, 150});
   engine::Image& rim = ui.Icon("Rim", disc.transform(), "ring", {0.5f, 0.5f}, {0, 0}, {290, 290},
-                               engine::ColorFromHex(0xFFFFFF, 0.6f));
+                               swatch::Faded(swatch::kWhite, 0.6f));
   for (engine::Image* image : {&disc, &handle}) image->rectTransform().SetPivot({0.5f, 0.5f});
   // The stick reads presses on its area itself; its pictures must not catch them.
   for (engine::Image* image : {&disc, &handle, &rim}) image->SetRaycastTarget(false);

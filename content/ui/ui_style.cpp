@@ -1,4 +1,5 @@
 #include "content/ui/ui_style.h"
+#include "content/common/swatches.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -67,7 +68,7 @@ engine::Button& Backdrop(const engine::UiBuilder& ui, engine::Transform& parent,
 
 SwitchToggle& Switch(const engine::UiBuilder& ui, std::string_view name, engine::Transform& parent, glm::vec2 anchor,
                      glm::vec2 position) {
-  engine::Image& track = ui.Panel(name, parent, anchor, position, kSwitchSize, engine::ColorFromHex(0xB8BEC9));
+  engine::Image& track = ui.Panel(name, parent, anchor, position, kSwitchSize, swatch::kSteel);
   track.SetBorderScale(1.2f);
   engine::GameObject& object = track.gameObject();
   engine::Image& handle = ui.Icon("Handle", track.transform(), "white_circle", {0.5f, 0.5f},
@@ -88,7 +89,7 @@ SwitchToggle& Switch(const engine::UiBuilder& ui, std::string_view name, engine:
 
 engine::Slider& VolumeSlider(const engine::UiBuilder& ui, std::string_view name, engine::Transform& parent,
                              glm::vec2 anchor, glm::vec2 position, float width) {
-  engine::Image& track = ui.Panel(name, parent, anchor, position, {width, 34}, engine::ColorFromHex(0xD5D9E0));
+  engine::Image& track = ui.Panel(name, parent, anchor, position, {width, 34}, swatch::kMist);
   track.SetBorderScale(0.5f);
   engine::RectTransform& fillArea = ui.Place("FillArea", track.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
   Stretch(fillArea);

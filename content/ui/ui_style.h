@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/common/swatches.h"
 #include "engine/render/color.h"
 
 namespace engine {
@@ -21,17 +22,17 @@ class SwitchToggle;
 // The look of the game's screens: bright rounded panels with a darker lip, white bold captions.
 namespace content::ui {
 
-inline const glm::vec4 kInk = engine::ColorFromHex(0x1F2430);
-inline const glm::vec4 kPanel = engine::ColorFromHex(0x1F2430, 0.85f);
-inline const glm::vec4 kSheet = engine::ColorFromHex(0xF4F1EA);
-inline const glm::vec4 kRow = engine::ColorFromHex(0xFFFFFF);
-inline const glm::vec4 kBuy = engine::ColorFromHex(0x43C463);
-inline const glm::vec4 kBuyLip = engine::ColorFromHex(0x2E8B44);
-inline const glm::vec4 kAccent = engine::ColorFromHex(0xFFB020);
-inline const glm::vec4 kAccentLip = engine::ColorFromHex(0xD07A00);
-inline const glm::vec4 kBlue = engine::ColorFromHex(0x39A0F7);
-inline const glm::vec4 kBlueLip = engine::ColorFromHex(0x1E6FD1);
-inline const glm::vec4 kProgress = engine::ColorFromHex(0xFF4F9A);
+inline const glm::vec4 kInk = swatch::kInk;
+inline const glm::vec4 kPanel = swatch::Faded(swatch::kInk, 0.85f);
+inline const glm::vec4 kSheet = swatch::kCream;
+inline const glm::vec4 kRow = swatch::kWhite;
+inline const glm::vec4 kBuy = swatch::kGreen;
+inline const glm::vec4 kBuyLip = swatch::kGreenDark;
+inline const glm::vec4 kAccent = swatch::kAmber;
+inline const glm::vec4 kAccentLip = swatch::kAmberDark;
+inline const glm::vec4 kBlue = swatch::kBlue;
+inline const glm::vec4 kBlueLip = swatch::kBlueDark;
+inline const glm::vec4 kProgress = swatch::kPink;
 inline const glm::vec4 kDim = engine::ColorFromHex(0x000000, 0.55f);
 inline const glm::vec4 kWhite{1, 1, 1, 1};
 

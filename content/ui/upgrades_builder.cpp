@@ -1,4 +1,5 @@
 #include "content/ui/upgrades_builder.h"
+#include "content/common/swatches.h"
 
 #include "content/ui/ui_style.h"
 #include "engine/assets/asset_registry.h"
@@ -37,8 +38,8 @@ void BuildSegment(engine::GameObject& root) {
   image.SetBorderScale(0.25f);
   image.SetRaycastTarget(false);
   auto& element = root.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = kSegmentSize.x;
-  element.preferredHeight = kSegmentSize.y;
+  element.SetPreferredWidth(kSegmentSize.x);
+  element.SetPreferredHeight(kSegmentSize.y);
 }
 
 void BuildPanel(engine::GameObject& root) {
@@ -46,12 +47,12 @@ void BuildPanel(engine::GameObject& root) {
   engine::RectTransform& rect = engine::RequireRectTransform(root);
   rect.SetSizeDelta(kRowSize);
   auto& element = root.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = kRowSize.x;
-  element.preferredHeight = kRowSize.y;
+  element.SetPreferredWidth(kRowSize.x);
+  element.SetPreferredHeight(kRowSize.y);
   engine::Image& back = ui.Panel("Back", root.transform(), {0.5f, 0.5f}, {0, 0}, kRowSize, kRow);
   back.SetRaycastTarget(false);
-  back.gameObject().AddComponent<engine::Shadow>().effectColor = engine::ColorFromHex(0xC9C3B6);
-  engine::Image& badge = ui.Panel("Badge", back.transform(), {0, 0.5f}, {14, 0}, {122, 122}, engine::ColorFromHex(0xE3F2FD));
+  back.gameObject().AddComponent<engine::Shadow>().effectColor = swatch::kMist;
+  engine::Image& badge = ui.Panel("Badge", back.transform(), {0, 0.5f}, {14, 0}, {122, 122}, swatch::kIce);
   badge.SetRaycastTarget(false);
   engine::Image& icon = ui.Icon("Icon", badge.transform(), "", {0.5f, 0.5f}, {0, 0}, {108, 108});
   icon.SetPreserveAspect(true);
@@ -62,9 +63,9 @@ void BuildPanel(engine::GameObject& root) {
 
   engine::RectTransform& segments = ui.Place("Segments", back.transform(), {0, 0.5f}, {156, 2}, {440, 30});
   auto& row = segments.gameObject().AddComponent<engine::LayoutGroup>();
-  row.direction = engine::LayoutDirection::Horizontal;
-  row.spacing = 6;
-  row.childAlignment = engine::Alignment::MiddleLeft;
+  row.SetDirection(engine::LayoutDirection::Horizontal);
+  row.SetSpacing(6);
+  row.SetChildAlignment(engine::Alignment::MiddleLeft);
   engine::GameObject& first = root.scene().Instantiate(*root.scene().engine().blueprints().Find(kSegmentBlueprint),
                                                        &segments.transform());
   auto& bar = segments.gameObject().AddComponent<UISystem::UISegmentedBar>();
@@ -73,10 +74,10 @@ void BuildPanel(engine::GameObject& root) {
   bar.segment = &first;
   bar.segmentPrefab = root.scene().engine().blueprints().Find(kSegmentBlueprint);
   bar.fullColor = kAccent;
-  bar.emptyColor = engine::ColorFromHex(0xD5D9E0);
+  bar.emptyColor = swatch::kMist;
 
   engine::Text& description = ui.Label("Description", back.transform(), "", 34, {-110, -44}, {420, 44},
-                                       engine::ColorFromHex(0x5D6675), engine::Alignment::MiddleLeft);
+                                       swatch::kSlate, engine::Alignment::MiddleLeft);
   description.SetBestFit(true, 20, 34);
 
   engine::Button& button = RoundButton(ui, "Buy", back.transform(), {1, 0.5f}, {-18, 4}, {230, 112}, kBuy, kBuyLip);
@@ -123,11 +124,11 @@ UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, eng
   engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {0, 0});
   content.SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   auto& list = content.gameObject().AddComponent<engine::LayoutGroup>();
-  list.spacing = 14;
-  list.padding = {10, 10, 8, 18};
-  list.childAlignment = engine::Alignment::UpperCenter;
+  list.SetSpacing(14);
+  list.SetPadding({10, 10, 8, 18});
+  list.SetChildAlignment(engine::Alignment::UpperCenter);
   auto& fitter = content.gameObject().AddComponent<engine::ContentSizeFitter>();
-  fitter.verticalFit = engine::FitMode::PreferredSize;
+  fitter.SetVerticalFit(engine::FitMode::PreferredSize);
   auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
   scroll.SetViewport(&viewport);
   scroll.SetContent(&content);

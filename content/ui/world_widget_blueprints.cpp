@@ -1,4 +1,5 @@
 #include "content/ui/world_widget_blueprints.h"
+#include "content/common/swatches.h"
 
 #include "engine/core/blueprint.h"
 #include "engine/core/game_object.h"
@@ -20,7 +21,6 @@
 namespace content::ui {
 namespace {
 
-using engine::ColorFromHex;
 
 constexpr float kDialogSize = 200;
 constexpr float kWorldUnitsPerCanvasUnit = 0.006f;
@@ -48,29 +48,32 @@ void BuildFillDialog(engine::GameObject& root) {
   const engine::UiBuilder ui(root.scene());
   engine::Transform& face = canvas.transform();
   engine::Image& back = ui.Icon("Back", face, "white_circle", kCentre, {0, 0}, {kDialogSize, kDialogSize},
-                                ColorFromHex(0x1F2430, 0.85f));
+                                swatch::Faded(swatch::kInk, 0.85f));
   dialog.mainRectTransform = &engine::RequireRectTransform(back.gameObject());
   engine::Image& fill = ui.Icon("Fill", face, "white_circle", kCentre, {0, 0}, {kDialogSize - 18, kDialogSize - 18},
-                                ColorFromHex(0xFFD23F));
+                                swatch::kYellow);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Radial360);
   fill.SetFillOrigin(engine::FillOrigin::RadialTop);
   fill.SetFillAmount(0);
   dialog.fill = &fill;
-  ui.Icon("Inner", face, "white_circle", kCentre, {0, 0}, {kDialogSize - 54, kDialogSize - 54}, ColorFromHex(0xFFFFFF));
+  ui.Icon("Inner", face, "white_circle", kCentre, {0, 0}, {kDialogSize - 54, kDialogSize - 54}, swatch::kWhite);
   dialog.icon = &ui.Icon("Icon", face, "explosive", kCentre, {0, 0}, {kDialogSize - 84, kDialogSize - 84});
 }
 
 void BuildPopup(engine::GameObject& root) {
   auto& popup = root.AddComponent<UISystem::UIWorldPopup>();
-  engine::Canvas& canvas = AddWorldCanvas(root, {360, 120}, 0.008f);
+  // One line, shrunk to fit when as long as "NOTHING TO BLOW UP", lifted off the head it starts at.
+  engine::Canvas& canvas = AddWorldCanvas(root, {640, 200}, 0.008f);
   popup.rectTransform = &canvas.rectTransform();
   popup.mainRectTransform = popup.rectTransform;
   popup.canvasGroup = canvas.gameObject().GetComponent<engine::CanvasGroup>();
   const engine::UiBuilder ui(root.scene());
-  engine::Text& label = ui.Label("Text", canvas.transform(), "", 78, {0, 0}, {360, 120});
+  engine::Text& label = ui.Label("Text", canvas.transform(), "", 64, {0, 60}, {640, 120});
+  label.SetWrap(false);
+  label.SetBestFit(true, 30, 64);
   auto& outline = label.gameObject().AddComponent<engine::Shadow>();
-  outline.effectColor = ColorFromHex(0x1F2430, 1.0f);
+  outline.effectColor = swatch::kInk;
   outline.effectDistance = {6, -6};
   popup.description = &label;
   popup.colorCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.55f, 0.1f, 0.5f, 0.5f}, {1, 1, 3, 3}});
@@ -83,19 +86,19 @@ void BuildCharacterDialog(engine::GameObject& root) {
   const engine::UiBuilder ui(root.scene());
   engine::RectTransform& holder = ui.Place("Holder", canvas.transform(), kCentre, {0, 0}, {460, 170});
   bubble.holder = &holder;
-  engine::Image& tail = ui.Icon("Tail", holder.transform(), "", {0.5f, 0}, {0, -18}, {40, 40}, ColorFromHex(0xFFFFFF));
+  engine::Image& tail = ui.Icon("Tail", holder.transform(), "", {0.5f, 0}, {0, -18}, {40, 40}, swatch::kWhite);
   tail.transform().SetLocalRotation(engine::Euler(0, 0, 45));
-  engine::Image& panel = ui.Panel("Bubble", holder.transform(), kCentre, {0, 0}, {460, 150}, ColorFromHex(0xFFFFFF));
-  panel.gameObject().AddComponent<engine::Shadow>().effectColor = ColorFromHex(0x1F2430, 0.35f);
+  engine::Image& panel = ui.Panel("Bubble", holder.transform(), kCentre, {0, 0}, {460, 150}, swatch::kWhite);
+  panel.gameObject().AddComponent<engine::Shadow>().effectColor = swatch::Faded(swatch::kInk, 0.35f);
   bubble.quoteImage = &panel;
   bubble.quoteImageObject = &panel.gameObject();
-  engine::Text& quote = ui.Label("Quote", holder.transform(), "", 46, {0, 0}, {420, 130}, ColorFromHex(0x1F2430));
+  engine::Text& quote = ui.Label("Quote", holder.transform(), "", 46, {0, 0}, {420, 130}, swatch::kInk);
   quote.SetWrap(true);
   quote.SetBestFit(true, 24, 46);
   bubble.quoteText = &quote;
   bubble.quoteTextObject = &quote.gameObject();
   auto& limits = quote.gameObject().AddComponent<engine::LayoutElement>();
-  limits.preferredWidth = 420;
+  limits.SetPreferredWidth(420);
   limits.SetEnabled(false);
   bubble.layoutElement = &limits;
 }

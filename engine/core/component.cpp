@@ -1,6 +1,5 @@
 #include "engine/core/component.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -22,13 +21,5 @@ void Component::SetEnabled(bool enabled) {
     owner.Deactivate(*this, false);
   }
 }
-
-RoutineHandle Component::StartRoutine(Routine routine) {
-  return scene().engine().routines().Start(*this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineHandle handle) { scene().engine().routines().Stop(handle); }
-
-void Component::StopAllRoutines() { scene().engine().routines().StopAll(*this); }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
-#include "engine/routine/wait.h"  // Routine and its waits, for every component
 
 namespace engine {
 
@@ -48,20 +47,12 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationQuit() {}
 
-  // Routines owned by this component (see engine/routine/routine.h). They stop when this
-  // object is deactivated or destroyed, not when the component is merely disabled.
-  RoutineHandle StartRoutine(Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
-
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
   friend class Scene;
-  friend class RoutineScheduler;
-  friend void detail::MarkLending(Component&);
 
   enum Hook : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
   template <class T>
@@ -83,8 +74,6 @@ class Component : public Object {
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   int fixedUpdateSlot_ = -1;
-  std::int32_t firstRoutine_ = -1;  // head of this component's routines in the scheduler
-  bool lendsRoutines_ = false;      // a member routine of it has run inside another's routine
 };
 
 }  // namespace engine

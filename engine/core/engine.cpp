@@ -18,10 +18,7 @@ Engine::Engine(EngineSettings settings)
     : settings_(settings), random_(settings.seed), startTime_(std::chrono::steady_clock::now()) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
-  routines_ = std::make_unique<RoutineScheduler>(time_);
-  tweens_ = std::make_unique<TweenManager>(time_, random_);
   scene_ = std::make_unique<Scene>(*this);
-  scene_->AddObserver(*routines_);
   LiveEngines().push_back(this);
 }
 
@@ -30,6 +27,7 @@ Engine::~Engine() {
   scene_.reset();
   systems_.clear();
   systemSlots_.clear();
+  afterUpdate_.clear();
   // Newest first, each slot emptied before the next goes, so a service may still look up an older one.
   for (auto service = services_.rbegin(); service != services_.rend(); ++service) service->reset();
   services_.clear();
@@ -59,8 +57,10 @@ void Engine::Step(float frameSeconds) {
 
   scene_->RunPendingStarts();
   scene_->RunUpdate();
-  routines_->ResumeWaiting();
-  tweens_->Advance();
+  // By index: a service made during this pass joins the list; one of a lower order steps next frame.
+  for (std::size_t i = 0; i < afterUpdate_.size(); ++i) {
+    if (afterUpdate_[i]) afterUpdate_[i]->OnAfterUpdate();
+  }
   scene_->RunLateUpdate();
   for (const auto& system : systems_) system->OnRender();
   scene_->ProcessDestroys();
@@ -83,6 +83,11 @@ void Engine::RunFixedSteps() {
   time_.inFixedStep = false;
   time_.deltaTime = frameDelta;
   time_.fixedStepProgress = static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
+}
+
+void Engine::StepAfterUpdate(EngineService& service, std::size_t order) {
+  if (order >= afterUpdate_.size()) afterUpdate_.resize(order + 1, nullptr);
+  afterUpdate_[order] = &service;
 }
 
 void Engine::SetApplicationFocus(bool hasFocus) { scene_->BroadcastApplicationFocus(hasFocus); }

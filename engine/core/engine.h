@@ -14,8 +14,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/type_slot.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -45,8 +43,6 @@ class Engine {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   const EngineSettings& settings() const { return settings_; }
-  RoutineScheduler& routines() { return *routines_; }
-  TweenManager& tweens() { return *tweens_; }
   double secondsSinceStart() const;
   // This engine's random stream, seeded from its settings; Random reads the current engine's.
   RandomSource& random() { return random_; }
@@ -77,7 +73,8 @@ class Engine {
     return found;
   }
 
-  // The engine's service of type T, made on first use (from the engine when T takes one).
+  // The engine's service of type T, made on first use (from the engine when T takes one). A
+  // service type with a kAfterUpdateOrder is stepped every frame from then on (see EngineService).
   template <class T>
   T& service() {
     static_assert(std::is_base_of_v<EngineService, T>);
@@ -89,6 +86,7 @@ class Engine {
       } else {
         services_[slot] = std::make_unique<T>();
       }
+      if constexpr (requires { T::kAfterUpdateOrder; }) StepAfterUpdate(*services_[slot], T::kAfterUpdateOrder);
     }
     return static_cast<T&>(*services_[slot]);
   }
@@ -113,6 +111,7 @@ class Engine {
 
  private:
   void RunFixedSteps();
+  void StepAfterUpdate(EngineService& service, std::size_t order);
 
   struct SystemSlot {
     FrameSystem* system = nullptr;
@@ -128,9 +127,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineService>> services_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   mutable std::vector<SystemSlot> systemSlots_;
-  // Both outlive the scene: its teardown stops routines, and OnDestroy hooks may kill tweens.
-  std::unique_ptr<RoutineScheduler> routines_;
-  std::unique_ptr<TweenManager> tweens_;
+  std::vector<EngineService*> afterUpdate_;  // by their order; a gap is an order not made yet
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
   int targetFrameRate_ = -1;

@@ -17,9 +17,12 @@ class FrameSystem {
 
 // Per-engine state that is not driven by the frame (the canvas list, the walkable areas, the
 // asset registry). Created by the engine on first use and destroyed with it, after the scene.
+// A service type that declares `static constexpr std::size_t kAfterUpdateOrder` is stepped once per
+// frame after every Update and before LateUpdate, lower orders first (routines, then tweens).
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  virtual void OnAfterUpdate() {}
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ class Object {
 
   // Unique for the whole run; never reused.
   std::uint64_t instanceId() const { return (std::uint64_t{generation_} << 32) | slot_; }
+  // A small number unique among the live objects and reused after one dies: an index for side
+  // tables that services keep per object.
+  std::uint32_t liveIndex() const { return slot_; }
 
  protected:
   Object();

@@ -167,7 +167,7 @@ void Scene::Deactivate(Component& component, bool ownerDeactivated) {
     component.OnDisable();
   }
   if (ownerDeactivated && component.awoken_) {
-    for (ComponentObserver* observer : observers_) observer->OnOwnerDeactivated(component);
+    for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->OnOwnerDeactivated(component);
   }
 }
 
@@ -258,7 +258,8 @@ void Scene::RunOnDestroy(Component& component) {
 }
 
 void Scene::NotifyDestroyed(Component& component) {
-  for (ComponentObserver* observer : observers_) observer->OnComponentDestroyed(component);
+  // By index: a service made inside a hook may start observing.
+  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->OnComponentDestroyed(component);
 }
 
 GameObject* Scene::Find(std::string_view name) const {

@@ -40,14 +40,17 @@ float Camera::aspect() const {
   return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
-glm::mat4 Camera::cameraToWorldMatrix() const {
+glm::vec3 Camera::eyePosition() const {
   const Transform& t = transform();
-  return glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation());
+  return t.position() + t.rotation() * viewOffset_;
+}
+
+glm::mat4 Camera::cameraToWorldMatrix() const {
+  return glm::translate(glm::mat4(1), eyePosition()) * glm::mat4_cast(transform().rotation());
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-  const Transform& t = transform();
-  return glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(glm::mat4(1), -t.position());
+  return glm::mat4_cast(glm::conjugate(transform().rotation())) * glm::translate(glm::mat4(1), -eyePosition());
 }
 
 glm::mat4 Camera::projectionMatrix() const {
@@ -100,7 +103,7 @@ Ray Camera::ViewportPointToRay(glm::vec3 viewport) const {
   const glm::mat4 toWorld = cameraToWorldMatrix();
   const glm::vec3 onNear = glm::vec3(toWorld * glm::vec4(ViewportToCameraPoint({viewport.x, viewport.y, near_}), 1));
   if (orthographic_) return Ray(onNear, forward());
-  return Ray(onNear, onNear - transform().position());
+  return Ray(onNear, onNear - eyePosition());
 }
 
 Ray Camera::ScreenPointToRay(glm::vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }

@@ -46,6 +46,12 @@ class Camera : public Component {
   Rect pixelRect() const;
   float aspect() const;
 
+  // A nudge in camera space on top of the transform (a screen shake): every matrix, ray and
+  // screen point uses the nudged eye, the transform itself stays where its owner put it.
+  glm::vec3 viewOffset() const { return viewOffset_; }
+  void SetViewOffset(glm::vec3 offset) { viewOffset_ = offset; }
+  glm::vec3 eyePosition() const;  // the transform's position plus the view offset
+
   glm::mat4 worldToCameraMatrix() const;  // the view matrix
   glm::mat4 cameraToWorldMatrix() const;
   glm::mat4 projectionMatrix() const;
@@ -70,6 +76,7 @@ class Camera : public Component {
  private:
   glm::vec3 ViewportToCameraPoint(glm::vec3 viewport) const;
 
+  glm::vec3 viewOffset_{0};
   float fieldOfView_ = 60;
   float near_ = 0.3f;
   float far_ = 1000;

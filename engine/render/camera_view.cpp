@@ -12,7 +12,7 @@ CameraView CameraView::Of(const Camera& camera) {
   view.projection = camera.projectionMatrix();
   view.viewProjection = view.projection * view.view;
   const Transform& t = camera.transform();
-  view.position = t.position();
+  view.position = camera.eyePosition();
   view.forward = t.forward();
   view.right = t.right();
   view.up = t.up();

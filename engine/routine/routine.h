@@ -18,17 +18,18 @@ namespace detail {
 void* AllocateRoutineFrame(std::size_t size);
 void FreeRoutineFrame(void* frame, std::size_t size);
 // Marks a component whose member routine runs inside a routine owned by another component.
-void MarkLending(Component& component);
+void MarkLending(RoutineScheduler& scheduler, Component& component);
 }  // namespace detail
 
-// A frame-stepped routine: a coroutine a component starts with StartRoutine(). It runs at once up
+// A frame-stepped routine: a coroutine a component starts with StartRoutine(*this, ...)
+// (engine/routine/routines.h). It runs at once up
 // to its first wait, then the engine resumes it after Update in the frames its waits name.
 //
 //   Routine Door::Open() {                      // a member function (or a free function)
 //     co_await WaitSeconds(0.3f);
 //     co_await Slide(openHeight);               // nested routine: resumes here when it ends
 //   }
-//   ... StartRoutine(Open());
+//   ... StartRoutine(*this, Open());
 //
 // A routine that is a member of another component (co_await door->Open()) lives on that component:
 // when its object is deactivated or destroyed, the routine awaiting it stops too.
@@ -99,7 +100,7 @@ class [[nodiscard]] Routine {
     nested.task = caller.promise().task;
     nested.caller = caller;
     caller.promise().callee = handle_;
-    if (nested.self && nested.self != caller.promise().self) detail::MarkLending(*nested.self);
+    if (nested.self && nested.self != caller.promise().self) detail::MarkLending(*nested.scheduler, *nested.self);
     return handle_;
   }
   void await_resume() const noexcept {}

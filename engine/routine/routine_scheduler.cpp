@@ -24,10 +24,15 @@ void SuspendForSeconds(Routine::Handle at, float seconds, bool unscaled) {
                     {unscaled ? RoutineWait::Kind::UnscaledTime : RoutineWait::Kind::ScaledTime, now + seconds});
 }
 
-void MarkLending(Component& component) { component.lendsRoutines_ = true; }
+void MarkLending(RoutineScheduler& scheduler, Component& component) {
+  scheduler.EntryOf(component).lendsRoutines = true;
+}
 
 }  // namespace detail
 
+RoutineScheduler::RoutineScheduler(Engine& engine) : time_(&engine.time()) { engine.scene().AddObserver(*this); }
+
+// The engine drops its services after its scene, so there is no scene left to stop observing.
 RoutineScheduler::~RoutineScheduler() {
   for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
     if (tasks_[slot].state != State::Free && !tasks_[slot].running) Release(slot);
@@ -55,7 +60,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   task.state = State::Live;
   root.promise().scheduler = this;
   root.promise().task = slot;
-  if (Component* self = root.promise().self; self && self != &owner) detail::MarkLending(*self);
+  if (Component* self = root.promise().self; self && self != &owner) EntryOf(*self).lendsRoutines = true;
   Link(slot, owner);
   const RoutineHandle handle{slot, task.generation};
   Run(slot, root);
@@ -122,17 +127,36 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (!tasks_[handle.slot].running) Release(handle.slot);
 }
 
+RoutineScheduler::OwnerEntry* RoutineScheduler::FindEntry(const Component& component) {
+  const std::uint32_t index = component.liveIndex();
+  return index < owners_.size() ? &owners_[index] : nullptr;
+}
+
+RoutineScheduler::OwnerEntry& RoutineScheduler::EntryOf(const Component& component) {
+  const std::uint32_t index = component.liveIndex();
+  if (index >= owners_.size()) owners_.resize(index + 1);
+  return owners_[index];
+}
+
 void RoutineScheduler::StopAll(Component& owner) {
-  while (owner.firstRoutine_ >= 0) {
-    const auto slot = static_cast<std::uint32_t>(owner.firstRoutine_);
+  // Looked up each time: a released routine's locals may start routines elsewhere as they go.
+  for (OwnerEntry* entry = FindEntry(owner); entry && entry->firstRoutine >= 0; entry = FindEntry(owner)) {
+    const auto slot = static_cast<std::uint32_t>(entry->firstRoutine);
     End(slot);
     if (!tasks_[slot].running) Release(slot);
   }
 }
 
+void RoutineScheduler::OnComponentDestroyed(Component& component) {
+  StopAllOf(component);
+  // Its live index goes to a later object, which starts with a clean entry.
+  if (OwnerEntry* entry = FindEntry(component)) *entry = {};
+}
+
 void RoutineScheduler::StopAllOf(Component& component) {
   StopAll(component);
-  if (!component.lendsRoutines_) return;
+  OwnerEntry* entry = FindEntry(component);
+  if (!entry || !entry->lendsRoutines) return;
   for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
     if (tasks_[slot].state != State::Live) continue;
     for (Routine::Handle frame = tasks_[slot].root; frame; frame = frame.promise().callee) {
@@ -165,9 +189,10 @@ void RoutineScheduler::Link(std::uint32_t slot, Component& owner) {
   Task& task = tasks_[slot];
   task.owner = &owner;
   task.previousOfOwner = -1;
-  task.nextOfOwner = owner.firstRoutine_;
-  if (owner.firstRoutine_ >= 0) tasks_[static_cast<std::uint32_t>(owner.firstRoutine_)].previousOfOwner = static_cast<std::int32_t>(slot);
-  owner.firstRoutine_ = static_cast<std::int32_t>(slot);
+  std::int32_t& first = EntryOf(owner).firstRoutine;
+  task.nextOfOwner = first;
+  if (first >= 0) tasks_[static_cast<std::uint32_t>(first)].previousOfOwner = static_cast<std::int32_t>(slot);
+  first = static_cast<std::int32_t>(slot);
 }
 
 void RoutineScheduler::Unlink(std::uint32_t slot) {
@@ -176,7 +201,7 @@ void RoutineScheduler::Unlink(std::uint32_t slot) {
   if (task.previousOfOwner >= 0) {
     tasks_[static_cast<std::uint32_t>(task.previousOfOwner)].nextOfOwner = task.nextOfOwner;
   } else {
-    task.owner->firstRoutine_ = task.nextOfOwner;
+    EntryOf(*task.owner).firstRoutine = task.nextOfOwner;
   }
   if (task.nextOfOwner >= 0) tasks_[static_cast<std::uint32_t>(task.nextOfOwner)].previousOfOwner = task.previousOfOwner;
   task.owner = nullptr;

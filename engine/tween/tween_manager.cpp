@@ -42,8 +42,8 @@ void Kill(const TweenId& id, bool complete) {
 
 }  // namespace detail
 
-TweenManager::TweenManager(const TimeState& time, RandomSource& random)
-    : time_(&time), random_(&random), serial_(nextSerial++) {
+TweenManager::TweenManager(Engine& engine)
+    : time_(&engine.time()), random_(&engine.random()), serial_(nextSerial++) {
   LiveManagers().push_back(this);
 }
 
@@ -59,7 +59,7 @@ TweenManager* TweenManager::Of(const TweenId& id) {
 
 TweenManager* TweenManager::Current() {
   Engine* engine = Engine::CurrentOrNull();
-  return engine ? &engine->tweens() : nullptr;
+  return engine ? &Of(*engine) : nullptr;
 }
 
 std::uint32_t TweenManager::Allocate(detail::TweenKind kind, bool playsOnItsOwn) {

@@ -4,23 +4,28 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 
-// Owns every tween and sequence, pooled: records of finished tweens are reused, so creating tweens
-// in steady play does not allocate once the pool has grown to its peak. The engine advances the
-// playing tweens once per frame, after routines and before LateUpdate, each on scaled or unscaled
-// time as it asks. A tween created during a frame first advances in the next one.
-class TweenManager {
+// Owns every tween and sequence of one engine, as a service of it, pooled: records of finished
+// tweens are reused, so creating tweens in steady play does not allocate once the pool has grown
+// to its peak. The engine advances the playing tweens once per frame, after routines and before
+// LateUpdate, each on scaled or unscaled time as it asks. A tween created during a frame first
+// advances in the next one.
+class TweenManager final : public EngineService {
  public:
-  TweenManager(const TimeState& time, RandomSource& random);
+  static constexpr std::size_t kAfterUpdateOrder = 1;  // after the routines
+
+  explicit TweenManager(Engine& engine);
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
-  ~TweenManager();
+  ~TweenManager() override;
 
+  static TweenManager& Of(Engine& engine) { return engine.service<TweenManager>(); }
   // The current engine's manager, or nullptr without an engine.
   static TweenManager* Current();
   // The manager that made a tween or sequence, or nullptr once it is gone.
@@ -42,6 +47,7 @@ class TweenManager {
 
   // Frame phase: advances every playing tween.
   void Advance();
+  void OnAfterUpdate() override { Advance(); }
 
   std::size_t playingCount() const;  // tweens and sequences played by the manager itself
   std::size_t pooledCount() const { return records_.size(); }

@@ -55,8 +55,8 @@ Tween TransformTo(Transform& transform, const T& end, float duration) {
 
 // A tween runs in the engine of its target's scene; a target outside any scene uses the current one.
 TweenManager* ManagerOf(Object& target) {
-  if (auto* object = dynamic_cast<GameObject*>(&target)) return &object->scene().engine().tweens();
-  if (auto* component = dynamic_cast<Component*>(&target)) return &component->scene().engine().tweens();
+  if (auto* object = dynamic_cast<GameObject*>(&target)) return &TweenManager::Of(object->scene().engine());
+  if (auto* component = dynamic_cast<Component*>(&target)) return &TweenManager::Of(component->scene().engine());
   return TweenManager::Current();
 }
 

@@ -20,7 +20,7 @@ bool TakesPart(const Transform& child, RectTransform*& rect) {
   rect = child.gameObject().GetComponent<RectTransform>();
   if (!rect || !child.gameObject().activeSelf()) return false;
   const LayoutElement* element = ElementOf(*rect);
-  return !(element && element->ignoreLayout);
+  return !(element && element->ignoreLayout());
 }
 
 template <class Fn>
@@ -33,15 +33,19 @@ void ForEachLaidOutChild(const Transform& parent, Fn&& fn) {
 
 }  // namespace
 
+void LayoutSettings::MarkLayoutDirty() {
+  if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->MarkLayoutDirty();
+}
+
 glm::vec2 MinSizeOf(const RectTransform& rect) {
   const LayoutElement* element = ElementOf(rect);
-  return {element ? std::max(element->minWidth, 0.0f) : 0.0f, element ? std::max(element->minHeight, 0.0f) : 0.0f};
+  return {element ? std::max(element->minWidth(), 0.0f) : 0.0f, element ? std::max(element->minHeight(), 0.0f) : 0.0f};
 }
 
 glm::vec2 FlexibleSizeOf(const RectTransform& rect) {
   const LayoutElement* element = ElementOf(rect);
-  return {element ? std::max(element->flexibleWidth, 0.0f) : 0.0f,
-          element ? std::max(element->flexibleHeight, 0.0f) : 0.0f};
+  return {element ? std::max(element->flexibleWidth(), 0.0f) : 0.0f,
+          element ? std::max(element->flexibleHeight(), 0.0f) : 0.0f};
 }
 
 glm::vec2 PreferredSizeOf(const RectTransform& rect) {
@@ -54,12 +58,12 @@ glm::vec2 PreferredSizeOf(const RectTransform& rect) {
   } else if (text && text->enabled()) {
     // A text is as wide as its longest paragraph unless told otherwise, and as tall as its
     // lines wrapped at that width.
-    size.x = element && element->preferredWidth >= 0 ? element->preferredWidth : text->preferredWidth();
+    size.x = element && element->preferredWidth() >= 0 ? element->preferredWidth() : text->preferredWidth();
     size.y = text->HeightAtWidth(size.x);
   }
   if (element) {
-    if (element->preferredWidth >= 0) size.x = element->preferredWidth;
-    if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+    if (element->preferredWidth() >= 0) size.x = element->preferredWidth();
+    if (element->preferredHeight() >= 0) size.y = element->preferredHeight();
   }
   return glm::max(size, MinSizeOf(rect));
 }
@@ -67,12 +71,12 @@ glm::vec2 PreferredSizeOf(const RectTransform& rect) {
 void ContentSizeFitter::Fit() {
   RectTransform& self = RequireRectTransform(gameObject());
   const glm::vec2 preferred = PreferredSizeOf(self);
-  if (horizontalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
-  if (verticalFit == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
+  if (horizontalFit_ == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+  if (verticalFit_ == FitMode::PreferredSize) self.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 }
 
 glm::vec2 LayoutGroup::preferredSize() const {
-  const int main = direction == LayoutDirection::Vertical ? 1 : 0;
+  const int main = direction_ == LayoutDirection::Vertical ? 1 : 0;
   const int cross = 1 - main;
   glm::vec2 total(0);
   int count = 0;
@@ -82,17 +86,17 @@ glm::vec2 LayoutGroup::preferredSize() const {
     total[cross] = std::max(total[cross], size[cross]);
     ++count;
   });
-  total[main] += spacing * static_cast<float>(std::max(count - 1, 0));
-  return total + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  total[main] += spacing_ * static_cast<float>(std::max(count - 1, 0));
+  return total + glm::vec2(padding_.left + padding_.right, padding_.top + padding_.bottom);
 }
 
 void LayoutGroup::Arrange() {
   RectTransform& self = RequireRectTransform(gameObject());
-  const int main = direction == LayoutDirection::Vertical ? 1 : 0;
+  const int main = direction_ == LayoutDirection::Vertical ? 1 : 0;
   const int cross = 1 - main;
-  const glm::vec2 inner = self.rect().size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
-  const bool control[2] = {childControlWidth, childControlHeight};
-  const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
+  const glm::vec2 inner = self.rect().size - glm::vec2(padding_.left + padding_.right, padding_.top + padding_.bottom);
+  const bool control[2] = {childControlWidth_, childControlHeight_};
+  const bool expand[2] = {childForceExpandWidth_, childForceExpandHeight_};
 
   float used = 0;
   float flexibleTotal = 0;
@@ -103,9 +107,9 @@ void LayoutGroup::Arrange() {
     flexibleTotal += control[main] ? (expand[main] ? std::max(flexible, 1.0f) : flexible) : 0.0f;
     ++count;
   });
-  used += spacing * static_cast<float>(std::max(count - 1, 0));
+  used += spacing_ * static_cast<float>(std::max(count - 1, 0));
   const float room = std::max(inner[main] - used, 0.0f);
-  const glm::vec2 align = AlignmentFactor(childAlignment);
+  const glm::vec2 align = AlignmentFactor(childAlignment_);
   // Distance from the line's start (left, or top) at which the first child begins.
   float cursor = flexibleTotal > 0 ? 0.0f : room * (main == 0 ? align.x : 1.0f - align.y);
 
@@ -126,11 +130,11 @@ void LayoutGroup::Arrange() {
     glm::vec2 corner;
     corner[main] = cursor;
     corner[cross] = crossStart;
-    corner += glm::vec2(padding.left, padding.top);
+    corner += glm::vec2(padding_.left, padding_.top);
     const glm::vec2 pivot = child.pivot();
     const glm::vec2 anchored(corner.x + size.x * pivot.x, -(corner.y + size.y * (1.0f - pivot.y)));
     child.SetLayout(glm::vec2(0, 1), glm::vec2(0, 1), pivot, anchored, size);
-    cursor += size[main] + spacing;
+    cursor += size[main] + spacing_;
   });
 }
 

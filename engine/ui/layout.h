@@ -10,16 +10,56 @@ namespace engine {
 class RectTransform;
 class Transform;
 
-// Size limits a layout group reads for this element; negative values are unset.
-class LayoutElement final : public Component {
+// Base of the components a layout pass reads: a change of their settings, or enabling or
+// disabling one, marks the layout of their rectangle dirty, so the next pass lays it out again.
+class LayoutSettings : public Component {
  public:
-  float minWidth = -1;
-  float minHeight = -1;
-  float preferredWidth = -1;
-  float preferredHeight = -1;
-  float flexibleWidth = -1;
-  float flexibleHeight = -1;
-  bool ignoreLayout = false;
+  void OnEnable() override { MarkLayoutDirty(); }
+  void OnDisable() override { MarkLayoutDirty(); }
+
+ protected:
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkLayoutDirty();
+  }
+
+ private:
+  void MarkLayoutDirty();
+};
+
+// Size limits a layout group reads for this element; negative values are unset.
+class LayoutElement final : public LayoutSettings {
+ public:
+  float minWidth() const { return minWidth_; }
+  float minHeight() const { return minHeight_; }
+  float preferredWidth() const { return preferredWidth_; }
+  float preferredHeight() const { return preferredHeight_; }
+  float flexibleWidth() const { return flexibleWidth_; }
+  float flexibleHeight() const { return flexibleHeight_; }
+  bool ignoreLayout() const { return ignoreLayout_; }
+
+  void SetMinWidth(float width) { Assign(minWidth_, width); }
+  void SetMinHeight(float height) { Assign(minHeight_, height); }
+  void SetPreferredWidth(float width) { Assign(preferredWidth_, width); }
+  void SetPreferredHeight(float height) { Assign(preferredHeight_, height); }
+  void SetPreferredSize(glm::vec2 size) {
+    SetPreferredWidth(size.x);
+    SetPreferredHeight(size.y);
+  }
+  void SetFlexibleWidth(float width) { Assign(flexibleWidth_, width); }
+  void SetFlexibleHeight(float height) { Assign(flexibleHeight_, height); }
+  void SetIgnoreLayout(bool ignore) { Assign(ignoreLayout_, ignore); }
+
+ private:
+  float minWidth_ = -1;
+  float minHeight_ = -1;
+  float preferredWidth_ = -1;
+  float preferredHeight_ = -1;
+  float flexibleWidth_ = -1;
+  float flexibleHeight_ = -1;
+  bool ignoreLayout_ = false;
 };
 
 struct Padding {
@@ -27,6 +67,7 @@ struct Padding {
   float right = 0;
   float top = 0;
   float bottom = 0;
+  friend bool operator==(const Padding&, const Padding&) = default;
 };
 
 enum class LayoutDirection { Vertical, Horizontal };
@@ -35,31 +76,56 @@ enum class LayoutDirection { Vertical, Horizontal };
 // anchored to the top-left corner of the group. Along the line each child takes its preferred
 // size, growing by its flexible share when there is room; across the line it fills the group
 // when forced to expand, else keeps its preferred size.
-class LayoutGroup final : public Component {
+class LayoutGroup final : public LayoutSettings {
  public:
-  LayoutDirection direction = LayoutDirection::Vertical;
-  Padding padding;
-  float spacing = 0;
-  Alignment childAlignment = Alignment::UpperLeft;
-  bool childControlWidth = true;
-  bool childControlHeight = true;
-  bool childForceExpandWidth = false;
-  bool childForceExpandHeight = false;
+  LayoutDirection direction() const { return direction_; }
+  const Padding& padding() const { return padding_; }
+  float spacing() const { return spacing_; }
+  Alignment childAlignment() const { return childAlignment_; }
+  bool childControlWidth() const { return childControlWidth_; }
+  bool childControlHeight() const { return childControlHeight_; }
+  bool childForceExpandWidth() const { return childForceExpandWidth_; }
+  bool childForceExpandHeight() const { return childForceExpandHeight_; }
+
+  void SetDirection(LayoutDirection direction) { Assign(direction_, direction); }
+  void SetPadding(const Padding& padding) { Assign(padding_, padding); }
+  void SetSpacing(float spacing) { Assign(spacing_, spacing); }
+  void SetChildAlignment(Alignment alignment) { Assign(childAlignment_, alignment); }
+  void SetChildControlWidth(bool control) { Assign(childControlWidth_, control); }
+  void SetChildControlHeight(bool control) { Assign(childControlHeight_, control); }
+  void SetChildForceExpandWidth(bool expand) { Assign(childForceExpandWidth_, expand); }
+  void SetChildForceExpandHeight(bool expand) { Assign(childForceExpandHeight_, expand); }
 
   void Arrange();
   glm::vec2 preferredSize() const;
+
+ private:
+  LayoutDirection direction_ = LayoutDirection::Vertical;
+  Padding padding_;
+  float spacing_ = 0;
+  Alignment childAlignment_ = Alignment::UpperLeft;
+  bool childControlWidth_ = true;
+  bool childControlHeight_ = true;
+  bool childForceExpandWidth_ = false;
+  bool childForceExpandHeight_ = false;
 };
 
 enum class FitMode { Unconstrained, PreferredSize };
 
 // Sizes its element to its preferred size on the chosen axes: a scrolled list's content that
 // grows with its rows, a speech bubble that wraps its text.
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public LayoutSettings {
  public:
-  FitMode horizontalFit = FitMode::Unconstrained;
-  FitMode verticalFit = FitMode::Unconstrained;
+  FitMode horizontalFit() const { return horizontalFit_; }
+  FitMode verticalFit() const { return verticalFit_; }
+  void SetHorizontalFit(FitMode fit) { Assign(horizontalFit_, fit); }
+  void SetVerticalFit(FitMode fit) { Assign(verticalFit_, fit); }
 
   void Fit();
+
+ private:
+  FitMode horizontalFit_ = FitMode::Unconstrained;
+  FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 // The size a layout group gives an element when it has room for it: its layout element's

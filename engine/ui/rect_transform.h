@@ -38,9 +38,9 @@ enum class RectAxis { Horizontal, Vertical };
 //
 // Setters place the element's own transform and mark it dirty instead of laying out its subtree
 // at once; its canvas lays out the dirty parts of the active tree once per frame (nothing, when
-// nothing changed), and reading the world corners lays out what they depend on first. Becoming active, going inactive (for its parent's
-// layout group) and changing parent mark it too; after changing a LayoutElement's or a
-// LayoutGroup's fields, call MarkLayoutDirty on its rectangle.
+// nothing changed), and reading the world corners lays out what they depend on first. Becoming
+// active, going inactive (for its parent's layout group), changing parent and the setters of the
+// layout settings on its object (LayoutElement, LayoutGroup, ContentSizeFitter) mark it too.
 class RectTransform final : public Component {
  public:
   glm::vec2 anchorMin() const { return anchorMin_; }

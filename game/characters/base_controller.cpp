@@ -46,7 +46,7 @@ void BaseController::SetIsMoving(bool moving) {
 }
 
 bool BaseController::isExploading() const {
-  return explosionCoroutine != engine::RoutineHandle{} && scene().engine().routines().IsRunning(explosionCoroutine);
+  return explosionCoroutine != engine::RoutineHandle{} && IsRoutineRunning(*this, explosionCoroutine);
 }
 
 bool BaseController::isCollectorMax() const {
@@ -215,7 +215,7 @@ std::pair<ItemSystem::ExplosiveType, float> BaseController::GetExplosiveGradeTyp
 
 void BaseController::StartExplosion() {
   if (isExploading()) return;
-  explosionCoroutine = StartRoutine(ExplosionRoutine());
+  explosionCoroutine = StartRoutine(*this, ExplosionRoutine());
 }
 
 engine::Routine BaseController::ExplosionRoutine() {
@@ -423,7 +423,7 @@ void BaseController::SetSkinHsv(float saturation, float value) {
 
 void BaseController::DeathSaturation() {
   if (!characterSkin || characterSkin->SkinnedMeshRenderer.empty()) return;
-  StopRoutine(highlightCoroutine);
+  StopRoutine(*this, highlightCoroutine);
   SetSkinHsv(-1, -0.5f);
 }
 
@@ -431,8 +431,8 @@ void BaseController::ResetMaterial() { SetSkinHsv(0, 0); }
 
 void BaseController::HitHighlight() {
   if (!characterSkin || characterSkin->SkinnedMeshRenderer.empty()) return;
-  StopRoutine(highlightCoroutine);
-  highlightCoroutine = StartRoutine(HighlightPulseCoroutine());
+  StopRoutine(*this, highlightCoroutine);
+  highlightCoroutine = StartRoutine(*this, HighlightPulseCoroutine());
 }
 
 engine::Routine BaseController::HighlightPulseCoroutine() {

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/rect.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Camera;

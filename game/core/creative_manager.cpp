@@ -34,7 +34,7 @@ void CreativeManager::DropExplosive() {
 }
 
 void CreativeManager::StartExplosion() {
-  if (!exploding()) explosionCoroutine = StartRoutine(ExplosionRoutine());
+  if (!exploding()) explosionCoroutine = StartRoutine(*this, ExplosionRoutine());
 }
 
 engine::Routine CreativeManager::ExplosionRoutine() {

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/input/key_code.h"
+#include "engine/routine/routines.h"
 #include "game/items/item_system.h"
 
 namespace ItemSystem {

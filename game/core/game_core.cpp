@@ -62,11 +62,11 @@ void GameCore::Configuration() {
 }
 
 void GameCore::LoadLevel() {
-  if (!isLevelLoading) StartRoutine(LoadLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, LoadLevelCoroutine());
 }
 
 void GameCore::LoadNextLevel() {
-  if (!isLevelLoading) StartRoutine(LoadNextLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, LoadNextLevelCoroutine());
 }
 
 void GameCore::StartLevel() {

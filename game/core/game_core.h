@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/routine/routines.h"
 #include "game/config/game_config_so.h"
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"

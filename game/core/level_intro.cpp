@@ -63,7 +63,7 @@ void LevelIntro::Configure(const Setup& setup) {
 void LevelIntro::Initialize(bool showed) {
   if (_npc) _npc->SetSkin(GameData::Instance() ? GameData::Instance()->Level() % kSkins : 0);
   if (!showed) {
-    StartRoutine(IntroRoutine());
+    StartRoutine(*this, IntroRoutine());
     return;
   }
   if (_car) _car->gameObject().SetActive(false);
@@ -78,11 +78,11 @@ void LevelIntro::ForceOutro() {
 }
 
 void LevelIntro::Outro(engine::Transform* target, std::function<void()> callback) {
-  StartRoutine(OutroRoutine(target, std::move(callback)));
+  StartRoutine(*this, OutroRoutine(target, std::move(callback)));
 }
 
 void LevelIntro::Next(engine::Transform* target, std::function<void()> callback) {
-  StartRoutine(NextRoutine(target, std::move(callback)));
+  StartRoutine(*this, NextRoutine(target, std::move(callback)));
 }
 
 bool LevelIntro::MoveCar(glm::vec3 goal) {

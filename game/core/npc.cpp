@@ -57,7 +57,7 @@ void Npc::OnPlayerEnter(BaseController&) {
   const GameCore* core = GameCore::Instance();
   if (!core || !core->Level || core->Level->introShowed <= 0) return;
   greeting = true;
-  quoteCoroutine = StartRoutine(GreetingRoutine());
+  quoteCoroutine = StartRoutine(*this, GreetingRoutine());
 }
 
 engine::Routine Npc::GreetingRoutine() {

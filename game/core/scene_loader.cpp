@@ -32,7 +32,7 @@ void SceneLoader::Start() {
     progress = kLoadedShare;
     return;
   }
-  StartRoutine(LoadingRoutine());
+  StartRoutine(*this, LoadingRoutine());
 }
 
 void SceneLoader::UpdateLoading(float value) {
@@ -54,7 +54,7 @@ engine::Routine SceneLoader::LoadingRoutine() {
   if (engine::GameObject* loadScene = scene().Find(kLoadSceneName)) scene().Destroy(*loadScene);
   gameScene->SetActive(true);
   co_await engine::WaitFrame{};
-  StartRoutine(FinishWhenLevelStands());
+  StartRoutine(*this, FinishWhenLevelStands());
 }
 
 // The rest of the bar belongs to the first level: once it stands the screen goes, also when its

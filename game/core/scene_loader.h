@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Image;

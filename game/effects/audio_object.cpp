@@ -29,8 +29,8 @@ void AudioObject::SetAudioClip(std::shared_ptr<const engine::AudioClip> value) {
 bool AudioObject::isPlaying() const { return _audioSource->isPlaying(); }
 
 void AudioObject::SetTarget(engine::Transform& target) {
-  StopRoutine(_followCoroutine);
-  _followCoroutine = StartRoutine(FollowCoroutine(&target.gameObject()));
+  StopRoutine(*this, _followCoroutine);
+  _followCoroutine = StartRoutine(*this, FollowCoroutine(&target.gameObject()));
 }
 
 engine::Routine AudioObject::FollowCoroutine(engine::Ref<engine::GameObject> target) {
@@ -45,11 +45,11 @@ engine::Routine AudioObject::FollowCoroutine(engine::Ref<engine::GameObject> tar
 void AudioObject::Play(bool isMusic) {
   _audioSource->Play();
   if (isMusic) return;
-  StopRoutine(_audioCoroutine);
+  StopRoutine(*this, _audioCoroutine);
   if (!_audioSource->loop()) PlayAudio();
 }
 
-void AudioObject::PlayAudio() { _audioCoroutine = StartRoutine(AudioCoroutine()); }
+void AudioObject::PlayAudio() { _audioCoroutine = StartRoutine(*this, AudioCoroutine()); }
 
 engine::Routine AudioObject::AudioCoroutine() {
   co_await engine::WaitFrame();
@@ -59,7 +59,7 @@ engine::Routine AudioObject::AudioCoroutine() {
 }
 
 void AudioObject::Stop() {
-  StopRoutine(_audioCoroutine);
+  StopRoutine(*this, _audioCoroutine);
   _audioSource->Stop();
   Finish();
 }

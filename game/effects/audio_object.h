@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routine/routines.h"
 #include "game/effects/sfx_type.h"
 
 namespace engine {

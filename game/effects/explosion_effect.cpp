@@ -1,7 +1,10 @@
 #include "game/effects/explosion_effect.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
 
 namespace {
@@ -40,4 +43,5 @@ void ExplosionEffect::SetRadius(float value) {
 void ExplosionEffect::Play() {
   gameObject().SetActive(true);
   if (main) main->Play();
+  if (CameraShake* shake = CameraShake::Of(engine::Camera::main(scene().engine()))) shake->Shake(powerLevel);
 }

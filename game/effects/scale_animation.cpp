@@ -6,7 +6,7 @@
 
 void ScaleAnimation::Start() {
   originalScale = transform().localScale();
-  if (loop) StartRoutine(ScaleLoop());
+  if (loop) StartRoutine(*this, ScaleLoop());
 }
 
 engine::Routine ScaleAnimation::ScaleObject(glm::vec3 targetScale, float duration) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/animation_curve.h"
 
 // A breathing scale loop: grows to scaleAmount times its scale and back, each way over duration,

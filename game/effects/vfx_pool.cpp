@@ -112,7 +112,7 @@ void VFXPool::DeactivateVFX(VFXInstance* instance) {
 void VFXPool::DeactivateVFX(VFXInstance* instance, float delayTime) {
   VFXPool* pool = Instance();
   if (!instance || !pool) return;
-  pool->StartRoutine(pool->DeactivateLater(instance->Effect, delayTime));
+  StartRoutine(*pool, pool->DeactivateLater(instance->Effect, delayTime));
 }
 
 engine::Routine VFXPool::DeactivateLater(engine::Ref<engine::GameObject> effect, float delayTime) {

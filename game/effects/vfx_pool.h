@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routine/routines.h"
 #include "game/effects/vfx_data.h"
 #include "game/effects/vfx_type.h"
 

@@ -55,35 +55,35 @@ void BaseItem::PlayHop(float peak, float rest) {
 
 void BaseItem::MoveToTargetVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                     float velocity, float targetScale, MoveCallback onMoveCompleted) {
-  StartRoutine(MoveTargetAnimation(&target.gameObject(), offset, time, delay, true, velocity, targetScale,
+  StartRoutine(*this, MoveTargetAnimation(&target.gameObject(), offset, time, delay, true, velocity, targetScale,
                                    std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTargetDirectVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                           float velocity, float targetScale, MoveCallback onMoveCompleted) {
-  StartRoutine(MoveTargetDirectAnimation(&target.gameObject(), offset, time, delay, velocity, targetScale,
+  StartRoutine(*this, MoveTargetDirectAnimation(&target.gameObject(), offset, time, delay, velocity, targetScale,
                                          std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTarget(engine::Transform& target, glm::vec3 offset, float targetScale,
                             MoveCallback onMoveCompleted) {
-  StartRoutine(MoveTargetAnimation(&target.gameObject(), offset, kDefaultFlightSeconds, 0, false, 0, targetScale,
+  StartRoutine(*this, MoveTargetAnimation(&target.gameObject(), offset, kDefaultFlightSeconds, 0, false, 0, targetScale,
                                    std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTarget(engine::Transform& target, glm::vec3 offset, float time, float delay,
                             MoveCallback onMoveCompleted) {
-  StartRoutine(
+  StartRoutine(*this, 
       MoveTargetAnimation(&target.gameObject(), offset, time, delay, false, 0, 1, std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToPosition(glm::vec3 position, glm::vec3 offset, MoveCallback onMoveCompleted) {
-  StartRoutine(MovePositionAnimation(position, offset, kDefaultFlightSeconds, 0, false, 1, std::move(onMoveCompleted)));
+  StartRoutine(*this, MovePositionAnimation(position, offset, kDefaultFlightSeconds, 0, false, 1, std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToPosition(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
                               float scale, MoveCallback onMoveCompleted) {
-  StartRoutine(MovePositionAnimation(position, offset, time, delay, needScale, scale, std::move(onMoveCompleted)));
+  StartRoutine(*this, MovePositionAnimation(position, offset, time, delay, needScale, scale, std::move(onMoveCompleted)));
 }
 
 glm::vec3 BaseItem::CalculateCubicBezierPoint(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {

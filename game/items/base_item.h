@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/color.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/inplace_function.h"
 #include "engine/tween/tween.h"
 

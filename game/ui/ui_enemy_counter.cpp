@@ -29,7 +29,7 @@ void UIEnemyCounter::Enable(bool value) {
 
 void UIEnemyCounter::UpdateWithDelay(float newValue) {
   targetValue = glm::clamp(newValue, 0.0f, 1.0f);  // the fill cannot go beyond, so the glide would never end
-  if (fillCoroutine == engine::RoutineHandle{}) fillCoroutine = StartRoutine(FillRoutine());
+  if (fillCoroutine == engine::RoutineHandle{}) fillCoroutine = StartRoutine(*this, FillRoutine());
 }
 
 engine::Routine UIEnemyCounter::FillRoutine() {

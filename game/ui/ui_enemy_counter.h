@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Image;

@@ -41,7 +41,7 @@ void UIInteractionDialog::Fill(float value) {
 }
 
 void UIInteractionDialog::Load(std::function<void()> onLoaded) {
-  loadCoroutine = StartRoutine(LoadRoutine(std::move(onLoaded)));
+  loadCoroutine = StartRoutine(*this, LoadRoutine(std::move(onLoaded)));
 }
 
 engine::Routine UIInteractionDialog::LoadRoutine(std::function<void()> onLoaded) {
@@ -77,7 +77,7 @@ void UIInteractionDialog::OpenAnimation() {
 
 void UIInteractionDialog::CloseAnimation() {
   if (loadCoroutine != engine::RoutineHandle{}) {
-    StopRoutine(loadCoroutine);
+    StopRoutine(*this, loadCoroutine);
     loadCoroutine = {};
   }
   closeSequence.Kill();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
 
 namespace engine {

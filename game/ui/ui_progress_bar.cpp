@@ -30,7 +30,7 @@ void UIProgressBar::UpdateProgress(float value, bool delayed) { UpdateProgress(v
 
 void UIProgressBar::UpdateProgress(float value, std::function<void()> onCompleted, bool delayed) {
   if (delayed && _updateTime > 0 && gameObject().activeInHierarchy()) {
-    updateCoroutine = StartRoutine(DelayedUpdate(value, std::move(onCompleted)));
+    updateCoroutine = StartRoutine(*this, DelayedUpdate(value, std::move(onCompleted)));
     return;
   }
   SetFillValue(value);
@@ -50,7 +50,7 @@ engine::Routine UIProgressBar::DelayedUpdate(float value, std::function<void()> 
 
 void UIProgressBar::StopDelayedUpdate() {
   if (updateCoroutine == engine::RoutineHandle{}) return;
-  StopRoutine(updateCoroutine);
+  StopRoutine(*this, updateCoroutine);
   updateCoroutine = {};
 }
 

@@ -74,7 +74,7 @@ void UITextImagePopup::MoveTo(glm::vec3 startPosition, glm::vec3 endPosition, st
   glm::vec2 start(0), end(0);
   if (LocalPointOf(startPosition, start)) RectTransform().SetAnchoredPosition(start);
   LocalPointOf(endPosition, end);
-  StartRoutine(MoveRoutine(end, std::move(callback)));
+  StartRoutine(*this, MoveRoutine(end, std::move(callback)));
 }
 
 engine::Routine UITextImagePopup::MoveRoutine(glm::vec2 p2, std::function<void()> callback) {

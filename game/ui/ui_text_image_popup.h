@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
 
 namespace engine {

@@ -68,7 +68,7 @@ void UI_WinLose_Anim::OnDisable() {
 }
 
 engine::RoutineHandle UI_WinLose_Anim::Invoke(std::function<void()> action, float time) {
-  return StartRoutine(InvokeRoutine(std::move(action), time));
+  return StartRoutine(*this, InvokeRoutine(std::move(action), time));
 }
 
 engine::Routine UI_WinLose_Anim::InvokeRoutine(std::function<void()> action, float time) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/ui/ui_animator_component.h"

@@ -19,7 +19,7 @@ void UIWorldFillBar::UpdateValue(float value) {
     if (_fillImage) _fillImage->SetFillAmount(value);
     return;
   }
-  fillCoroutine = StartRoutine(FillRoutine(value));
+  fillCoroutine = StartRoutine(*this, FillRoutine(value));
 }
 
 engine::Routine UIWorldFillBar::FillRoutine(float newValue) {
@@ -39,13 +39,13 @@ engine::Routine UIWorldFillBar::FillRoutine(float newValue) {
 
 void UIWorldFillBar::EnableBar(bool enable) {
   if (enable) {
-    if (hiding()) StopRoutine(disableCoroutine);
+    if (hiding()) StopRoutine(*this, disableCoroutine);
     disableCoroutine = {};
     gameObject().SetActive(true);
     return;
   }
   if (gameObject().activeInHierarchy() && !hiding()) {
-    disableCoroutine = StartRoutine(DisableRoutine());
+    disableCoroutine = StartRoutine(*this, DisableRoutine());
     return;
   }
   gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/particle_system.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Canvas;

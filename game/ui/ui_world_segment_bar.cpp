@@ -84,13 +84,13 @@ void UIWorldSegmentBar::Shake() {
 
 void UIWorldSegmentBar::EnableBar(bool enable) {
   if (enable) {
-    if (hiding()) StopRoutine(disableCoroutine);
+    if (hiding()) StopRoutine(*this, disableCoroutine);
     disableCoroutine = {};
     gameObject().SetActive(true);
     return;
   }
   // Unlike the fill bar, a second hide leaves the pending one to run.
-  if (gameObject().activeInHierarchy() && !hiding()) disableCoroutine = StartRoutine(DisableRoutine());
+  if (gameObject().activeInHierarchy() && !hiding()) disableCoroutine = StartRoutine(*this, DisableRoutine());
 }
 
 engine::Routine UIWorldSegmentBar::DisableRoutine() {

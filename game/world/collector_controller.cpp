@@ -29,6 +29,8 @@ void CollectorController::Awake() {
   if (area) area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
 }
 
+void CollectorController::OnDisable() { StopHum(); }
+
 void CollectorController::Equip(BaseController& controller) {
   controller.OnCollectableUpdate = [this](float value) { CollectorValue(value); };
   baseController = &controller;

@@ -37,6 +37,8 @@ class CollectorController : public engine::Component {
   float fill() const { return _fill; }
 
   void Awake() override;
+  // A collector destroyed with its level, or hidden, takes its looping hum with it.
+  void OnDisable() override;
 
   void Equip(BaseController& controller);
   void Remove();

@@ -48,7 +48,7 @@ void DestructiblePiece::SetState(int value) {
   gameObject().SetActive(!_destroyed);
 }
 
-void DestructiblePiece::RemoveAfter() { StartRoutine(RemoveRoutine(kRemoveDelay)); }
+void DestructiblePiece::RemoveAfter() { StartRoutine(*this, RemoveRoutine(kRemoveDelay)); }
 
 engine::Routine DestructiblePiece::RemoveRoutine(float delay) {
   co_await engine::WaitSeconds(delay);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Collider;

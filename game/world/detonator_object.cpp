@@ -87,7 +87,7 @@ void DetonatorObject::InteractionExit(BaseController& controller) {
   controller.HandleInteraction(false, nullptr, nullptr);
 }
 
-void DetonatorObject::DetonateAction(BaseController& controller) { StartRoutine(DetonateRoutine(controller)); }
+void DetonatorObject::DetonateAction(BaseController& controller) { StartRoutine(*this, DetonateRoutine(controller)); }
 
 void DetonatorObject::Detonate(BaseController& controller) {
   canDetonate = false;

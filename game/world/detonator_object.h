@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/interaction_object.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class ParticleSystem;

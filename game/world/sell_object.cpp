@@ -95,7 +95,7 @@ void SellObject::GetMoney(int amount) {
     totalMoney += amount;
     return;
   }
-  StartRoutine(MoneyRoutine(amount));
+  StartRoutine(*this, MoneyRoutine(amount));
 }
 
 engine::Routine SellObject::MoneyRoutine(int amount) {

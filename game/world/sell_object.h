@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/world/interaction_object.h"
+#include "engine/routine/routines.h"
 
 namespace ItemSystem {
 class CollectableItem;

@@ -10,8 +10,8 @@ void TriggerFill::UpdateMaterial(float value) {
 }
 
 void TriggerFill::SmoothFill(float newValue) {
-  StopRoutine(smoothCoroutine);
-  smoothCoroutine = StartRoutine(SmoothRoutine(newValue));
+  StopRoutine(*this, smoothCoroutine);
+  smoothCoroutine = StartRoutine(*this, SmoothRoutine(newValue));
 }
 
 engine::Routine TriggerFill::SmoothRoutine(float newValue) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/routine/routines.h"
 
 namespace engine {
 class Image;

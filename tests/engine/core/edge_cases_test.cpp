@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "engine/routine/routines.h"
 
 namespace engine::testing {
 namespace {
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         DyingHookCase{"StartsARoutineOnASiblingOnDestroy", Scripted::When::OnDestroy,
                       [](Scripted& self, GameObject&, auto&) {
                         Component& sibling = *self.gameObject().components()[0];
-                        sibling.StartRoutine(UpdateEveryFrame(sibling));
+                        StartRoutine(sibling, UpdateEveryFrame(sibling));
                       }},
         DyingHookCase{"AddsAComponentOnDestroy", Scripted::When::OnDestroy,
                       [](Scripted& self, GameObject&, std::vector<std::string>& journal) {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/routine/wait.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/routine/routines.h"
 #include "engine_fixture.h"
 
 namespace engine::testing {
@@ -62,15 +63,15 @@ class Runner : public Component {
   Routine StopsItself() {
     co_await WaitFrame{};  // `self` is set once the start call returns
     Note("before");
-    StopRoutine(self);
+    StopRoutine(*this, self);
     co_await WaitFrame{};
     Note("never");
   }
   // A condition that stops its own routine and hands over to another one.
   Routine HandsOverFromItsCondition() {
     co_await WaitUntil([this] {
-      StopRoutine(self);
-      self = StartRoutine(Frames(2));
+      StopRoutine(*this, self);
+      self = StartRoutine(*this, Frames(2));
       return true;
     });
     Note("never");
@@ -90,11 +91,11 @@ class Runner : public Component {
 class RoutineTest : public EngineTest {
  protected:
   Runner& runner = scene().CreateObject("Runner").AddComponent<Runner>(journal);
-  RoutineScheduler& routines() { return engine.routines(); }
+  RoutineScheduler& routines() { return RoutineScheduler::Of(engine); }
 };
 
 TEST_F(RoutineTest, RunsToTheFirstWaitInsideTheStartingCall) {
-  runner.StartRoutine(runner.Frames(3));
+  StartRoutine(runner, runner.Frames(3));
   EXPECT_THAT(journal, ::testing::ElementsAre("tick@0"));
   Frames(3);
   EXPECT_THAT(journal, ::testing::ElementsAre("tick@0", "tick@1", "tick@2"));
@@ -116,7 +117,7 @@ class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface
 TEST_P(RoutineWaitTest, ResumesInTheFirstFrameTheTimeHasPassed) {
   const WaitCase c = GetParam();
   Time::SetTimeScale(c.timeScale);
-  runner.StartRoutine(runner.WaitThenNote(c.seconds, c.realtime));
+  StartRoutine(runner, runner.WaitThenNote(c.seconds, c.realtime));
   Frames(c.expectedEndFrame + 5, c.frameSeconds);
   EXPECT_THAT(journal, ::testing::ElementsAre("begin@0", "end@" + std::to_string(c.expectedEndFrame)));
 }
@@ -133,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RoutineTest, ScaledWaitNeverEndsWhilePaused) {
   Time::SetTimeScale(0);
-  runner.StartRoutine(runner.WaitThenNote(0.1f, false));
+  StartRoutine(runner, runner.WaitThenNote(0.1f, false));
   Frames(100);
   EXPECT_THAT(journal, ::testing::ElementsAre("begin@0"));
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheFrameItEnds) {
-  runner.StartRoutine(runner.Parent());
+  StartRoutine(runner, runner.Parent());
   Frames(5);
   EXPECT_THAT(journal, ::testing::ElementsAre("parent.begin@0", "child.begin@0", "child.end@2", "parent.resumed@2",
                                               "parent.end@2"));
@@ -147,7 +148,7 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheFrameItEnds) {
 
 TEST_F(RoutineTest, ConditionsAreTestedFromTheNextFrame) {
   runner.flag = true;  // already true: still waits one frame
-  runner.StartRoutine(runner.UntilFlag());
+  StartRoutine(runner, runner.UntilFlag());
   Frames(1);
   EXPECT_THAT(journal, ::testing::ElementsAre("until@1"));
   Frames(3);
@@ -168,7 +169,7 @@ TEST_F(RoutineTest, ResumesAfterUpdateAndBeforeLateUpdate) {
   };
   auto& phases = scene().CreateObject("Phases").AddComponent<Phases>();
   phases.journal = &journal;
-  phases.StartRoutine(phases.Tick());
+  StartRoutine(phases, phases.Tick());
   Frames(1);
   EXPECT_THAT(journal, ::testing::ElementsAre("Update", "routine", "LateUpdate"));
 }
@@ -180,12 +181,12 @@ class RoutineEndingTest : public RoutineTest, public ::testing::WithParamInterfa
 TEST_P(RoutineEndingTest, StoppedRoutineNeverRunsAgain) {
   GameObject& parent = scene().CreateObject("Parent");
   runner.transform().SetParent(&parent.transform());
-  const RoutineHandle handle = runner.StartRoutine(runner.Forever());
+  const RoutineHandle handle = StartRoutine(runner, runner.Forever());
   Frames(1);
   ASSERT_TRUE(routines().IsRunning(handle));
   switch (GetParam()) {
-    case Ending::Stop: runner.StopRoutine(handle); break;
-    case Ending::StopAll: runner.StopAllRoutines(); break;
+    case Ending::Stop: StopRoutine(runner, handle); break;
+    case Ending::StopAll: StopAllRoutines(runner); break;
     case Ending::Deactivate: runner.gameObject().SetActive(false); break;
     case Ending::DeactivateParent: parent.SetActive(false); break;
     case Ending::DestroyObject: scene().Destroy(runner.gameObject()); break;
@@ -236,7 +237,7 @@ TEST_P(NestedOwnerEndingTest, StopsTheRoutineRunningIt) {
     auto& door = scene().CreateObject("Door").AddComponent<Door>();
     auto& opener = scene().CreateObject("Opener").AddComponent<Opener>();
     opener.door = &door;
-    const RoutineHandle handle = opener.StartRoutine(nested ? opener.OpenDoor() : door.Slide());
+    const RoutineHandle handle = StartRoutine(opener, nested ? opener.OpenDoor() : door.Slide());
     Frames(2);
     ASSERT_EQ(door.steps, 3);
     switch (GetParam()) {
@@ -261,32 +262,32 @@ INSTANTIATE_TEST_SUITE_P(Endings, NestedOwnerEndingTest,
                          ::testing::Values(Ending::Deactivate, Ending::DestroyObject, Ending::DestroyComponent));
 
 TEST_F(RoutineTest, SurvivesDisablingTheComponent) {
-  runner.StartRoutine(runner.Frames(3));
+  StartRoutine(runner, runner.Frames(3));
   runner.SetEnabled(false);
   Frames(3);
   EXPECT_THAT(journal, ::testing::ElementsAre("tick@0", "tick@1", "tick@2"));
 }
 
 TEST_F(RoutineTest, StoppingAFinishedRoutineLeavesANewOneInItsSlotAlone) {
-  const RoutineHandle finished = runner.StartRoutine(runner.Immediate());
+  const RoutineHandle finished = StartRoutine(runner, runner.Immediate());
   EXPECT_FALSE(routines().IsRunning(finished));
-  const RoutineHandle next = runner.StartRoutine(runner.Forever());  // reuses the slot
-  runner.StopRoutine(finished);
-  runner.StopRoutine(RoutineHandle{});
+  const RoutineHandle next = StartRoutine(runner, runner.Forever());  // reuses the slot
+  StopRoutine(runner, finished);
+  StopRoutine(runner, RoutineHandle{});
   EXPECT_TRUE(routines().IsRunning(next));
   Frames(2);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "tick@2"), 1);
 }
 
 TEST_F(RoutineTest, RoutineStoppingItselfFinishesItsStepAndEnds) {
-  runner.self = runner.StartRoutine(runner.StopsItself());
+  runner.self = StartRoutine(runner, runner.StopsItself());
   Frames(3);
   EXPECT_THAT(journal, ::testing::ElementsAre("before@1"));
   EXPECT_EQ(routines().runningCount(), 0u);
 }
 
 TEST_F(RoutineTest, ConditionStoppingItsRoutineEndsItAndTheNextRoutineWaitsItsFrame) {
-  runner.self = runner.StartRoutine(runner.HandsOverFromItsCondition());
+  runner.self = StartRoutine(runner, runner.HandsOverFromItsCondition());
   Frames(4);
   EXPECT_THAT(journal, ::testing::ElementsAre("tick@1", "tick@2"));
   EXPECT_EQ(routines().runningCount(), 0u);
@@ -294,7 +295,7 @@ TEST_F(RoutineTest, ConditionStoppingItsRoutineEndsItAndTheNextRoutineWaitsItsFr
 
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
   runner.gameObject().SetActive(false);
-  const RoutineHandle handle = runner.StartRoutine(runner.Frames(3));
+  const RoutineHandle handle = StartRoutine(runner, runner.Frames(3));
   EXPECT_FALSE(routines().IsRunning(handle));
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(Log::Contains("inactive"));
@@ -312,7 +313,7 @@ TEST_F(RoutineTest, DeactivatingFromInsideARoutineEndsItAtItsNextWait) {
     }
   };
   auto& hider = scene().CreateObject("Hider").AddComponent<Hider>();
-  hider.StartRoutine(hider.Hide());
+  StartRoutine(hider, hider.Hide());
   hider.gameObject().SetActive(true);
   Frames(3);
   EXPECT_EQ(hider.steps, 2);

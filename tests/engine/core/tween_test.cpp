@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine_fixture.h"
 
@@ -230,7 +231,7 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensQuietly) {
   EXPECT_FALSE(alone.active());
   EXPECT_FALSE(sequence.active());
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(engine.tweens().playingCount(), 0u);
+  EXPECT_EQ(TweenManager::Of(engine).playingCount(), 0u);
 }
 
 TEST_F(TweenTest, SequenceTiedToAnObjectDiesWithIt) {
@@ -321,9 +322,9 @@ TEST_F(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirStorage) {
   Tween old = Amount(1, 0.05f);
   engine.Step(kFrame);
   ASSERT_FALSE(old.active());
-  const std::size_t pooled = engine.tweens().pooledCount();
+  const std::size_t pooled = TweenManager::Of(engine).pooledCount();
   Tween reused = Amount(2, 0.2f);
-  EXPECT_EQ(engine.tweens().pooledCount(), pooled);  // the finished record was reused
+  EXPECT_EQ(TweenManager::Of(engine).pooledCount(), pooled);  // the finished record was reused
   old.Kill(true);
   old.SetLoops(5).SetDelay(3);
   engine.Step(kFrame);

@@ -49,6 +49,20 @@ TEST_F(CameraTest, ScreenAndViewportPointsRoundTrip) {
   }
 }
 
+TEST_F(CameraTest, AViewOffsetMovesThePictureButNotTheTransform) {
+  const glm::vec3 before = camera->WorldToScreenPoint(glm::vec3(0));
+  camera->SetViewOffset({0.5f, 0, 0});
+  EXPECT_LT(camera->WorldToScreenPoint(glm::vec3(0)).x, before.x) << "the eye moved right, the world slides left";
+  ExpectNear(camera->transform().position(), {0, 10, -10}, kTolerance);
+  const glm::vec3 screen = camera->WorldToScreenPoint({2, 0, 3});
+  ExpectNear(camera->ScreenToWorldPoint(screen), {2, 0, 3}, kTolerance);
+  const Ray ray = camera->ScreenPointToRay(screen);
+  const float along = glm::dot(glm::vec3(2, 0, 3) - ray.origin, ray.direction);
+  ExpectNear(ray.origin + along * ray.direction, {2, 0, 3}, kTolerance);
+  camera->SetViewOffset(glm::vec3(0));
+  ExpectNear(camera->WorldToScreenPoint(glm::vec3(0)), before, kTolerance);
+}
+
 TEST_F(CameraTest, RaysThroughAScreenPointHitWhatProjectsThere) {
   const glm::vec3 points[] = {{0, 0, 0}, {2, 0, 3}, {-5, 1, 8}};
   for (const glm::vec3& world : points) {

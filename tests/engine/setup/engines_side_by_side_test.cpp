@@ -9,6 +9,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/walkable_area.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -58,8 +59,8 @@ TEST(EnginesSideBySide, NeitherSeesTheOthersCanvasesAreasRandomNumbersOrTweens) 
   // A tween runs in the engine of its target, whichever engine is current when it is made.
   const Tween tween = Tweens::Move(first->mover->transform(), {10, 0, 0}, 1);
   EXPECT_TRUE(tween.active());
-  EXPECT_EQ(first->engine.tweens().playingCount(), 1u);
-  EXPECT_EQ(second->engine.tweens().playingCount(), 0u);
+  EXPECT_EQ(TweenManager::Of(first->engine).playingCount(), 1u);
+  EXPECT_EQ(TweenManager::Of(second->engine).playingCount(), 0u);
   second->engine.Step(0.5f);
   EXPECT_EQ(first->mover->transform().position(), glm::vec3(0));
   first->engine.Step(0.5f);

@@ -9,7 +9,7 @@ namespace {
 RectTransform& Row(RectTransform& parent, const char* name, float preferredHeight) {
   GameObject& object = parent.scene().CreateObject(name, &parent.transform());
   RectTransform& rect = RequireRectTransform(object);
-  object.AddComponent<LayoutElement>().preferredHeight = preferredHeight;
+  object.AddComponent<LayoutElement>().SetPreferredHeight(preferredHeight);
   return rect;
 }
 
@@ -17,10 +17,10 @@ TEST_F(UiTest, VerticalGroupStacksActiveChildrenAndFitsItsHeight) {
   RectTransform& list = AddElement("List", nullptr, {600, 10});
   list.SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {600, 10});  // hangs from the top centre
   auto& group = list.gameObject().AddComponent<LayoutGroup>();
-  group.padding = {10, 10, 20, 20};
-  group.spacing = 5;
-  group.childForceExpandWidth = true;
-  list.gameObject().AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  group.SetPadding({10, 10, 20, 20});
+  group.SetSpacing(5);
+  group.SetChildForceExpandWidth(true);
+  list.gameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
   RectTransform& a = Row(list, "A", 100);
   RectTransform& hidden = Row(list, "Hidden", 300);
   RectTransform& b = Row(list, "B", 50);
@@ -40,15 +40,15 @@ TEST_F(UiTest, VerticalGroupStacksActiveChildrenAndFitsItsHeight) {
 TEST_F(UiTest, HorizontalGroupSharesSpareRoomByFlexibleWeight) {
   RectTransform& bar = AddElement("Bar", nullptr, {700, 100});
   auto& group = bar.gameObject().AddComponent<LayoutGroup>();
-  group.direction = LayoutDirection::Horizontal;
-  group.childForceExpandHeight = true;
+  group.SetDirection(LayoutDirection::Horizontal);
+  group.SetChildForceExpandHeight(true);
   GameObject& icon = scene().CreateObject("Icon", &bar.transform());
   auto& iconElement = icon.AddComponent<LayoutElement>();
-  iconElement.preferredWidth = 100;
+  iconElement.SetPreferredWidth(100);
   GameObject& label = scene().CreateObject("Label", &bar.transform());
   auto& labelElement = label.AddComponent<LayoutElement>();
-  labelElement.preferredWidth = 200;
-  labelElement.flexibleWidth = 1;
+  labelElement.SetPreferredWidth(200);
+  labelElement.SetFlexibleWidth(1);
   RequireRectTransform(icon);
   RequireRectTransform(label);
   Layout();

@@ -104,10 +104,11 @@ TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRectangle) {
 TEST_F(TextTest, SpeechBubbleFitsItsTextAndWrapsLongQuotesAtTheLimit) {
   RectTransform& bubble = AddElement("Bubble", nullptr, {10, 10});
   auto& group = bubble.gameObject().AddComponent<LayoutGroup>();
-  group.direction = LayoutDirection::Horizontal;
-  group.padding = {20, 20, 20, 20};
+  group.SetDirection(LayoutDirection::Horizontal);
+  group.SetPadding({20, 20, 20, 20});
   auto& fitter = bubble.gameObject().AddComponent<ContentSizeFitter>();
-  fitter.horizontalFit = fitter.verticalFit = FitMode::PreferredSize;
+  fitter.SetHorizontalFit(FitMode::PreferredSize);
+  fitter.SetVerticalFit(FitMode::PreferredSize);
   Text& quote = AddElementWith<Text>("Quote", &bubble.transform(), {10, 10});
   quote.SetFont(font);
   quote.SetFontSize(40);
@@ -119,7 +120,7 @@ TEST_F(TextTest, SpeechBubbleFitsItsTextAndWrapsLongQuotesAtTheLimit) {
 
   quote.SetText("Hey! This old house has to go, can you blow it up for me?");
   auto& limit = quote.gameObject().AddComponent<LayoutElement>();
-  limit.preferredWidth = 400;
+  limit.SetPreferredWidth(400);
   Layout();
   EXPECT_NEAR(bubble.rect().width(), 440, 1e-3f);
   EXPECT_GT(quote.lines().size(), 1u);

@@ -5,6 +5,7 @@
 #include "engine/math/rotation.h"
 #include "engine/nav/walkable_area.h"
 #include "engine/render/camera.h"
+#include "engine/routine/routines.h"
 #include "game/characters/camera_third_person.h"
 #include "tests/engine/core/engine_fixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(CameraTest, ExplosionOffsetPerHouseSize) {
 
 TEST_F(CameraTest, FocusFramesTheHouseThenReleasesTheTarget) {
   const glm::vec3 offset{0, 12, -12};
-  camera->StartRoutine(camera->FocusCameraRoutine(house, offset, 1.0f));
+  StartRoutine(*camera, camera->FocusCameraRoutine(house, offset, 1.0f));
   EXPECT_TRUE(camera->IsFocusActive);
   Frames(59);
   EXPECT_LT(glm::length(position() - (house->position() + offset)), 0.3f) << "framed the house";
@@ -75,7 +76,7 @@ TEST_F(CameraTest, FocusFramesTheHouseThenReleasesTheTarget) {
 TEST_F(CameraTest, FocusWaitsForAnotherTarget) {
   engine::Transform& zoom = scene().CreateObject("Magnifier").transform();
   camera->SetCameraTarget(&zoom, camera->zoomOffset, 0.5f);
-  camera->StartRoutine(camera->FocusCameraRoutine(house, {0, 12, -12}, 1.0f));
+  StartRoutine(*camera, camera->FocusCameraRoutine(house, {0, 12, -12}, 1.0f));
   Frames(10);
   EXPECT_FALSE(camera->IsFocusActive);
   camera->SetCameraTarget(nullptr, 0.5f);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/effects/sfx_pool.h"
 #include "game/world/cleaner_object.h"
 #include "game/world/collector_area.h"
 #include "game/world/collector_controller.h"
@@ -80,6 +81,30 @@ TEST_F(CollectorAndSellPoint, TheTankShowsTheFill) {
     EXPECT_NEAR(collector.fillMesh->GetFloat(engine::ShaderProperty::FillAmount), c.surface, 1e-5f) << c.value;
     EXPECT_EQ(collector.particles->activeSelf(), c.value >= 1) << c.value;
   }
+}
+
+TEST_F(CollectorAndSellPoint, TheHumLoopsWhileTheCollectorIsHeldAndStopsWhenItGoes) {
+  const auto humming = [] {
+    int count = 0;
+    const engine::Transform& pool = SFXPool::Instance()->transform();
+    for (int i = 0; i < pool.childCount(); ++i) {
+      const engine::GameObject& player = pool.GetChild(i)->gameObject();
+      if (player.activeSelf() && player.name() == "Vacuum") ++count;
+    }
+    return count;
+  };
+  Equip();
+  Seconds(2.5f);  // well past the clip's length
+  EXPECT_EQ(humming(), 1);
+  character->DissposeCollector();
+  Frames(1);
+  EXPECT_EQ(humming(), 0) << "handed back";
+  Equip();
+  Frames(1);
+  ASSERT_EQ(humming(), 1);
+  scene().Destroy(cleaner->collectorController->gameObject());
+  Frames(1);
+  EXPECT_EQ(humming(), 0) << "gone with the level";
 }
 
 TEST_F(CollectorAndSellPoint, TakingNeedsTheDialogReturningIsInstant) {
