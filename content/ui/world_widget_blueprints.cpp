@@ -84,7 +84,8 @@ void BuildCharacterDialog(engine::GameObject& root) {
   engine::Canvas& canvas = AddWorldCanvas(root, {460, 170}, 0.006f);
   bubble.main = &canvas.rectTransform();
   const engine::UiBuilder ui(root.scene());
-  engine::RectTransform& holder = ui.Place("Holder", canvas.transform(), kCentre, {0, 0}, {460, 170});
+  // Raised above the point it is placed at, so the tail points down at a head without covering it.
+  engine::RectTransform& holder = ui.Place("Holder", canvas.transform(), kCentre, {0, 40}, {460, 170});
   bubble.holder = &holder;
   engine::Image& tail = ui.Icon("Tail", holder.transform(), "", {0.5f, 0}, {0, -18}, {40, 40}, swatch::kWhite);
   tail.transform().SetLocalRotation(engine::Euler(0, 0, 45));
