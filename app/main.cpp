@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/files.h"
+#include "engine/platform/stop_request.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
 #include "game/autoplay/autoplay_bot.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
   blastyard::AppOptions options;
   if (auto exitCode = blastyard::ParseOptions(argc, argv, options)) return *exitCode;
+  engine::InstallStopRequestHandlers();
 
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
   // Destroyed in reverse: the engine (with its systems and asset registry) first, then the window

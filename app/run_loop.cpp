@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/stop_request.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
 bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
+  if (engine::StopRequested()) return true;
   if (finished && finished()) return true;
   const engine::TimeState& time = engine.time();
   if (options.frames && time.frameCount >= *options.frames) return true;

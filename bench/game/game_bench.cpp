@@ -1,10 +1,12 @@
-// A frame of the largest mission, headless on one core: steady play with every piece standing, the
-// frame in which one explosion knocks the house apart, and the frames after it while the pieces
-// tumble and the debris flies.
+// A frame of the largest mission of the real game, headless on one core: steady play with every
+// piece standing, the frame in which one charge knocks the house apart, and the 120 frames after
+// it while the pieces tumble and the debris flies. Frame times are the thread's CPU time, which a
+// busy machine inflates less than the wall clock.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 
 #include "bench/alloc_counter.h"
 #include "bench/game/mission_world.h"
@@ -13,16 +15,23 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBlastRadius = 12;
+constexpr int kLargestMission = 5;
+constexpr float kHouseCharge = 24;  // reaches 12 units from the house's point: the whole house
+constexpr int kFramesAfter = 120;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 void SteadyFrame(benchmark::State& state) {
-  bench::MissionWorld world;
-  for (int i = 0; i < 120; ++i) world.engine().Step(kFrame);
+  bench::MissionWorld world(kLargestMission);
+  for (int i = 0; i < 120; ++i) world.Step();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     bench::AllocationScope scope;
-    world.engine().Step(kFrame);
+    world.Step();
     allocations += scope.Count();
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
@@ -30,9 +39,8 @@ void SteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMillisecond);
 
-// Each iteration builds the mission afresh (not timed), then times the explosion frame: the
-// knock-off of every piece in reach and the frame that follows it. The 120 frames after are timed
-// one by one; the slowest is reported.
+// Each iteration starts the mission afresh (not timed), then times the explosion frame: the
+// charge going off and the frame that follows it. The frames after are timed one by one.
 void ExplosionFrame(benchmark::State& state) {
   double worstAfter = 0;
   double sumAfter = 0;
@@ -40,16 +48,16 @@ void ExplosionFrame(benchmark::State& state) {
   int knocked = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<bench::MissionWorld>();
-    world->engine().Step(kFrame);
+    auto world = std::make_unique<bench::MissionWorld>(kLargestMission);
+    world->Step();
     state.ResumeTiming();
-    knocked = world->Explode(kBlastRadius);
-    world->engine().Step(kFrame);
+    knocked = world->Explode(kHouseCharge);
+    world->Step();
     state.PauseTiming();
-    for (int i = 0; i < 120; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      world->engine().Step(kFrame);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (int i = 0; i < kFramesAfter; ++i) {
+      const double start = ThreadMilliseconds();
+      world->Step();
+      const double ms = ThreadMilliseconds() - start;
       worstAfter = std::max(worstAfter, ms);
       sumAfter += ms;
       ++framesAfter;

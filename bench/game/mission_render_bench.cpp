@@ -1,10 +1,10 @@
-// The largest mission drawn by the real renderer at 540x960 (Mesa's software renderer under Xvfb
-// on the test machines): every piece standing, then the first seconds after the house is blown apart.
+// Each mission of the real game drawn by the renderer at 540x960 (Mesa's software renderer under
+// Xvfb on the test machines): argument 1 is the mission; argument 2 is 0 for the house standing,
+// 1 for the first seconds after a charge has blown it apart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "bench/alloc_counter.h"
 #include "bench/game/mission_world.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -13,32 +13,30 @@
 
 namespace {
 
+constexpr float kHouseCharge = 24;
+
 void MissionDrawn(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  auto window = engine::Window::Open({.hidden = true});
+  auto window = engine::Window::Open({.size = {540, 960}, .hidden = true});
   if (!window) {
     state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
     return;
   }
   {
-    bench::MissionWorld world(window.get());
-    engine::Renderer& renderer = *world.engine().GetSystem<engine::Renderer>();
-    const bool blownApart = state.range(0) == 1;
-    for (int i = 0; i < 30; ++i) {  // warm up: uploads, lists
-      world.engine().Step(1.0f / 60.0f);
-      renderer.EndFrame();
-    }
-    if (blownApart) world.Explode(12);
+    bench::MissionWorld world(static_cast<int>(state.range(0)), window.get());
+    engine::Renderer& renderer = *world.systems().renderer;
+    const bool blownApart = state.range(1) == 1;
+    for (int i = 0; i < 30; ++i) world.Step();  // warm up: uploads, lists
+    if (blownApart) world.Explode(kHouseCharge);
     glFinish();
     int frames = 0;
     for (auto _ : state) {
-      world.engine().Step(1.0f / 60.0f);
-      renderer.EndFrame();
+      world.Step();
       glFinish();
       // After the blast, keep to the first two seconds of tumbling pieces and flying debris.
       if (blownApart && ++frames % 120 == 0) {
         state.PauseTiming();
-        for (int i = 0; i < 10; ++i) world.engine().Step(1.0f / 60.0f);
+        for (int i = 0; i < 10; ++i) world.Step();
         state.ResumeTiming();
       }
     }
@@ -47,6 +45,10 @@ void MissionDrawn(benchmark::State& state) {
     state.counters["shadowDrawCalls"] = renderer.stats().shadowDrawCalls;
   }
 }
-BENCHMARK(MissionDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MissionDrawn)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgNames({"mission", "blown"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

@@ -1,45 +1,52 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
-#include "content/level/level_builder.h"
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
-#include "game/config/levels_data_so.h"
+#include "engine/setup/engine_setup.h"
 
 class GameCore;
+struct GameSession;
 
 namespace engine {
+class Collider;
 class Window;
-}
+}  // namespace engine
 
 namespace bench {
 
-// The largest mission standing in a headless engine with physics, the data manager on a scratch
-// folder and debris pools: what a frame of play costs without the character.
+// One mission of the real game, started as a run with --level N starts it (loading scene, game
+// scene, UI, player, stations), on a scratch data folder, headless or drawn into a window, and
+// stepped until the player has control.
 class MissionWorld {
  public:
-  // With a window, the world is drawn by the renderer each frame.
-  explicit MissionWorld(engine::Window* window = nullptr);
+  explicit MissionWorld(int level, engine::Window* window = nullptr);
   ~MissionWorld();
 
   engine::Engine& engine() { return *engine_; }
-  GameCore& core() { return *core_; }
-  // What one big charge at the house does: every unit on the destructible layer within the radius
-  // is knocked off. Returns how many.
-  int Explode(float radius);
+  const engine::EngineSystems& systems() const { return systems_; }
+  GameCore& core();
+  // One frame of 1/60 s, drawn when there is a window.
+  void Step();
+  // A charge as big as the house at the house's point: every unit it reaches is knocked off.
+  // Returns how many.
+  int Explode(float power);
+  int StandingUnits() const;
+  // Wall clock (ns since the epoch) at the end of the first frame that had the mission built and,
+  // with a window, drawn it.
+  std::int64_t missionFirstFrameEnd() const { return missionFirstFrameEnd_; }
 
  private:
   void GrowDebrisPools();
 
   std::filesystem::path folder_;
-  LevelsDataSO levels_;
-  std::vector<content::LevelFile> files_;
   std::unique_ptr<engine::Engine> engine_;
-  GameCore* core_ = nullptr;
+  engine::EngineSystems systems_;
+  std::unique_ptr<GameSession> session_;
+  std::int64_t missionFirstFrameEnd_ = 0;
   std::array<engine::Collider*, 2048> hits_{};
 };
 

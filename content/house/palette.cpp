@@ -12,9 +12,8 @@ const Palette& PaletteOf(const std::string& resource) {
   static const Palette wood{{swatch::kPlank, swatch::kPlankDark, swatch::kPlankLight},
                             {swatch::kRoofRed, swatch::kRoofRedDark},
                             swatch::kTimber};
-  static const Palette metal{{swatch::kPanel, swatch::kPanelDark, swatch::kPanelLight},
-                             {swatch::kSlate, swatch::kSlateLight},
-                             swatch::kSteel};
+  static const Palette metal{
+      {swatch::kPanel, swatch::kPanelDark, swatch::kPanelLight}, {swatch::kSlate, swatch::kSlateLight}, swatch::kSteel};
   if (resource == "Wood") return wood;
   if (resource == "Metal") return metal;
   return stone;

@@ -58,7 +58,7 @@ void BuildLoadScene(engine::GameObject& root) {
            swatch::Faded(swatch::kWhite, 0.85f));
   view.logo = &logo.gameObject();
 
-  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, swatch::kInk);
+  engine::Image& bar = ui.Panel("LoadingBar", screen, {0.5f, 0.22f}, {0, 0}, {760, 64}, swatch::kBlueDark);
   view.loadingBar = &bar.gameObject();
   engine::Image& fill = ui.Icon("Fill", bar.transform(), "", {0, 0.5f}, {8, 0}, {744, 48}, swatch::kMint);
   fill.SetType(engine::ImageType::Filled);
@@ -89,7 +89,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   auto& light = sun.AddComponent<engine::Light>();
   light.SetColor(engine::ColorFromHex(0xFFF4E0));
   light.SetIntensity(1.0f);
-  light.SetShadowStrength(0.6f);
+  light.SetShadowStrength(0.7f);
   return BuildFollowCamera(cameraObject);
 }
 

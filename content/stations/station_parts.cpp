@@ -133,7 +133,8 @@ engine::MeshRenderer& AddPart(engine::Transform& parent, const char* name, Shape
   object.transform().SetLocalRotation(engine::Euler(euler.x, euler.y, euler.z));
   object.transform().SetLocalScale(size);
   engine::Engine& engine = object.scene().engine();
-  auto& renderer = object.AddComponent<engine::MeshRenderer>(MeshOf(engine, shape), WhiteMaterial(engine, "station_white"));
+  auto& renderer =
+      object.AddComponent<engine::MeshRenderer>(MeshOf(engine, shape), WhiteMaterial(engine, "station_white"));
   renderer.SetColor(color);
   return renderer;
 }

@@ -43,7 +43,10 @@ glm::vec3 Slerp(glm::vec3 a, glm::vec3 b, float t) {
   glm::vec3 axis = glm::cross(directionA, directionB);
   if (glm::dot(axis, axis) < 1e-12f) {
     if (glm::dot(directionA, directionB) > 0) return directionA * length;
-    axis = glm::cross(directionA, std::abs(directionA.y) < 0.9f ? kUp : kRight);  // opposite: turn about any normal
+    // Opposite: turn about the vertical where there is one, so a direction on the ground turns
+    // around on the ground instead of through straight up or down.
+    axis = kUp - directionA * glm::dot(kUp, directionA);
+    if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(directionA, kRight);
   }
   return AngleAxis(Angle(directionA, directionB) * t, axis) * directionA * length;
 }

@@ -49,6 +49,14 @@ glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
   glm::quat rotation;
   ShapePose(position, rotation);
   const btTransform pose = inWorld_ ? body_->getWorldTransform() : ToBt(position, rotation);
+  if (shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    // A box needs no search: clamp the point to it in its own space (a blast asks for hundreds).
+    const btVector3 half = static_cast<const btBoxShape&>(shape()).getHalfExtentsWithMargin();
+    btVector3 local = pose.invXform(ToBt(point));
+    local.setMax(-half);
+    local.setMin(half);
+    return ToGlm(pose * local);
+  }
   const btSphereShape probe(0);
   physics_detail::ConvexContact contact;
   if (!physics_detail::ConvexDistance(probe, btTransform(btQuaternion::getIdentity(), ToBt(point)), shape(), pose,

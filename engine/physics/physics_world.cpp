@@ -89,6 +89,12 @@ PhysicsWorld::PhysicsWorld()
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   world_->setGravity(btVector3(0, -9.81f, 0));
   world_->setForceUpdateAllAabbs(false);  // static colliders are refreshed when they move
+  // Six solver passes, the usual default of engines for phone games, instead of Bullet's ten: a
+  // pile of several hundred knocked-off pieces still settles as it should, and each step costs less.
+  world_->getSolverInfo().m_numIterations = 6;
+  // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
+  // rather than each on its own as it joins: a blast re-inserts hundreds of pieces in one frame.
+  broadphase_->m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -159,11 +165,18 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.inWorld_ = true;
   collider.worldSlot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&collider);
-  collider.rigidbody_ = nullptr;
+  // A body still without a collider takes this one before it joins, so that it joins once, already
+  // moving as the body says (a pre-cut building shows hundreds of pieces at once). A body being
+  // switched on with its object counts: its own OnEnable then finds this collider in place.
+  Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>();
+  const bool attach = rigidbody && !rigidbody->collider_ && rigidbody->enabled() &&
+                      rigidbody->gameObject().activeInHierarchy();
+  collider.rigidbody_ = attach ? rigidbody : nullptr;
+  if (attach) rigidbody->collider_ = &collider;
   ConfigureBody(collider);
   SyncFromTransform(collider);
   Insert(collider);
-  if (Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>()) rigidbody->RefreshCollider();
+  if (rigidbody && !attach) rigidbody->RefreshCollider();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

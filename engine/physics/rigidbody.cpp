@@ -15,7 +15,9 @@ using physics_detail::ToBt;
 using physics_detail::ToGlm;
 
 void Rigidbody::SetMass(float mass) {
-  mass_ = std::max(1e-7f, mass);
+  mass = std::max(1e-7f, mass);
+  if (mass_ == mass) return;
+  mass_ = mass;
   SettingsChanged();
 }
 

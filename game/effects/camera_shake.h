@@ -13,11 +13,11 @@ class Camera;
 // transform undisturbed. Overlapping shakes keep the strongest; time is unscaled.
 class CameraShake : public engine::Component {
  public:
-  float baseStrength = 0.12f;    // world units at power level 0
+  float baseStrength = 0.12f;  // world units at power level 0
   float strengthPerLevel = 0.08f;
-  float baseDuration = 0.22f;    // seconds at power level 0
+  float baseDuration = 0.22f;  // seconds at power level 0
   float durationPerLevel = 0.06f;
-  float frequency = 26;          // wobbles per second
+  float frequency = 26;  // wobbles per second
 
   // The shake of `camera`'s object, or none.
   static CameraShake* Of(engine::Camera* camera);

@@ -117,4 +117,14 @@ TEST_F(SaveFiles, ABrokenConfigurationStopsTheGameBeforeAnyRecordIsTouched) {
             std::string::npos);
 }
 
+TEST_F(SaveFiles, AStopSignalEndsAnOpenEndedRunAndTheGameSavesOnTheWayOut) {
+  // No --frames: only the signal ends this run. Ignoring it would leave the run to the KILL 30 s later.
+  const std::string command = "timeout --preserve-status -k 30 6 '" BLASTYARD_BINARY "' --headless --data-dir '" +
+                              folder.string() + "' 2>'" + (folder / "log.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << engine::ReadFile(folder / "log.txt").value_or("");
+  EXPECT_NE(Read("USER_DATA"), "<missing>");
+}
+
 }  // namespace

@@ -136,9 +136,13 @@ TEST(VectorTest, MagnitudeProjectionAndAngles) {
   EXPECT_NEAR(Angle(glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0)), 180, kEps);
   EXPECT_EQ(Angle(glm::vec3(0), glm::vec3(1, 0, 0)), 0);
   ExpectNear(Slerp({1, 0, 0}, {0, 0, 2}, 0.5f), glm::vec3(std::sqrt(0.5f), 0, std::sqrt(0.5f)) * 1.5f);
-  const glm::vec3 halfTurn = Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);  // opposite: through any normal
+  const glm::vec3 halfTurn = Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);  // opposite: a turn about the vertical
   EXPECT_NEAR(glm::dot(halfTurn, glm::vec3(1, 0, 0)), 0, kEps);
   EXPECT_NEAR(glm::length(halfTurn), 1, kEps);
+  EXPECT_NEAR(halfTurn.y, 0, kEps) << "a figure turning round never faces the sky or the ground";
+  const glm::vec3 downToUp = Slerp({0, -1, 0}, {0, 1, 0}, 0.5f);  // vertical: through any normal
+  EXPECT_NEAR(downToUp.y, 0, kEps);
+  EXPECT_NEAR(glm::length(downToUp), 1, kEps);
 }
 
 TEST(RotationHelpersTest, FromToRotateTowardsAndSlerp) {

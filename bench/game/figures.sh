@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Every whole-game figure of docs/performance.md in one go, from real runs of the release build:
+#   bash bench/game/figures.sh            (BLASTYARD_BUILD=build/other to use another build folder)
+# Headless figures need nothing else; the drawn ones run under xvfb-run (Mesa's llvmpipe).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${BLASTYARD_BUILD:-build/release}
+cmake --build "$build" --target blastyard bench_game bench_game_render bench_game_figures >/dev/null
+figures=$build/bench/game/bench_game_figures
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+
+echo "== machine"
+echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(free -g | awk '/Mem:/ {print $2}') GB"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo "== headless: the player bot plays each mission from its start (logic and physics per frame)"
+for mission in 1 2 3 4 5; do "$figures" autoplay "$mission" || true; done
+
+echo "== headless: the largest mission"
+"$figures" steady
+"$figures" explosion
+"$build/bench/game/bench_game" --benchmark_counters_tabular=true
+
+echo "== window: start to the first drawn frame of mission 1"
+BLASTYARD_LAUNCH_NS=$(date +%s%N) "${xvfb[@]}" "$figures" first-frame
+
+echo "== window: peak resident memory while the bot plays mission 1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"${xvfb[@]}" /usr/bin/time -f "%M" -o "$scratch/peak" "$build/app/blastyard" --data-dir "$scratch/data" \
+  --autoplay 1 --fixed-frames --frames 9000 >/dev/null 2>&1 || true
+echo "peak resident memory: $(($(tail -1 "$scratch/peak") / 1024)) MB"
+
+echo "== window: drawn frame of each mission at 540x960"
+"${xvfb[@]}" "$build/bench/game/bench_game_render" --benchmark_counters_tabular=true

@@ -1,0 +1,184 @@
+// Whole-game figures from real runs of the game, one measurement per mode (run by figures.sh;
+// without a mode: steady and explosion):
+//   autoplay N [FRAMES]  the player bot plays mission N headless: mean and worst frame of game
+//                        logic plus physics, game seconds per wall second, allocations per frame
+//   explosion [--frames] the largest mission: the frame of one charge that knocks the house apart
+//                        and the worst of the 120 frames after it (--frames: each of them)
+//   steady               the largest mission standing: CPU time and allocations per frame
+//   first-frame          window run: time from the program's start (or $BLASTYARD_LAUNCH_NS, the
+//                        launch time in ns since the epoch) to the first drawn frame of mission 1
+// Frame times are the thread's CPU time, which a busy machine inflates less than the wall clock;
+// wall-clock figures are printed beside them.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bench/alloc_counter.h"
+#include "bench/game/mission_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/window.h"
+#include "game/autoplay/autoplay_bot.h"
+#include "game/core/game_core.h"
+#include "game/world/level.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kHouseCharge = 24;
+constexpr int kFramesAfterBlast = 120;
+constexpr int kDefaultAutoplayFrames = 60 * 60 * 15;  // 15 game minutes, a guard against a stuck bot
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Per-frame times of a stretch of frames.
+struct FrameTimes {
+  int frames = 0;
+  double cpuSum = 0;
+  double cpuWorst = 0;
+  double wallSum = 0;
+  double wallWorst = 0;
+
+  double lastCpu = 0;
+
+  void Add(double cpu, double wall) {
+    ++frames;
+    lastCpu = cpu;
+    cpuSum += cpu;
+    wallSum += wall;
+    cpuWorst = std::max(cpuWorst, cpu);
+    wallWorst = std::max(wallWorst, wall);
+  }
+  double cpuMean() const { return frames ? cpuSum / frames : 0; }
+  double wallMean() const { return frames ? wallSum / frames : 0; }
+};
+
+template <class StepFn>
+void TimeFrame(FrameTimes& times, StepFn&& step) {
+  const double cpu = ThreadMilliseconds();
+  const double wall = WallMilliseconds();
+  step();
+  times.Add(ThreadMilliseconds() - cpu, WallMilliseconds() - wall);
+}
+
+int Autoplay(int mission, int maxFrames) {
+  bench::MissionWorld world(mission);
+  auto& bot = world.engine().scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
+  bot.missionsToPlay = 1;
+  FrameTimes times;
+  std::uint64_t allocations = 0;
+  const double wallStart = WallMilliseconds();
+  while (!bot.finished() && times.frames < maxFrames) {
+    bench::AllocationScope scope;
+    TimeFrame(times, [&] { world.Step(); });
+    allocations += scope.Count();
+  }
+  const double wallSeconds = (WallMilliseconds() - wallStart) / 1e3;
+  const double gameSeconds = times.frames * kFrame;
+  std::printf(
+      "autoplay mission %d: %s after %.1f game s; frame cpu mean %.3f ms worst %.2f ms; wall mean %.3f ms worst "
+      "%.2f ms; %.0fx real time (cpu %.0fx); %.1f allocations per frame\n",
+      mission, bot.finished() ? "completed" : "NOT completed", gameSeconds, times.cpuMean(), times.cpuWorst,
+      times.wallMean(), times.wallWorst, gameSeconds / wallSeconds, gameSeconds / (times.cpuSum / 1e3),
+      static_cast<double>(allocations) / std::max(1, times.frames));
+  return bot.finished() ? 0 : 2;
+}
+
+// Kept out of line so that callgrind can count it alone: --toggle-collect=*BlastFrame*
+[[gnu::noinline]] int BlastFrame(bench::MissionWorld& world) {
+  const int knocked = world.Explode(kHouseCharge);
+  world.Step();
+  return knocked;
+}
+
+[[gnu::noinline]] void FramesAfterBlast(bench::MissionWorld& world, FrameTimes& times, bool print) {
+  for (int i = 0; i < kFramesAfterBlast; ++i) {
+    TimeFrame(times, [&] { world.Step(); });
+    if (print) std::printf("  frame %3d after: cpu %.2f ms\n", i + 1, times.lastCpu);
+  }
+}
+
+int Explosion(bool printFrames) {
+  bench::MissionWorld world(5);
+  for (int i = 0; i < 60; ++i) world.Step();
+  FrameTimes blast;
+  int knocked = 0;
+  TimeFrame(blast, [&] { knocked = BlastFrame(world); });
+  FrameTimes after;
+  FramesAfterBlast(world, after, printFrames);
+  std::printf(
+      "explosion mission 5: %d of %d units knocked off; blast frame cpu %.2f ms (wall %.2f ms); 120 frames after: "
+      "cpu mean %.2f ms worst %.2f ms (wall mean %.2f ms worst %.2f ms)\n",
+      knocked, world.core().Level->totalPiecesCount, blast.cpuWorst, blast.wallWorst, after.cpuMean(), after.cpuWorst,
+      after.wallMean(), after.wallWorst);
+  return 0;
+}
+
+int Steady() {
+  bench::MissionWorld world(5);
+  for (int i = 0; i < 120; ++i) world.Step();
+  FrameTimes times;
+  std::uint64_t allocations = 0;
+  for (int i = 0; i < 600; ++i) {
+    bench::AllocationScope scope;
+    TimeFrame(times, [&] { world.Step(); });
+    allocations += scope.Count();
+  }
+  std::printf("steady mission 5: %zu objects; frame cpu mean %.3f ms worst %.2f ms (wall mean %.3f ms); %.2f allocations per frame\n",
+              world.engine().scene().objectCount(), times.cpuMean(), times.cpuWorst, times.wallMean(),
+              static_cast<double>(allocations) / times.frames);
+  return 0;
+}
+
+std::int64_t NowNanosecondsSinceEpoch() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+int FirstFrame(std::int64_t launch) {
+  auto window = engine::Window::Open({});
+  if (!window) {
+    std::printf("first-frame: no display with OpenGL 3.3 (run under xvfb-run)\n");
+    return 1;
+  }
+  // MissionWorld steps (and draws) until the player has control; its first drawn frame of the
+  // mission is the one in which the level is there.
+  const bench::MissionWorld world(1, window.get());
+  std::printf("first-frame: mission 1 first drawn %.0f ms after launch\n",
+              static_cast<double>(world.missionFirstFrameEnd() - launch) / 1e6);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::int64_t launch = [] {
+    const char* given = std::getenv("BLASTYARD_LAUNCH_NS");
+    return given ? std::atoll(given) : NowNanosecondsSinceEpoch();
+  }();
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "autoplay" && argc > 2) {
+    return Autoplay(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : kDefaultAutoplayFrames);
+  }
+  if (mode == "explosion") return Explosion(argc > 2 && std::string_view(argv[2]) == "--frames");
+  if (mode == "steady") return Steady();
+  if (mode == "first-frame") return FirstFrame(launch);
+  if (mode.empty()) return Steady() + Explosion(false);  // the headless figures of the largest mission
+  std::fprintf(stderr, "usage: %s autoplay N [FRAMES] | explosion [--frames] | steady | first-frame\n", argv[0]);
+  return 1;
+}
