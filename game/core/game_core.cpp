@@ -21,6 +21,7 @@
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
@@ -129,7 +130,7 @@ bool GameCore::InstantiateLevel() {
     return false;
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
-  levelMission = GameData::Instance()->Level();
+  builtMission = GameData::Instance()->Level();
   engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
@@ -159,6 +160,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->AfterInitialize();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
   ShowPlayerAfterIntro();
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
@@ -273,14 +275,10 @@ void GameCore::RestoreSellPointMoney(const LevelJSON& saved) {
 void GameCore::SaveLevel() {
   if (!Level) return;
   GameData* data = GameData::Instance();
-  if (data->Level() != levelMission) {
-    engine::Log::Info("GameCore : SaveLevel : mission {} is over, its level is not saved", levelMission);
-    return;
-  }
   LevelJSON record;
   record.intro = Level->introShowed;
   record.outro = Level->outroShowed;
-  record.id = "level_" + std::to_string(data->Level());
+  record.id = "level_" + std::to_string(builtMission);
   for (const DestructiblePartial* part : Level->partialDestructible) {
     DestructibleJSON& entry = record.partial.emplace_back();
     entry.id = part->gameObject().name();

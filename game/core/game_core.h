@@ -121,7 +121,6 @@ class GameCore : public engine::Component {
   const engine::Blueprint* playerPrefab = nullptr;
   int colorGamma = 1;
   bool playerMissingLogged = false;
-  // The mission number the level in the scene was built for; once the mission counter has moved
-  // on (the drive to the next mission), that level's wreckage belongs to no mission and is not saved.
-  int levelMission = 0;
+  // The mission whose level stands now; the mission number moves on before the next level is built.
+  int builtMission = 0;
 };
