@@ -87,6 +87,8 @@ void GameCore::LevelUp() {
   GameData* data = GameData::Instance();
   data->SetLevel(data->Level() + 1);
   data->SetLocation(data->Location() + 1);
+  // A new mission counts its starts from zero even if the run ends before its level is built.
+  data->SetAttempt(0);
   const int levelCount = levelsData ? static_cast<int>(levelsData->Levels.size()) : 1;
   if (data->Location() > levelCount) data->SetLocation(1);
 }

@@ -178,6 +178,7 @@ TEST_F(StaleState, AStateLeftFromTheMissionBeforeIsNotCarriedIntoTheNextOne) {
 
 TEST_F(StaleState, ARunEndingBetweenTheMissionChangeAndTheNextBuildSavesTheStateUnderTheMissionItBelongsTo) {
   UseLevels({SmallLevel(1, 3), SmallLevel(1, 3)});
+  Write("USER_DATA", R"({"level":1,"location":1,"attempt":1})");
   Write("LEVEL_DATA", R"({"level":{"id":"level_1","intro":1,"partial":[{"id":"Wall","pieceStates":[1,1,0]}]}})");
   GameCore& core = StartCore();
   Frames(2);
@@ -193,6 +194,7 @@ TEST_F(StaleState, ARunEndingBetweenTheMissionChangeAndTheNextBuildSavesTheState
   EXPECT_EQ(GameData::Instance()->Level(), 2);
   EXPECT_EQ(relaunched.Level->removedPiecesCount, 0);
   EXPECT_EQ(HiddenPieces(*relaunched.Level->partialDestructible[0]), 0);
+  EXPECT_EQ(DesignEvents().back(), "level_started_2_attempt_0") << "mission 2's first start";
 }
 
 }  // namespace
