@@ -1,4 +1,5 @@
-// Whole-game figures from real runs of the game, one measurement per mode (run by figures.sh):
+// Whole-game figures from real runs of the game, one measurement per mode (run by figures.sh;
+// without a mode: steady and explosion):
 //   autoplay N [FRAMES]  the player bot plays mission N headless: mean and worst frame of game
 //                        logic plus physics, game seconds per wall second, allocations per frame
 //   explosion [--frames] the largest mission: the frame of one charge that knocks the house apart
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
   if (mode == "explosion") return Explosion(argc > 2 && std::string_view(argv[2]) == "--frames");
   if (mode == "steady") return Steady();
   if (mode == "first-frame") return FirstFrame(launch);
+  if (mode.empty()) return Steady() + Explosion(false);  // the headless figures of the largest mission
   std::fprintf(stderr, "usage: %s autoplay N [FRAMES] | explosion [--frames] | steady | first-frame\n", argv[0]);
   return 1;
 }
