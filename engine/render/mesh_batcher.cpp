@@ -17,6 +17,7 @@ namespace {
 constexpr GLuint kModelAttribute = 3;  // four columns: 3..6
 constexpr GLuint kColorAttribute = 7;
 constexpr GLuint kParamsAttribute = 8;
+constexpr std::size_t kNearPlane = 4;  // of the frustum planes: left, right, bottom, top, near, far
 
 float FillLevel(const MeshRenderer& renderer) {
   const Material& material = *renderer.material();
@@ -45,10 +46,12 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
     const Mesh* mesh = renderer->mesh().get();
     const Material* material = renderer->material().get();
     if (!mesh || !material || mesh->indexCount() == 0) continue;
-    const Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer};
+    Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer};
     const Bounds bounds = renderer->bounds();
     if (IntersectsFrustum(view, bounds.center, bounds.extents)) {
+      const float depth = view[kNearPlane].GetDistanceToPoint(bounds.center);
       viewEntries_.push_back(entry);
+      viewEntries_.back().order = entry.transparent ? -depth : depth;
       if (renderer->receiveShadows()) {
         receiversMin = glm::min(receiversMin, bounds.min());
         receiversMax = glm::max(receiversMax, bounds.max());
@@ -86,7 +89,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
                                 std::vector<Batch>* transparent) {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     const auto key = [](const Entry& e) {
-      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh));
+      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh),
+                        e.order);
     };
     return key(a) < key(b);
   });

@@ -59,6 +59,9 @@ class MeshBatcher {
     const Material* material;
     const Mesh* mesh;
     const MeshRenderer* renderer;
+    // Order within a batch along the view: opaque ones near to far, so that covered pixels fail
+    // the depth test before they are shaded; transparent ones far to near.
+    float order = 0;
     bool SameBatch(const Entry& other) const { return material == other.material && mesh == other.mesh; }
   };
   struct Instance {
