@@ -4,6 +4,8 @@
 #include "content/characters/follow_camera.h"
 #include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
+#include "content/story/arrow_pointer_builder.h"
+#include "content/story/guide_ui_builder.h"
 #include "content/ui/game_ui_builder.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/blueprint.h"
@@ -27,6 +29,7 @@
 #include "game/data/zolvane.h"
 #include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
+#include "game/tutorial/tutorial_controller.h"
 
 namespace content {
 namespace {
@@ -111,6 +114,9 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   data.AddComponent<GameData>().ClearUserData = settings.clearUserData;
   // The interface comes before the game core, which initialises it when it starts.
   ui::BuildGameUI(scene, &root.transform());
+  // The tutorial is found by the game core once the first level's intro has played.
+  engine::GameObject& tutorial = scene.CreateObject("TutorialController", &root.transform());
+  tutorial.AddComponent<TutorialController>().Configure({.arrowPointerPrefab = scene.engine().blueprints().Find(kArrowPointerName)});
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
   core.AddComponent<MainCore>();
   GameCore::Setup setup;
@@ -139,6 +145,7 @@ void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollis
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
   ui::RegisterGameUiBlueprints(library);
+  RegisterGuideBlueprints(library);
   library.Register(kLoadSceneName, BuildLoadScene);
   library.Register(kGameSceneName, [settings](engine::GameObject& root) { BuildGameScene(root, settings); });
 }

@@ -1,5 +1,6 @@
 #include "content/ui/game_ui_builder.h"
 
+#include "content/story/guide_ui_builder.h"
 #include "content/ui/cheat_panel_builder.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/screens_builder.h"
@@ -79,8 +80,11 @@ GameUI& BuildGameUI(engine::Scene& scene, engine::Transform* parent) {
   worldCanvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
 
   const Hud hud = BuildHud(ui, screen, screenCanvas);
+  UITrackerScreen& trackers = BuildTrackerScreen(ui, screen);
+  UIQuestPanel& quests = BuildQuestPanel(ui, screen);
   UIPopupScreen& popups = BuildPopupLayer(ui, screen);
   UISystem::UIUpgradesScreen& upgrades = BuildUpgradesScreen(ui, screen);
+  UITutorialHint& hint = BuildTutorialHint(ui, screen);
   UIWinScreen& win = BuildWinScreen(ui, screen);
   BuildStartScreen(ui, screen);
   BuildLoseScreen(ui, screen);
@@ -100,6 +104,9 @@ GameUI& BuildGameUI(engine::Scene& scene, engine::Transform* parent) {
   gameUi.LevelProgress = hud.levelProgress;
   gameUi.LevelBar = hud.levelBar;
   gameUi.TransitionFadeImage = &fade;
+  gameUi.TrackerScreen = &trackers;
+  gameUi.QuestPanel = &quests;
+  gameUi.TutorialHint = &hint;
   return gameUi;
 }
 

@@ -75,6 +75,10 @@ UiEventSystem::Hit UiEventSystem::Raycast(glm::vec2 screenPoint) {
 }
 
 void UiEventSystem::Process() {
+  // Laid out every frame, not only for a press: what game code reads of the interface (where a
+  // button is) is then current in runs without a renderer too. Only changed parts are laid out.
+  canvases_.clear();
+  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, *worldCamera_, canvases_);
   if (pointerSource_) pointer_ = pointerSource_();
   const UiPointer pointer = pointer_;
   pointer_.down = pointer_.up = false;

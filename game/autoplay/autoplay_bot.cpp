@@ -117,6 +117,7 @@ void AutoplayBot::Update() {
   if (!player || !player->isInitialized) return Release();
   if (TrackMission()) return;
   if (Now() < settleUntil) return Release();
+  if (FollowQuest(*player)) return;
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
 }
 

@@ -60,4 +60,13 @@ class AutoplayBot : public engine::Component {
   std::vector<glm::vec3> ChoosePlantSpots(PlayerController& player, Level& level) const;
   glm::vec3 PadOf(const InteractionObject& station) const;
   float Now() const;
+
+  // While the tutorial's quest leads to a station, the bot goes there instead (quest_following.cpp);
+  // true while it does.
+  bool FollowQuest(PlayerController& player);
+  void TapHintedButton();
+  const void* followedQuest = nullptr;
+  bool tapHeld = false;
+  glm::vec2 tapPoint{0};
+  float nextTapTime = 0;
 };

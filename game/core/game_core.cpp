@@ -21,6 +21,7 @@
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
@@ -158,6 +159,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->AfterInitialize();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
   ShowPlayerAfterIntro();
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
+#include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/sound_settings.h"
 #include "game/ui/ui_popup_screen.h"
 #include "game/ui/ui_resource_bar.h"
@@ -36,6 +37,7 @@ void GameUI::Initialize() {
     };
   }
   if (PopupScreen) PopupScreen->Initialize();
+  if (TrackerScreen) TrackerScreen->Initialize();
   if (UpgradesScreen) UpgradesScreen->Initialize();
   ApplySoundSettings(scene().engine());
 }

@@ -1,0 +1,267 @@
+#include "game/tutorial/tutorial_controller.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/blueprint.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instance_cache.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/routine/routines.h"
+#include "game/characters/player_controller.h"
+#include "game/core/game_core.h"
+#include "game/data/game_data.h"
+#include "game/data/zolvane.h"
+#include "game/tutorial/arrow_pointer.h"
+#include "game/tutorial/ui_quest.h"
+#include "game/tutorial/ui_quest_panel.h"
+#include "game/tutorial/ui_tracker_pointer.h"
+#include "game/tutorial/ui_tracker_screen.h"
+#include "game/ui/game_ui.h"
+#include "game/world/level.h"
+
+namespace {
+
+bool IsAttack() {
+  const GameCore* core = GameCore::Instance();
+  return core && core->State == GameState::Attack;
+}
+
+UIQuestPanel* QuestPanel() {
+  GameUI* ui = GameUI::Instance();
+  return ui ? ui->QuestPanel : nullptr;
+}
+
+}  // namespace
+
+engine::Ref<TutorialController> TutorialController::_Instance;
+
+TutorialController* TutorialController::Instance() { return engine::FindCachedInstance(_Instance); }
+
+void TutorialController::Configure(const Setup& setup) {
+  arrowPointerPrefab = setup.arrowPointerPrefab;
+  skip = setup.skip;
+  step = setup.step;
+}
+
+// --- Quest ---
+
+void TutorialController::Quest::Start() {
+  if (OnStart) OnStart();
+  isStarted = true;
+}
+
+void TutorialController::Quest::ShowProgress(int shown) {
+  if (!uIQuest) return;
+  uIQuest->SetBar(fmt::format("{0}/{1}", shown, attribute));
+  const float fill = attribute > 0 ? static_cast<float>(std::clamp(shown, 0, attribute)) / attribute : 1.0f;
+  uIQuest->UpdateProgress(fill, true);
+}
+
+// Steps report their progress every frame; the bar changes (and pulses) only when it moves.
+void TutorialController::Quest::UpdateValue(int newValue) {
+  if (isCompleted) return;
+  const bool changed = newValue != value;
+  value = newValue;
+  if (changed) ShowProgress(value);
+  if (value >= attribute) Complete();
+}
+
+void TutorialController::Quest::Complete() {
+  if (isCompleted) return;
+  if (OnComplete) OnComplete();
+  if (uIQuest) {
+    uIQuest->SetBar(fmt::format("{0}/{1}", attribute, attribute));
+    uIQuest->SetFillValue(1);
+  }
+  isCompleted = true;
+}
+
+// --- The controller ---
+
+void TutorialController::Initialize() {
+  if (isInitialized) return;
+  isInitialized = true;
+  for (int i = 0; i < maxPointers && arrowPointerPrefab; ++i) {
+    engine::GameObject& object = scene().Instantiate(*arrowPointerPrefab, &transform());
+    object.SetActive(false);
+    if (auto* arrow = object.GetComponent<ArrowPointer>()) pointers.push_back(arrow);
+  }
+  StartTutorial();
+}
+
+void TutorialController::StartTutorial() {
+  GameData* data = GameData::Instance();
+  if (!data) return;
+  if (skip) {
+    data->SetTutorial(kSkippedStep);
+    return;
+  }
+  if (step >= 0) data->SetTutorial(step);
+  const int stored = data->Tutorial();
+  if (stored < 0 || stored > kSkippedStep) {
+    engine::Log::Warning(
+        "TutorialController : StartTutorial : stored step {} is not a step, the tutorial counts as finished", stored);
+    return;
+  }
+  NextTutorialStep(true);
+}
+
+void TutorialController::NextTutorialStep(bool isStart) {
+  const GameData* data = GameData::Instance();
+  if (!data) return;
+  const int counter = data->Tutorial();
+  if (!isStart) Zolvane::TutorialStepCompleted(counter);
+  Zolvane::TutorialStepStarted(counter);
+  if (counter >= 0 && counter < kFinishedStep) engine::StartRoutine(*this, StepRoutine(counter));
+}
+
+engine::Routine TutorialController::StepRoutine(int counter) {
+  switch (counter) {
+    case 0: return GetExplosives();
+    case 1: return PlaceExplosives();
+    case 2: return UseDetonator();
+    case 3: return UseCollector();
+    case 4: return CollectGarbage();
+    case 5: return SellGarbage();
+    case 6: return Upgrade();
+    case 7: return DestroyBuilding();
+    default: return NextLevel();
+  }
+}
+
+std::shared_ptr<TutorialController::Quest> TutorialController::StartQuest(std::string description, int attribute,
+                                                                          int value, int reward,
+                                                                          const engine::Sprite* icon) {
+  UIQuestPanel* panel = QuestPanel();
+  ::UIQuest* view = panel ? panel->UIQuest() : nullptr;
+  auto quest = std::make_shared<Quest>(view, attribute, value, reward);
+  if (panel) {
+    panel->SetQuestDescription(description);
+    panel->SetQuestIcon(icon);
+    panel->SetQuestAttributes(fmt::format("{0}/{1}", value, attribute));
+    panel->SetQuestProgress(0);
+  }
+  quest->OnStart = [panel] {
+    if (panel) panel->OpenQuest();
+  };
+  Quest* self = quest.get();
+  quest->OnComplete = [panel, self] {
+    if (!panel) return;
+    panel->CloseQuest();
+    panel->SetRewardValue(self->reward);
+    // The badge outlives the quest when the next step starts before it has closed.
+    const int reward = self->reward;
+    std::weak_ptr<Quest> owner = self->weak_from_this();
+    panel->RewardSequence(
+        [owner, reward] {
+          if (auto quest = owner.lock()) quest->isRewarded = true;
+          if (GameCore* core = GameCore::Instance()) core->ModifyMoney(reward);
+        },
+        nullptr);
+  };
+  if (view) view->EnableBarText(true);
+  quest->Start();
+  if (view && IsAttack()) view->gameObject().SetActive(false);
+  return quest;
+}
+
+void TutorialController::CompleteQuest() {
+  if (!activeQuest) return;
+  activeQuest->Complete();
+  activeQuest.reset();
+  questTargetFinder = nullptr;
+}
+
+void TutorialController::TryGetArrowPointers(engine::Transform& player, engine::Transform& target,
+                                             float targetOffsetY) {
+  ReturnArrow(playerArrow);
+  playerArrow = GetArrow();
+  if (playerArrow) playerArrow->Initialize(player, target);
+  ReturnArrow(objectArrow);
+  objectArrow = GetArrow();
+  if (objectArrow) objectArrow->Initialize(target, glm::vec3(0, targetOffsetY, 0));
+  if (IsAttack()) {
+    for (ArrowPointer* arrow : {playerArrow, objectArrow}) {
+      if (arrow) arrow->gameObject().SetActive(false);
+    }
+  }
+}
+
+ArrowPointer* TutorialController::GetArrow() {
+  if (pointers.empty()) {
+    if (limintPointers || !arrowPointerPrefab) return nullptr;
+    engine::GameObject& object = scene().Instantiate(*arrowPointerPrefab, &transform());
+    object.SetActive(false);
+    auto* created = object.GetComponent<ArrowPointer>();
+    if (!created) return nullptr;
+    pointers.push_back(created);
+  }
+  ArrowPointer* arrow = pointers.front();
+  pointers.pop_front();
+  activePointers.push_back(arrow);
+  return arrow;
+}
+
+void TutorialController::ReturnArrow(ArrowPointer* arrow) {
+  if (!arrow) return;
+  arrow->Return();
+  pointers.push_back(arrow);
+  std::erase(activePointers, arrow);
+}
+
+void TutorialController::ReturnArrowPointers() {
+  ReturnArrow(playerArrow);
+  playerArrow = nullptr;
+  ReturnArrow(objectArrow);
+  objectArrow = nullptr;
+  TrackQuestTarget(nullptr);
+}
+
+void TutorialController::TrackQuestTarget(engine::Transform* target) {
+  GameUI* ui = GameUI::Instance();
+  UITrackerPointer* tracker = ui && ui->TrackerScreen ? ui->TrackerScreen->TutorialTracker : nullptr;
+  if (!tracker) return;
+  if (!target) {
+    tracker->SetTarget(nullptr);
+    tracker->Enable(false);
+    return;
+  }
+  tracker->SetIcon(questIcon);
+  tracker->SetTarget(target, glm::vec3(0, 1, 0));
+  tracker->Enable(!IsAttack());
+}
+
+engine::Transform* TutorialController::QuestTarget() const {
+  const GameCore* core = GameCore::Instance();
+  if (!questTargetFinder || !core || !core->Level) return nullptr;
+  return questTargetFinder(*core->Level);
+}
+
+// A mission change destroys what the arrows point at: once the new level stands, the quest's
+// target is found on it and the arrows lead there.
+void TutorialController::Update() {
+  if (!activeQuest || !questTargetFinder || questLevel || questTargetLost) return;
+  const GameCore* core = GameCore::Instance();
+  if (!core || !core->Level || core->isLevelLoading) return;
+  if (!PointArrowsAtQuestTarget()) {
+    engine::Log::Warning("TutorialController : the new level has nothing the quest leads to, the step is passed");
+  }
+}
+
+bool TutorialController::PointArrowsAtQuestTarget() {
+  const GameCore* core = GameCore::Instance();
+  engine::Transform* target = QuestTarget();
+  questLevel = core ? core->Level : nullptr;
+  if (!target || !core || !core->Player) {
+    questTargetLost = true;
+    ReturnArrowPointers();
+    return false;
+  }
+  TryGetArrowPointers(core->Player->transform(), *target, 2.5f);
+  TrackQuestTarget(target);
+  return true;
+}
