@@ -1,5 +1,5 @@
-// Audio in steady play on the dummy driver: the per-frame mix update of many placed sounds, and
-// replaying pooled sources at changing pitches. Reports heap allocations (expected: 0 once warm).
+// Audio in steady play on the dummy driver: the per-frame mix update of many placed sounds,
+// replaying pooled sources at changing pitches, and a frame of a sound pool at its limits. Reports heap allocations (expected: 0 once warm).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -54,10 +54,7 @@ BENCHMARK(BM_AudioFrameWithPlacedSounds)->Arg(8)->Arg(24);
 void BM_ReplayWithRisingPitch(benchmark::State& state) {
   AudioScene scene(6);
   float pitch = 1;
-  for (auto* source : scene.sources) {  // warm up: buffers grow to the longest pitched copy
-    source->SetPitch(engine::AudioSource::kMinPitch);
-    source->Play();
-  }
+  for (auto* source : scene.sources) source->Play();
   std::uint64_t plays = 0;
   const bench::AllocationScope allocations;
   for (auto _ : state) {
@@ -70,5 +67,32 @@ void BM_ReplayWithRisingPitch(benchmark::State& state) {
   state.counters["allocs_per_play"] = static_cast<double>(allocations.Count()) / static_cast<double>(plays);
 }
 BENCHMARK(BM_ReplayWithRisingPitch);
+
+// A frame of a sound pool at its limits: every mixer channel busy, eight sources restarted at a
+// rising pitch (the oldest sound making way each time), three one-shots over them, then the frame.
+void BM_SoundPoolAtItsLimits(benchmark::State& state) {
+  AudioScene scene(24);
+  const auto pop = engine::synth::Pop();
+  for (auto* source : scene.sources) source->Play();
+  scene.engine.Step(1.0f / 60);
+  float pitch = 1;
+  std::size_t next = 0;
+  std::uint64_t frames = 0;
+  const bench::AllocationScope allocations;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i) {
+      pitch = pitch >= 2.5f ? 0.8f : pitch + 0.05f;
+      auto* source = scene.sources[next++ % scene.sources.size()];
+      source->SetPitch(pitch);
+      source->Play();
+    }
+    for (int i = 0; i < 3; ++i) scene.sources[(next + static_cast<std::size_t>(i)) % scene.sources.size()]->PlayOneShot(pop, 0.5f);
+    scene.engine.Step(1.0f / 60);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+  state.counters["playing"] = scene.system->playingCount();
+}
+BENCHMARK(BM_SoundPoolAtItsLimits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

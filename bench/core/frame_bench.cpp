@@ -7,6 +7,7 @@
 
 #include "bench/alloc_counter.h"
 #include "engine/core/engine.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
@@ -124,5 +125,20 @@ void BM_FrameStarting100RoutinesAnd100Tweens(benchmark::State& state) {
   RunFrames(state, engine);
 }
 BENCHMARK(BM_FrameStarting100RoutinesAnd100Tweens)->Unit(benchmark::kMicrosecond);
+
+// A game class's Instance asked for with nothing of its kind in a scene of 1000 objects, as a
+// per-frame path does before the class's object exists.
+class Absent : public engine::Component {
+ public:
+  static Absent* Instance() { return engine::FindCachedInstance(cache); }
+  static inline engine::Ref<Absent> cache;
+};
+
+void BM_InstanceWithNothingToFind(benchmark::State& state) {
+  engine::Engine engine;
+  for (int i = 0; i < 1000; ++i) engine.scene().CreateObject("Thing");
+  for (auto _ : state) benchmark::DoNotOptimize(Absent::Instance());
+}
+BENCHMARK(BM_InstanceWithNothingToFind);
 
 }  // namespace

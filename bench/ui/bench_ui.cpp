@@ -118,9 +118,9 @@ void BM_HudMeshPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HudMeshPerFrame)->Arg(10)->Arg(50);
 
-// The HUD alone as the renderer builds it: layout, collection and the kept mesh, which is built
-// again only when something in it changed. Arguments: panels, and whether one label's text
-// changes every frame.
+// The HUD alone as the renderer builds it: layout, collection and the kept mesh, whose elements
+// are built again only when they changed (one label changing builds that label's vertices only).
+// Arguments: panels, and whether one label's text changes every frame.
 void BM_HudKeptMeshPerFrame(benchmark::State& state) {
   Hud hud(static_cast<int>(state.range(0)));
   const bool changing = state.range(1) != 0;
@@ -132,16 +132,21 @@ void BM_HudKeptMeshPerFrame(benchmark::State& state) {
   std::vector<engine::UiLocalVertex> scratch;
   int frame = 0;
   std::int64_t builds = 0;
+  std::int64_t builtElements = 0;
   auto step = [&] {
     if (changing) label.SetText(texts[++frame % 2]);
     engine::LayOutRootCanvases(hud.engine, hud.camera, canvases);
     content.Collect(*hud.canvas, nullptr);
-    builds += mesh.Update(content, scratch) ? 1 : 0;
+    if (mesh.Update(content, scratch)) {
+      ++builds;
+      builtElements += mesh.builtElements();
+    }
   };
   step();  // first frames size the buffers and shape both texts
   step();
   step();
   builds = 0;
+  builtElements = 0;
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const bench::AllocationScope scope;
@@ -151,6 +156,7 @@ void BM_HudKeptMeshPerFrame(benchmark::State& state) {
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["builds_per_frame"] = static_cast<double>(builds) / iterations;
+  state.counters["built_elements_per_frame"] = static_cast<double>(builtElements) / iterations;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
   state.counters["vertices"] = static_cast<double>(mesh.mesh().vertices.size());
 }

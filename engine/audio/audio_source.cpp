@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/mixer_chunk.h"
-#include "engine/audio/resample.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -31,7 +27,6 @@ AudioSource::~AudioSource() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
   clip_ = std::move(clip);
-  pitchedClip_ = nullptr;  // a new clip may reuse the old one's address
 }
 
 void AudioSource::SetVolume(float volume) { settings_.volume = std::clamp(volume, 0.0f, 1.0f); }
@@ -60,14 +55,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Log::Warning("AudioSource : PlayOneShot : \"{}\" was given no clip", gameObject().name());
     return;
   }
-  Mix_Chunk* chunk = clip->chunk();
+  const AudioClip& played = *clip;
   const int channel = system_->AcquireOneShotChannel(*this, std::move(clip), volumeScale);
   if (channel < 0) return;
   system_->ApplyMix(channel, *this);
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-    Log::Warning("AudioSource : PlayOneShot : \"{}\": {}", gameObject().name(), Mix_GetError());
-    system_->ReleaseChannel(channel);
-  }
+  if (!system_->PlayOnChannel(channel, played, 1, false)) system_->ReleaseChannel(channel);
 }
 
 int AudioSource::playingOneShots() const { return system_ != nullptr ? system_->oneShotCount(*this) : 0; }
@@ -78,14 +70,12 @@ void AudioSource::Play() {
     Log::Warning("AudioSource : Play : \"{}\" has no clip", gameObject().name());
     return;
   }
-  // Halting first also means the mixer no longer reads the buffer about to be rewritten.
+  // Halting first also means the mixer no longer reads the voice about to be restarted.
   Stop();
-  Mix_Chunk* chunk = PreparedChunk();
   channel_ = system_->AcquireChannel(*this);
   if (channel_ < 0) return;
   system_->ApplyMix(channel_, *this);
-  if (Mix_PlayChannel(channel_, chunk, loop_ ? -1 : 0) < 0) {
-    Log::Warning("AudioSource : Play : \"{}\": {}", gameObject().name(), Mix_GetError());
+  if (!system_->PlayOnChannel(channel_, *clip_, pitch_, loop_)) {
     system_->ReleaseChannel(channel_);
     channel_ = -1;
   }
@@ -97,7 +87,7 @@ void AudioSource::Stop() {
   channel_ = -1;
 }
 
-bool AudioSource::isPlaying() const { return channel_ >= 0 && Mix_Playing(channel_) != 0; }
+bool AudioSource::isPlaying() const { return system_ != nullptr && system_->isChannelPlaying(channel_); }
 
 float AudioSource::playedLength() const {
   if (clip_ == nullptr) return 0;
@@ -119,21 +109,6 @@ SpatialMix AudioSource::currentMix() const {
   SpatialMix mix = ComputeSpatialMix(settings_, transform().position(), listener != nullptr ? &pose : nullptr);
   if (mute_) mix.gain = 0;
   return mix;
-}
-
-Mix_Chunk* AudioSource::PreparedChunk() {
-  if (IsUnitPitch(pitch_)) return clip_->chunk();
-  if (pitchedClip_ != clip_.get() || pitchedAt_ != pitch_) {
-    ResampleStereo(clip_->samples(), pitch_, pitched_);
-    if (pitchedChunk_) {
-      PointChunkAt(*pitchedChunk_, pitched_);
-    } else {
-      pitchedChunk_ = ChunkOf(pitched_);  // the first pitched play only
-    }
-    pitchedClip_ = clip_.get();
-    pitchedAt_ = pitch_;
-  }
-  return pitchedChunk_.get();
 }
 
 }  // namespace engine

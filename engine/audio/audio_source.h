@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -16,8 +15,9 @@ class AudioSystem;
 
 // Plays a clip on one channel of the AudioSystem, and one-shots beside it. Volume, mute, the bus
 // and the spatial settings follow the source every frame while it plays; pitch and loop take
-// effect at the next Play. Pitch resamples the clip, so it changes both the tone and the length
-// (2 = an octave up, half as long). Disabling or destroying the source stops it and its one-shots.
+// effect at the next Play. Pitch changes both the tone and the length (2 = an octave up, half as
+// long); the mixer reads the clip at that pitch as it plays, so a pitched start costs no more than
+// any other. Disabling or destroying the source stops it and its one-shots.
 class AudioSource : public Component {
  public:
   static constexpr float kMinPitch = 0.1f;
@@ -66,7 +66,6 @@ class AudioSource : public Component {
 
  private:
   friend class AudioSystem;
-  Mix_Chunk* PreparedChunk();
   void ChannelFinished() { channel_ = -1; }
 
   std::shared_ptr<const AudioClip> clip_;
@@ -77,12 +76,6 @@ class AudioSource : public Component {
   AudioBus bus_ = AudioBus::Effects;
   int channel_ = -1;
   AudioSystem* system_ = nullptr;
-
-  // The clip resampled for a pitch other than 1, kept until clip or pitch change.
-  std::vector<std::int16_t> pitched_;
-  std::unique_ptr<Mix_Chunk> pitchedChunk_;
-  const AudioClip* pitchedClip_ = nullptr;
-  float pitchedAt_ = 0;
 };
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_chunk.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -30,10 +32,15 @@ AudioSystem::AudioSystem(AudioSettings settings) {
     return;
   }
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))));
+  voices_ = std::make_unique<ResamplingVoice[]>(channels_.size());
+  pitched_.assign(channels_.size(), false);
+  silence_.assign(kChunkFrames * audio_format::kChannels, 0);
+  carrier_ = ChunkOf(silence_);
   listeners_.reserve(2);
   Log::Info("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, channels_.size());
 }
 
+// The mixer goes first: its thread no longer reads the voices or the carrier.
 AudioSystem::~AudioSystem() { Close(); }
 
 bool AudioSystem::Open(bool dummy) {
@@ -96,14 +103,22 @@ void AudioSystem::Free(std::size_t channel) {
 }
 
 void AudioSystem::OnRender() {
+  bool anyFree = false;
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
-    if (channels_[channel].source == nullptr) continue;
-    if (Mix_Playing(static_cast<int>(channel)) == 0) {
+    if (channels_[channel].source == nullptr) {
+      anyFree = true;
+      continue;
+    }
+    if (!isChannelPlaying(static_cast<int>(channel))) {
+      Mix_HaltChannel(static_cast<int>(channel));  // a pitched voice's carrier plays on
       Free(channel);
+      anyFree = true;
       continue;
     }
     ApplyMix(static_cast<int>(channel), *channels_[channel].source);
   }
+  // One warning per stretch of a full pool, however many sounds it drops meanwhile.
+  if (anyFree) warnedPoolFull_ = false;
 }
 
 void AudioSystem::AddListener(AudioListener& listener) {
@@ -115,11 +130,11 @@ void AudioSystem::RemoveListener(AudioListener& listener) { std::erase(listeners
 int AudioSystem::FreeChannel() {
   if (!open_) return -1;
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
-    if (channels_[channel].source != nullptr && Mix_Playing(static_cast<int>(channel)) == 0) Free(channel);
-    if (channels_[channel].source == nullptr) {
-      warnedPoolFull_ = false;
-      return static_cast<int>(channel);
+    if (channels_[channel].source != nullptr && !isChannelPlaying(static_cast<int>(channel))) {
+      Mix_HaltChannel(static_cast<int>(channel));
+      Free(channel);
     }
+    if (channels_[channel].source == nullptr) return static_cast<int>(channel);
   }
   if (!warnedPoolFull_) {
     Log::Warning("AudioSystem : all {} channels are playing; further sounds are dropped until one ends",
@@ -147,6 +162,41 @@ void AudioSystem::ReleaseChannel(int channel) {
   if (channel < 0 || channel >= channelCount()) return;
   Mix_HaltChannel(channel);
   channels_[static_cast<std::size_t>(channel)] = Channel{};
+}
+
+bool AudioSystem::isChannelPlaying(int channel) const {
+  if (channel < 0 || channel >= channelCount() || Mix_Playing(channel) == 0) return false;
+  return !pitched_[static_cast<std::size_t>(channel)] || !voices_[static_cast<std::size_t>(channel)].finished();
+}
+
+void AudioSystem::ReadPitchedVoice(int, void* stream, int bytes, void* voice) {
+  const auto samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  static_cast<ResamplingVoice*>(voice)->Read({static_cast<std::int16_t*>(stream), samples});
+}
+
+bool AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, float pitch, bool loop) {
+  const auto index = static_cast<std::size_t>(channel);
+  pitched_[index] = std::abs(pitch - 1.0f) >= 1e-3f;
+  bool started;
+  if (pitched_[index]) {
+    // The channel plays silence forever; its voice, the first effect on it, writes the clip over
+    // that silence at the pitch, and the panning the mix adds afterwards comes after it.
+    voices_[index].Start(clip.samples(), pitch, loop);
+    started = Mix_PlayChannel(channel, carrier_.get(), -1) >= 0;
+    if (started) {
+      Mix_UnregisterAllEffects(channel);
+      started = Mix_RegisterEffect(channel, &AudioSystem::ReadPitchedVoice, nullptr, &voices_[index]) != 0;
+    }
+  } else {
+    started = Mix_PlayChannel(channel, clip.chunk(), loop ? -1 : 0) >= 0;
+  }
+  if (!started) {
+    Log::Warning("AudioSystem : \"{}\" does not play: {}", clip.name(), Mix_GetError());
+    Mix_HaltChannel(channel);
+  } else if (pitched_[index] && channels_[index].source != nullptr) {
+    ApplyMix(channel, *channels_[index].source);  // its panning follows the voice
+  }
+  return started;
 }
 
 void AudioSystem::ReleaseOneShotsOf(const AudioSource& source) {

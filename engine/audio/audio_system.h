@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/resample.h"
 #include "engine/audio/spatial_mix.h"
 #include "engine/core/frame_system.h"
+
+struct Mix_Chunk;
 
 namespace engine {
 
@@ -66,6 +69,11 @@ class AudioSystem : public FrameSystem {
   int AcquireChannel(AudioSource& source);
   int AcquireOneShotChannel(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale);
   void ReleaseChannel(int channel);
+  // Plays the clip on an acquired channel: as it is at pitch 1, else read at that pitch by the
+  // channel's resampling voice (nothing is resampled up front). False, logged, when the mixer refuses.
+  bool PlayOnChannel(int channel, const AudioClip& clip, float pitch, bool loop);
+  // Whether the channel still sounds: the mixer plays it and its voice has not run out.
+  bool isChannelPlaying(int channel) const;
   void ReleaseOneShotsOf(const AudioSource& source);
   int oneShotCount(const AudioSource& source) const;
   // Sets the channel's volume and panning from its source.
@@ -83,6 +91,7 @@ class AudioSystem : public FrameSystem {
     std::shared_ptr<const AudioClip> clip;  // one-shots only
   };
 
+  static void ReadPitchedVoice(int channel, void* stream, int bytes, void* voice);
   bool Open(bool dummy);
   void Close();
   int FreeChannel();
@@ -96,6 +105,10 @@ class AudioSystem : public FrameSystem {
   bool warnedNoListener_ = false;
   std::string driver_;
   std::vector<Channel> channels_;  // per mixer channel
+  std::unique_ptr<ResamplingVoice[]> voices_;  // per mixer channel, read while it plays pitched
+  std::vector<bool> pitched_;                  // per mixer channel: plays through its voice
+  std::vector<std::int16_t> silence_;          // what a pitched channel's mixer chunk holds
+  std::unique_ptr<Mix_Chunk> carrier_;
   BusState master_;
   std::array<BusState, 2> buses_{};
   std::vector<AudioListener*> listeners_;

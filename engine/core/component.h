@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -74,6 +75,7 @@ class Component : public Object {
   int updateSlot_ = -1;
   int lateUpdateSlot_ = -1;
   int fixedUpdateSlot_ = -1;
+  std::size_t typeSlot_ = 0;  // of its own type (see GameObject::AddComponent)
 };
 
 }  // namespace engine

@@ -12,10 +12,14 @@ std::vector<Engine*>& LiveEngines() {
   static std::vector<Engine*> engines;
   return engines;
 }
+std::uint64_t NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : settings_(settings), random_(settings.seed), startTime_(std::chrono::steady_clock::now()) {
+    : settings_(settings), serial_(NextSerial()), random_(settings.seed), startTime_(std::chrono::steady_clock::now()) {
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
   scene_ = std::make_unique<Scene>(*this);

@@ -39,6 +39,8 @@ class Engine {
   static Engine* CurrentOrNull();
 
   Scene& scene() { return *scene_; }
+  // Unique among all engines of the run, even one made where an earlier one lived.
+  std::uint64_t serial() const { return serial_; }
   BlueprintLibrary& blueprints() { return blueprints_; }
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
@@ -119,6 +121,7 @@ class Engine {
   };
 
   EngineSettings settings_;
+  std::uint64_t serial_;
   TimeState time_;
   RandomSource random_;
   glm::ivec2 screenSize_{540, 960};

@@ -22,7 +22,8 @@ void GameObject::SetLayer(int layer) {
   layer_ = std::clamp(layer, 0, 31);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks, std::size_t typeSlot) {
+  component->typeSlot_ = typeSlot;
   Component& added = *component;
   added.gameObject_ = this;
   added.hooks_ = hooks;

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_slot.h"
 
 namespace engine {
 
@@ -42,14 +43,21 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component), Component::OverriddenHooks<T>());
+    Attach(std::move(component), Component::OverriddenHooks<T>(), detail::TypeSlot<T>());
     return added;
   }
 
+  // A final component type is matched by its type slot, without a dynamic_cast per component:
+  // layout and drawing ask for rectangles, labels and layout settings many times per frame.
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) return match;
+      if (component->destroying_) continue;
+      if constexpr (std::is_final_v<T>) {
+        if (component->typeSlot_ == detail::TypeSlot<std::remove_cv_t<T>>()) return static_cast<T*>(component.get());
+      } else if (auto* match = dynamic_cast<T*>(component.get())) {
+        return match;
+      }
     }
     return nullptr;
   }
@@ -97,7 +105,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
 
-  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks, std::size_t typeSlot);
   void RefreshActiveInHierarchy();
   void OnParentChanged();
   void RemoveComponent(const Component& component);

@@ -142,6 +142,7 @@ void Scene::Activate(Component& component) {
       !object.activeInHierarchy()) {
     return;
   }
+  ++wokenVersion_;
   if (!component.awoken_) {
     component.awoken_ = true;
     component.Awake();

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -71,6 +72,9 @@ class Scene {
     }
   }
   GameObject* Find(std::string_view name) const;  // first active object with that name
+  // Grows whenever a component is woken on an active object (added, or its object activated):
+  // a search for components that found nothing holds while it stands still.
+  std::uint64_t wokenVersion() const { return wokenVersion_; }
 
   std::size_t objectCount() const { return objects_.size(); }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -131,6 +135,7 @@ class Scene {
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<ComponentObserver*> observers_;
   std::vector<GameObject*> dyingSubtree_;  // scratch of DestroyNow, kept for its capacity
+  std::uint64_t wokenVersion_ = 0;
   int buildDepth_ = 0;
   bool listsHaveGaps_ = false;
   bool tearingDown_ = false;

@@ -3,21 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
+
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
-
-struct History {
-  std::array<HapticPattern, Haptics::kHistoryCapacity> patterns{};
-  std::size_t next = 0;
-  std::size_t count = 0;
-};
-
-History& RecentHistory() {
-  static History history;
-  return history;
-}
 
 Uint16 Motor(float strength) { return static_cast<Uint16>(strength * 65535.0f); }
 
@@ -29,6 +19,14 @@ SDL_GameController* OpenGamepad() {
     if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i))) return pad;
   }
   return nullptr;
+}
+
+bool RumbleGamepad(HapticPattern pattern) {
+  SDL_GameController* pad = OpenGamepad();
+  if (pad == nullptr) return false;
+  const Rumble rumble = RumbleOf(pattern);
+  return SDL_GameControllerRumble(pad, Motor(rumble.lowFrequency), Motor(rumble.highFrequency),
+                                  static_cast<Uint32>(rumble.milliseconds)) == 0;
 }
 
 }  // namespace
@@ -57,28 +55,37 @@ std::string_view HapticPatternName(HapticPattern pattern) {
   return "";
 }
 
-bool Haptics::Play(HapticPattern pattern) {
-  History& history = RecentHistory();
-  history.patterns[history.next] = pattern;
-  history.next = (history.next + 1) % kHistoryCapacity;
-  history.count = std::min(history.count + 1, kHistoryCapacity);
+HapticsState& HapticsState::Of(Engine& engine) { return engine.service<HapticsState>(); }
 
-  SDL_GameController* pad = OpenGamepad();
-  if (pad == nullptr) return false;
-  const Rumble rumble = RumbleOf(pattern);
-  return SDL_GameControllerRumble(pad, Motor(rumble.lowFrequency), Motor(rumble.highFrequency),
-                                  static_cast<Uint32>(rumble.milliseconds)) == 0;
+bool HapticsState::Play(HapticPattern pattern) {
+  patterns_[next_] = pattern;
+  next_ = (next_ + 1) % kHistoryCapacity;
+  count_ = std::min(count_ + 1, kHistoryCapacity);
+  return RumbleGamepad(pattern);
 }
 
-std::vector<HapticPattern> Haptics::RecentPatterns() {
-  const History& history = RecentHistory();
+std::vector<HapticPattern> HapticsState::RecentPatterns() const {
   std::vector<HapticPattern> patterns;
-  patterns.reserve(history.count);
-  const std::size_t oldest = (history.next + kHistoryCapacity - history.count) % kHistoryCapacity;
-  for (std::size_t i = 0; i < history.count; ++i) patterns.push_back(history.patterns[(oldest + i) % kHistoryCapacity]);
+  patterns.reserve(count_);
+  const std::size_t oldest = (next_ + kHistoryCapacity - count_) % kHistoryCapacity;
+  for (std::size_t i = 0; i < count_; ++i) patterns.push_back(patterns_[(oldest + i) % kHistoryCapacity]);
   return patterns;
 }
 
-void Haptics::ClearRecentPatterns() { RecentHistory() = History{}; }
+void HapticsState::ClearRecentPatterns() { next_ = count_ = 0; }
+
+bool Haptics::Play(HapticPattern pattern) {
+  Engine* current = Engine::CurrentOrNull();
+  return current ? HapticsState::Of(*current).Play(pattern) : RumbleGamepad(pattern);
+}
+
+std::vector<HapticPattern> Haptics::RecentPatterns() {
+  Engine* current = Engine::CurrentOrNull();
+  return current ? HapticsState::Of(*current).RecentPatterns() : std::vector<HapticPattern>{};
+}
+
+void Haptics::ClearRecentPatterns() {
+  if (Engine* current = Engine::CurrentOrNull()) HapticsState::Of(*current).ClearRecentPatterns();
+}
 
 }  // namespace engine

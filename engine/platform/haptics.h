@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/frame_system.h"
 
 namespace engine {
 
@@ -18,16 +21,34 @@ struct Rumble {
 Rumble RumbleOf(HapticPattern pattern);
 std::string_view HapticPatternName(HapticPattern pattern);
 
-// Vibration feedback. A pattern becomes a short rumble of the first connected gamepad that the
-// input system has opened; without one nothing is felt. Every pattern asked for is remembered
-// (the most recent kHistoryCapacity) so tests can read what would have been felt.
-class Haptics {
+// One engine's vibration feedback. A pattern becomes a short rumble of the first connected
+// gamepad that the input system has opened; without one nothing is felt. Every pattern asked for
+// is remembered (the most recent kHistoryCapacity) so tests can read what would have been felt.
+class HapticsState final : public EngineService {
  public:
   static constexpr std::size_t kHistoryCapacity = 32;
 
+  static HapticsState& Of(Engine& engine);
+
   // True when a gamepad rumbled.
+  bool Play(HapticPattern pattern);
+  std::vector<HapticPattern> RecentPatterns() const;  // oldest first
+  void ClearRecentPatterns();
+
+ private:
+  std::array<HapticPattern, kHistoryCapacity> patterns_{};
+  std::size_t next_ = 0;
+  std::size_t count_ = 0;
+};
+
+// The current engine's haptics, for game code without an engine at hand. Without an engine a
+// pattern still rumbles, and nothing is remembered.
+class Haptics {
+ public:
+  static constexpr std::size_t kHistoryCapacity = HapticsState::kHistoryCapacity;
+
   static bool Play(HapticPattern pattern);
-  static std::vector<HapticPattern> RecentPatterns();  // oldest first
+  static std::vector<HapticPattern> RecentPatterns();
   static void ClearRecentPatterns();
 };
 

@@ -13,18 +13,21 @@ RectTransform& RequireRectTransform(GameObject& object) {
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
   SyncFromTransform();
+  if (anchorMin_ == anchor) return;
   anchorMin_ = anchor;
   Changed();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
   SyncFromTransform();
+  if (anchorMax_ == anchor) return;
   anchorMax_ = anchor;
   Changed();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   SyncFromTransform();
+  if (anchorMin_ == min && anchorMax_ == max) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Changed();
@@ -32,6 +35,7 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
   SyncFromTransform();
+  if (pivot_ == pivot) return;
   pivot_ = pivot;
   Changed();
 }
@@ -76,7 +80,9 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const RectTransform* parent = parentRect();
   const float parentSize = parent ? parent->rect().size[i] : 0.0f;
   SyncFromTransform();
-  sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  const float sizeDelta = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  if (sizeDelta_[i] == sizeDelta) return;  // a content size fitter refitting to the same size
+  sizeDelta_[i] = sizeDelta;
   Changed();
 }
 

@@ -18,10 +18,14 @@ namespace {
 
 // Plain-colour geometry (no texture) can be drawn from the white texel of a neighbouring
 // batch's texture, so that panels, bars and labels stay in one draw call.
+void UseWhiteTexel(const Texture& texture, std::vector<UiLocalVertex>& scratch) {
+  const glm::vec2 white = *texture.whiteTexel();
+  for (UiLocalVertex& v : scratch) v.uv = white;
+}
+
 void JoinPlainColour(UiMesh& mesh, UiBatch& last, const Texture*& texture, std::vector<UiLocalVertex>& scratch) {
   if (!texture && last.texture && last.texture->whiteTexel()) {
-    const glm::vec2 white = *last.texture->whiteTexel();
-    for (UiLocalVertex& v : scratch) v.uv = white;
+    UseWhiteTexel(*last.texture, scratch);
     texture = last.texture;
   } else if (!last.texture && texture && texture->whiteTexel()) {
     const glm::vec2 white = *texture->whiteTexel();
@@ -30,37 +34,47 @@ void JoinPlainColour(UiMesh& mesh, UiBatch& last, const Texture*& texture, std::
   }
 }
 
+// Appends one element's vertices in canvas world space, its shadow's first.
+void AppendVertices(const CanvasItem& item, const std::vector<UiLocalVertex>& local, std::vector<UiVertex>& out) {
+  const glm::mat4& toWorld = item.graphic->transform().localToWorldMatrix();
+  if (const Shadow* shadow = item.shadow) {
+    for (const UiLocalVertex& v : local) {
+      const glm::vec4 world = toWorld * glm::vec4(v.position + shadow->effectDistance, 0, 1);
+      const glm::vec4 color(glm::vec3(shadow->effectColor), shadow->effectColor.w * v.color.w * item.alpha);
+      out.push_back({glm::vec3(world), v.uv, PackColor(color)});
+    }
+  }
+  for (const UiLocalVertex& v : local) {
+    const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
+    out.push_back({glm::vec3(world), v.uv, PackColor(v.color * glm::vec4(1, 1, 1, item.alpha))});
+  }
+}
+
+void Shift(UiElementSpan& span, std::ptrdiff_t by) {
+  span.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(span.first) + by);
+}
+
 }  // namespace
 
-void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch) {
+void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch,
+                     std::vector<UiElementSpan>* spans) {
   mesh.vertices.clear();
   mesh.batches.clear();
   mesh.clips.assign(content.clips().begin(), content.clips().end());
+  if (spans) spans->clear();
   for (const CanvasItem& item : content.items()) {
-    if (item.alpha <= 0) continue;
+    const std::size_t first = mesh.vertices.size();
     scratch.clear();
-    item.graphic->Populate(scratch);
-    if (scratch.empty()) continue;
-    const Texture* texture = item.graphic->mainTexture();
-    UiBatch* last = mesh.batches.empty() || mesh.batches.back().clip != item.clip ? nullptr : &mesh.batches.back();
-    if (last && last->texture != texture) JoinPlainColour(mesh, *last, texture, scratch);
-    if (!last || last->texture != texture) {
-      mesh.batches.push_back({texture, item.clip, mesh.vertices.size(), 0});
+    if (item.alpha > 0) item.graphic->Populate(scratch);
+    if (!scratch.empty()) {
+      const Texture* texture = item.graphic->mainTexture();
+      UiBatch* last = mesh.batches.empty() || mesh.batches.back().clip != item.clip ? nullptr : &mesh.batches.back();
+      if (last && last->texture != texture) JoinPlainColour(mesh, *last, texture, scratch);
+      if (!last || last->texture != texture) mesh.batches.push_back({texture, item.clip, mesh.vertices.size(), 0});
+      AppendVertices(item, scratch, mesh.vertices);
+      mesh.batches.back().count += mesh.vertices.size() - first;
     }
-    const glm::mat4& toWorld = item.graphic->transform().localToWorldMatrix();
-    if (const Shadow* shadow = item.shadow) {
-      for (const UiLocalVertex& v : scratch) {
-        const glm::vec4 world = toWorld * glm::vec4(v.position + shadow->effectDistance, 0, 1);
-        const glm::vec4 color(glm::vec3(shadow->effectColor), shadow->effectColor.w * v.color.w * item.alpha);
-        mesh.vertices.push_back({glm::vec3(world), v.uv, PackColor(color)});
-      }
-      mesh.batches.back().count += scratch.size();
-    }
-    for (const UiLocalVertex& v : scratch) {
-      const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
-      mesh.vertices.push_back({glm::vec3(world), v.uv, PackColor(v.color * glm::vec4(1, 1, 1, item.alpha))});
-    }
-    mesh.batches.back().count += scratch.size();
+    if (spans) spans->push_back({first, mesh.vertices.size() - first, mesh.batches.empty() ? 0 : mesh.batches.size() - 1});
   }
 }
 
@@ -75,23 +89,82 @@ CanvasMesh::Stamp CanvasMesh::StampOf(const CanvasItem& item) {
   return stamp;
 }
 
-bool CanvasMesh::StampsMatch(const CanvasContent& content) const {
+void CanvasMesh::BuildAll(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
+  BuildCanvasMesh(content, mesh_, scratch, &spans_);
+  stamps_.clear();
+  for (const CanvasItem& item : content.items()) stamps_.push_back(StampOf(item));
+  builtElements_ = static_cast<int>(content.items().size());
+  changedFirst_ = 0;
+  changedEnd_ = mesh_.vertices.size();
+  built_ = true;
+}
+
+bool CanvasMesh::BuildChanged(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
   const std::vector<CanvasItem>& items = content.items();
   if (!built_ || items.size() != stamps_.size()) return false;
+  changed_.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!(StampOf(items[i]) == stamps_[i])) return false;
+    const Stamp now = StampOf(items[i]);
+    const Stamp& was = stamps_[i];
+    if (now == was) continue;
+    // What decides the batches must stay as it was.
+    if (now.graphic != was.graphic || now.texture != was.texture || now.clip != was.clip || now.shadow != was.shadow ||
+        (now.alpha > 0) != (was.alpha > 0)) {
+      return false;
+    }
+    changed_.push_back(i);
   }
+  builtElements_ = 0;
+  if (changed_.empty()) return true;
+
+  std::ptrdiff_t shift = 0;  // how far the vertices after the last changed element moved
+  std::size_t next = 0;      // the next element whose span moves by `shift`
+  changedFirst_ = spans_[changed_.front()].first;
+  changedEnd_ = changedFirst_;
+  for (const std::size_t i : changed_) {
+    for (; next <= i; ++next) Shift(spans_[next], shift);
+    UiElementSpan& span = spans_[i];
+    scratch.clear();
+    if (items[i].alpha > 0) items[i].graphic->Populate(scratch);
+    if (scratch.empty() != (span.count == 0)) return false;  // it joins or leaves the batches
+    if (scratch.empty()) continue;
+    const UiBatch& batch = mesh_.batches[span.batch];
+    if (!items[i].graphic->mainTexture() && batch.texture) UseWhiteTexel(*batch.texture, scratch);
+    elementVertices_.clear();
+    AppendVertices(items[i], scratch, elementVertices_);
+    const auto at = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first);
+    if (elementVertices_.size() == span.count) {
+      std::copy(elementVertices_.begin(), elementVertices_.end(), at);
+    } else {
+      mesh_.vertices.erase(at, at + static_cast<std::ptrdiff_t>(span.count));
+      mesh_.vertices.insert(mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first), elementVertices_.begin(),
+                            elementVertices_.end());
+      shift += static_cast<std::ptrdiff_t>(elementVertices_.size()) - static_cast<std::ptrdiff_t>(span.count);
+      span.count = elementVertices_.size();
+    }
+    changedEnd_ = shift != 0 ? mesh_.vertices.size() : std::max(changedEnd_, span.first + span.count);
+    ++builtElements_;
+  }
+  if (shift != 0) {
+    for (; next < spans_.size(); ++next) Shift(spans_[next], shift);
+    // Backwards, so each batch ends with the first of its elements.
+    for (UiBatch& batch : mesh_.batches) batch.count = 0;
+    for (std::size_t i = spans_.size(); i-- > 0;) {
+      if (spans_[i].count == 0) continue;
+      UiBatch& batch = mesh_.batches[spans_[i].batch];
+      batch.count += spans_[i].count;
+      batch.first = spans_[i].first;
+    }
+  }
+  for (const std::size_t i : changed_) stamps_[i] = StampOf(items[i]);
   return true;
 }
 
 bool CanvasMesh::Update(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
   // Mask rectangles follow the camera and their own elements; they are not part of the vertices.
   mesh_.clips.assign(content.clips().begin(), content.clips().end());
-  if (StampsMatch(content)) return false;
-  BuildCanvasMesh(content, mesh_, scratch);
-  stamps_.clear();
-  for (const CanvasItem& item : content.items()) stamps_.push_back(StampOf(item));
-  built_ = true;
+  if (BuildChanged(content, scratch)) return builtElements_ > 0;
+  BuildAll(content, scratch);
   return true;
 }
 

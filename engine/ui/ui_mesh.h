@@ -38,19 +38,35 @@ struct UiMesh {
 
 std::uint32_t PackColor(glm::vec4 color);
 
+// Where one element's vertices (its shadow's first) lie in a canvas mesh, and in which batch.
+struct UiElementSpan {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::size_t batch = 0;
+};
+
 // Turns the canvas content into triangles, one batch per run of elements that share a texture
-// and a clip. `scratch` holds one element's local geometry at a time.
-void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch);
+// and a clip. `scratch` holds one element's local geometry at a time; `spans`, when given, gets
+// one entry per content item.
+void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiLocalVertex>& scratch,
+                     std::vector<UiElementSpan>* spans = nullptr);
 
 // One canvas's built triangles, kept from frame to frame. Each element leaves a stamp of what
 // its triangles were built from (its graphic's version and texture, its rectangle's layout
-// version, its world pose, its group alpha, clip and shadow); the whole vertex array is built again only when a
-// stamp differs, so a frame where nothing changed builds nothing.
+// version, its world pose, its group alpha, clip and shadow) and where they lie. A frame where
+// nothing changed builds nothing; elements whose stamp changed are built again in their place,
+// the others keep their vertices. Only a change of what is drawn (an element shown, hidden or
+// moved in the order, a texture, clip or shadow switched) builds the whole canvas again.
 class CanvasMesh {
  public:
-  // Brings the mesh up to date with the content; returns whether it built the vertices again.
+  // Brings the mesh up to date with the content; returns whether it built any vertices.
   bool Update(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
   const UiMesh& mesh() const { return mesh_; }
+
+  // What the last Update that built wrote: elements built, and the span of vertices that changed.
+  int builtElements() const { return builtElements_; }
+  std::size_t changedFirst() const { return changedFirst_; }
+  std::size_t changedEnd() const { return changedEnd_; }
 
  private:
   struct Stamp {
@@ -67,11 +83,19 @@ class CanvasMesh {
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const CanvasItem& item);
-  bool StampsMatch(const CanvasContent& content) const;
+  void BuildAll(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
+  // Builds the changed elements in place; false when the change needs the whole canvas built.
+  bool BuildChanged(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
 
   UiMesh mesh_;
   std::vector<Stamp> stamps_;
+  std::vector<UiElementSpan> spans_;
+  std::vector<std::size_t> changed_;
+  std::vector<UiVertex> elementVertices_;
   bool built_ = false;
+  int builtElements_ = 0;
+  std::size_t changedFirst_ = 0;
+  std::size_t changedEnd_ = 0;
 };
 
 }  // namespace engine

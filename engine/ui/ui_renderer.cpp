@@ -173,6 +173,7 @@ void UiRenderer::Render() {
     if (buffer.mesh.Update(content, scratch_)) {
       canvas->CountMeshBuild();
       ++stats_.meshBuilds;
+      stats_.builtElements += buffer.mesh.builtElements();
       Upload(buffer);
     }
     if (buffer.mesh.mesh().vertices.empty()) continue;
@@ -182,17 +183,24 @@ void UiRenderer::Render() {
   }
 }
 
+// Sends the vertices that changed; all of them when the buffer has to grow.
 void UiRenderer::Upload(CanvasBuffer& buffer) {
   const std::vector<UiVertex>& vertices = buffer.mesh.mesh().vertices;
   if (vertices.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer);
+  std::size_t first = std::min(buffer.mesh.changedFirst(), vertices.size());
+  std::size_t end = std::min(buffer.mesh.changedEnd(), vertices.size());
   if (vertices.size() > buffer.capacity) {
     buffer.capacity = std::max(vertices.size(), buffer.capacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(UiVertex)), nullptr,
                  GL_DYNAMIC_DRAW);
+    first = 0;
+    end = vertices.size();
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
-  stats_.uploadedVertices += vertices.size();
+  if (end <= first) return;
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(UiVertex)),
+                  static_cast<GLsizeiptr>((end - first) * sizeof(UiVertex)), vertices.data() + first);
+  stats_.uploadedVertices += end - first;
 }
 
 void UiRenderer::DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix) {

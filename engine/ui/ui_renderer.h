@@ -21,14 +21,15 @@ struct UiRenderStats {
   int canvases = 0;
   int drawCalls = 0;
   std::size_t vertices = 0;
-  int meshBuilds = 0;               // canvases whose vertices were built again
+  int meshBuilds = 0;               // canvases whose vertices were built again, whole or in part
+  int builtElements = 0;            // elements whose vertices were built again
   std::size_t uploadedVertices = 0; // vertices sent to the GPU
 };
 
 // Draws every active canvas over whatever framebuffer is bound, after the 3D scene: world
 // canvases first, with depth testing against the scene but without writing depth, then screen
 // canvases on top without depth. Each canvas keeps its triangles in its own vertex buffer and
-// builds and uploads them again only when something it draws changed.
+// builds and uploads again only the elements that changed.
 // GL objects are made on the first draw, so it can be created before the GL context.
 class UiRenderer final : public FrameSystem {
  public:

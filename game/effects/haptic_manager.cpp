@@ -1,5 +1,6 @@
 #include "game/effects/haptic_manager.h"
 
+#include "engine/core/scene.h"
 #include "engine/platform/haptics.h"
 #include "game/data/game_data.h"
 
@@ -9,7 +10,7 @@ namespace {
 void Play(engine::HapticPattern pattern) {
   const GameData* data = GameData::Instance();
   if (!data || !data->Vibration()) return;
-  engine::Haptics::Play(pattern);
+  engine::HapticsState::Of(data->scene().engine()).Play(pattern);
 }
 
 }  // namespace

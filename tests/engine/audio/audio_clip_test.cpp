@@ -83,6 +83,40 @@ TEST(ResampleTest, StepChangesTheFrameCountAndInterpolates) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(ResamplingVoiceTest, StepChangesTheFrameCountAndInterpolates) {
+  const std::vector<std::int16_t> ramp = {0, 0, 100, -100, 200, -200, 300, -300, 400, -400};  // 5 frames
+  ResamplingVoice voice;
+  std::vector<std::int16_t> out(8);  // 4 frames
+  voice.Start(ramp, 2.0, false);
+  voice.Read(out);
+  EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0, 200, -200, 400, -400, 0, 0}));  // then silence
+  EXPECT_TRUE(voice.finished());
+
+  voice.Start(ramp, 0.5, false);
+  out.assign(18, 1);  // 9 frames: the whole clip, to its last frame
+  voice.Read(out);
+  EXPECT_EQ(out[2], 50);
+  EXPECT_EQ(out[3], -50);
+  EXPECT_EQ(out[16], 400);
+  EXPECT_FALSE(voice.finished());
+  out.assign(2, 1);
+  voice.Read(out);
+  EXPECT_TRUE(voice.finished());
+
+  voice.Start({}, 2.0, false);
+  EXPECT_TRUE(voice.finished());
+}
+
+TEST(ResamplingVoiceTest, ALoopWrapsItsReadPositionAndNeverFinishes) {
+  const std::vector<std::int16_t> ramp = {0, 0, 100, -100, 200, -200, 300, -300};  // 4 frames
+  ResamplingVoice voice;
+  voice.Start(ramp, 1.5, true);
+  std::vector<std::int16_t> out(12);  // positions 0, 1.5, 3, 4.5 = 0.5, 6 = 2, 7.5 = 3.5
+  voice.Read(out);
+  EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0, 150, -150, 300, -300, 50, -50, 200, -200, 150, -150}));
+  EXPECT_FALSE(voice.finished());
+}
+
 TEST(SynthTest, PlaceholderSoundsHaveTheirLengthAreAudibleAndRepeatable) {
   struct Case {
     std::shared_ptr<AudioClip> (*make)();

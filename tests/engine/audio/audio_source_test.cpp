@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -143,6 +146,37 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingASourceStopsIt) {
   scene().Destroy(destroyed.gameObject());
   Frames(1);
   EXPECT_EQ(audio.playingCount(), 0);
+}
+
+TEST_F(AudioSourceTest, APitchedLoopSoundsOnAndFollowsItsVolumeAndBus) {
+  // The loudest sample the mixer has put out since the peak was last cleared.
+  static std::atomic<int> peak{0};
+  Mix_SetPostMix(
+      [](void*, Uint8* stream, int bytes) {
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        for (int i = 0; i < bytes / 2; ++i) peak.store(std::max(peak.load(), std::abs(int{samples[i]})));
+      },
+      nullptr);
+  AudioSource& hum = MakeSource(Tone(0.03f));
+  hum.SetBus(AudioBus::Music);
+  hum.SetLoop(true);
+  hum.SetPitch(1.5f);
+  hum.Play();
+  peak = 0;
+  SDL_Delay(200);  // many passes of the clip
+  Frames(1);
+  EXPECT_TRUE(hum.isPlaying());
+  EXPECT_GT(peak.load(), 4000);  // the tone is 0.25 of full scale
+
+  hum.SetVolume(0.5f);
+  Frames(1);
+  EXPECT_EQ(Mix_Volume(hum.channel(), -1), 64);
+  audio.SetBusVolume(AudioBus::Music, 0.5f);
+  Frames(1);
+  EXPECT_EQ(Mix_Volume(hum.channel(), -1), 32);
+  hum.Stop();
+  EXPECT_FALSE(hum.isPlaying());
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST_F(AudioSourceTest, PlayWithoutAClipIsLoggedAndDoesNothing) {

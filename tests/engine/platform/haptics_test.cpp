@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/engine.h"
 #include "engine/platform/haptics.h"
 #include "tests/engine/input/virtual_gamepad.h"
 
@@ -10,15 +11,16 @@ namespace {
 
 using enum HapticPattern;
 
+// The patterns are remembered by the engine they are played in: the current one for the facade.
 TEST(HapticsTest, WithoutAGamepadNothingRumblesButPatternsAreRemembered) {
-  Haptics::ClearRecentPatterns();
+  Engine engine;
   EXPECT_FALSE(Haptics::Play(Light));
   EXPECT_FALSE(Haptics::Play(Success));
   EXPECT_EQ(Haptics::RecentPatterns(), (std::vector<HapticPattern>{Light, Success}));
 }
 
 TEST(HapticsTest, HistoryKeepsOnlyTheMostRecentPatterns) {
-  Haptics::ClearRecentPatterns();
+  Engine engine;
   for (std::size_t i = 0; i < Haptics::kHistoryCapacity; ++i) Haptics::Play(Light);
   Haptics::Play(Heavy);
   Haptics::Play(Failure);

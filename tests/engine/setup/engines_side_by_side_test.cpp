@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/platform/haptics.h"
 #include "engine/nav/walkable_area.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween_manager.h"
@@ -30,7 +32,7 @@ struct World {
   GameObject* mover = nullptr;
 };
 
-TEST(EnginesSideBySide, NeitherSeesTheOthersCanvasesAreasRandomNumbersOrTweens) {
+TEST(EnginesSideBySide, NeitherSeesTheOthersCanvasesAreasRandomNumbersTweensOrHaptics) {
   Log::SetEcho(false);
   RandomSource reference(7);
   const float draw1 = reference.Value();
@@ -77,6 +79,12 @@ TEST(EnginesSideBySide, NeitherSeesTheOthersCanvasesAreasRandomNumbersOrTweens) 
   EXPECT_EQ(Font::defaultFont(first->engine), nullptr);
   EXPECT_EQ(Font::defaultFont(second->engine), font.get());
   Font::SetDefaultFont(second->engine, nullptr);
+
+  // So are the patterns felt: the facade plays in the current engine.
+  HapticsState::Of(first->engine).Play(HapticPattern::Heavy);
+  Haptics::Play(HapticPattern::Light);
+  EXPECT_EQ(HapticsState::Of(first->engine).RecentPatterns(), std::vector{HapticPattern::Heavy});
+  EXPECT_EQ(HapticsState::Of(second->engine).RecentPatterns(), std::vector{HapticPattern::Light});
 
   // When the newer engine goes, the first is current again and the facades read it.
   second.reset();

@@ -94,5 +94,83 @@ TEST_F(MeshBatchTest, ShadowDrawsAMovedDarkCopyFirst) {
   EXPECT_EQ(built.vertices[6].color, PackColor({1, 1, 1, 0.5f}));
 }
 
+// A kept mesh builds only the elements that changed, in their place, and ends up with the same
+// triangles and batches as a mesh built from scratch.
+class KeptCanvasMeshTest : public MeshBatchTest {
+ public:
+  void SetUp() override {
+    atlas = MakeTexture(true);
+    Plain("Panel");
+    Textured("Icon", atlas);
+    fill = &Plain("Fill");  // after the icon: drawn from the atlas's white texel
+    fill->SetType(ImageType::Filled);
+    fill->SetFillMethod(FillMethod::Radial360);
+    fill->SetFillAmount(0.9f);
+    RectTransform& groupRect = AddElement("Group");
+    group = &groupRect.gameObject().AddComponent<CanvasGroup>();
+    last = &Plain("Last", &groupRect.transform());
+  }
+  // Brings the kept mesh up to date and checks it against a fresh build.
+  void UpdateAndCompare() {
+    Layout();
+    content.Collect(*canvas, nullptr);
+    kept.Update(content, scratch);
+    BuildCanvasMesh(content, mesh, scratch);
+    const UiMesh& built = kept.mesh();
+    ASSERT_EQ(built.vertices.size(), mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      EXPECT_EQ(built.vertices[i].position, mesh.vertices[i].position) << "vertex " << i;
+      EXPECT_EQ(built.vertices[i].uv, mesh.vertices[i].uv) << "vertex " << i;
+      EXPECT_EQ(built.vertices[i].color, mesh.vertices[i].color) << "vertex " << i;
+    }
+    ASSERT_EQ(built.batches.size(), mesh.batches.size());
+    for (std::size_t b = 0; b < mesh.batches.size(); ++b) {
+      EXPECT_EQ(built.batches[b].texture, mesh.batches[b].texture);
+      EXPECT_EQ(built.batches[b].first, mesh.batches[b].first);
+      EXPECT_EQ(built.batches[b].count, mesh.batches[b].count);
+    }
+  }
+  std::shared_ptr<Texture> atlas;
+  Image* fill = nullptr;
+  Image* last = nullptr;
+  CanvasGroup* group = nullptr;
+  CanvasMesh kept;
+};
+
+struct KeptChange {
+  const char* name;
+  void (*change)(KeptCanvasMeshTest& t);
+  int builtElements;  // by the update after the change; every element when it builds all again
+};
+
+class KeptCanvasMeshChangeTest : public KeptCanvasMeshTest, public ::testing::WithParamInterface<KeptChange> {};
+
+TEST_P(KeptCanvasMeshChangeTest, BuildsWhatChangedAndMatchesAFreshBuild) {
+  UpdateAndCompare();
+  kept.Update(content, scratch);
+  ASSERT_EQ(kept.builtElements(), 0);
+  GetParam().change(*this);
+  UpdateAndCompare();
+  EXPECT_EQ(kept.builtElements(), GetParam().builtElements);
+}
+
+using K = KeptCanvasMeshTest;
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptCanvasMeshChangeTest,
+    ::testing::Values(
+        KeptChange{"ColourOfAnElementOnTheAtlasWhite", [](K& t) { t.fill->SetColor({1, 0, 0, 1}); }, 1},
+        KeptChange{"FillWithFewerTriangles", [](K& t) { t.fill->SetFillAmount(0.2f); }, 1},
+        KeptChange{"Moved", [](K& t) { t.last->rectTransform().SetAnchoredPosition({40, 80}); }, 1},
+        KeptChange{"GroupAlpha", [](K& t) { t.group->SetAlpha(0.5f); }, 1},
+        KeptChange{"TwoAtOnceOneGrowing",
+                   [](K& t) {
+                     t.fill->SetFillAmount(1);
+                     t.last->SetColor({0, 1, 0, 1});
+                   }, 2},
+        KeptChange{"FadedOut", [](K& t) { t.group->SetAlpha(0); }, 4},
+        KeptChange{"Hidden", [](K& t) { t.last->gameObject().SetActive(false); }, 3},
+        KeptChange{"NewTexture", [](K& t) { t.last->SetSprite(Sprite::Create(t.atlas).get()); }, 4}),
+    [](const ::testing::TestParamInfo<KeptChange>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine::testing
