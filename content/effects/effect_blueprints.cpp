@@ -186,8 +186,10 @@ void AddEffectServices(engine::Transform& parent) {
 
   engine::GameObject& music = scene.CreateObject("Music", &parent);
   music.AddComponent<engine::AudioSource>();
-  music.AddComponent<BackgroundMusic>().music =
-      engine::AssetRegistry::Of(scene.engine()).GetClip("music", sounds::MusicLoop);
+  engine::Engine& engine = scene.engine();
+  music.AddComponent<BackgroundMusic>().makeMusic = [&engine] {
+    return engine::AssetRegistry::Of(engine).GetClip("music", sounds::MusicLoop);
+  };
 }
 
 }  // namespace content::effects

@@ -25,14 +25,20 @@ class BackgroundMusicTest : public engine::testing::EngineTest {
   engine::AudioSystem* audio;
 };
 
-TEST_F(BackgroundMusicTest, LoopsOnTheMusicBusFromTheStart) {
+TEST_F(BackgroundMusicTest, LoopsOnTheMusicBusFromItsSecondFrame) {
   const std::vector<float> samples(4410, 0.2f);
   engine::GameObject& object = scene().CreateObject("Music");
   object.SetActive(false);
   auto& source = object.AddComponent<engine::AudioSource>();
-  object.AddComponent<BackgroundMusic>().music = engine::AudioClip::FromMonoSamples("tune", samples, 44100);
+  int made = 0;
+  object.AddComponent<BackgroundMusic>().makeMusic = [&] {
+    ++made;
+    return engine::AudioClip::FromMonoSamples("tune", samples, 44100);
+  };
   object.SetActive(true);
+  EXPECT_EQ(made, 0) << "not before the first picture";
   Frames(30);  // three times the clip's length
+  EXPECT_EQ(made, 1);
   EXPECT_TRUE(source.isPlaying());
   EXPECT_TRUE(source.loop());
   EXPECT_EQ(source.bus(), engine::AudioBus::Music);
