@@ -130,6 +130,7 @@ bool GameCore::InstantiateLevel() {
     return false;
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  builtMission = GameData::Instance()->Level();
   engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
@@ -277,7 +278,7 @@ void GameCore::SaveLevel() {
   LevelJSON record;
   record.intro = Level->introShowed;
   record.outro = Level->outroShowed;
-  record.id = "level_" + std::to_string(data->Level());
+  record.id = "level_" + std::to_string(builtMission);
   for (const DestructiblePartial* part : Level->partialDestructible) {
     DestructibleJSON& entry = record.partial.emplace_back();
     entry.id = part->gameObject().name();

@@ -121,4 +121,6 @@ class GameCore : public engine::Component {
   const engine::Blueprint* playerPrefab = nullptr;
   int colorGamma = 1;
   bool playerMissingLogged = false;
+  // The mission whose level stands now; the mission number moves on before the next level is built.
+  int builtMission = 0;
 };

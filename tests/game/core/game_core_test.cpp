@@ -176,4 +176,23 @@ TEST_F(StaleState, AStateLeftFromTheMissionBeforeIsNotCarriedIntoTheNextOne) {
   EXPECT_EQ(DesignEvents(), std::vector<std::string>{"level_started_2_attempt_0"}) << "a fresh start of mission 2";
 }
 
+TEST_F(StaleState, ARunEndingBetweenTheMissionChangeAndTheNextBuildSavesTheStateUnderTheMissionItBelongsTo) {
+  UseLevels({SmallLevel(1, 3), SmallLevel(1, 3)});
+  Write("LEVEL_DATA", R"({"level":{"id":"level_1","intro":1,"partial":[{"id":"Wall","pieceStates":[1,1,0]}]}})");
+  GameCore& core = StartCore();
+  Frames(2);
+  ASSERT_EQ(core.Level->removedPiecesCount, 2);
+  core.LevelUp();
+  engine.SetApplicationFocus(false);
+  EXPECT_EQ(GameData::Instance()->LevelJson().id, "level_1") << "mission 1's wreckage is not stored as mission 2's";
+
+  scene().Destroy(*scene().Find("GameScene"));
+  Frames(1);
+  GameCore& relaunched = StartCore();
+  Frames(2);
+  EXPECT_EQ(GameData::Instance()->Level(), 2);
+  EXPECT_EQ(relaunched.Level->removedPiecesCount, 0);
+  EXPECT_EQ(HiddenPieces(*relaunched.Level->partialDestructible[0]), 0);
+}
+
 }  // namespace
