@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the game, its tests and its benchmarks need.
+# Installs every Debian 12 package the game, its tests and its benchmarks need; with --fuzz also
+# clang and its sanitizer runtimes for the fuzzing targets (tools/fuzz.sh).
 # Does nothing when all of them are present; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev
@@ -13,6 +13,9 @@ packages=(
   libstb-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev libtweeny-dev
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -177,8 +177,10 @@ void SoundPoolFrame(benchmark::State& state) {
 }
 BENCHMARK(SoundPoolFrame)->ArgName("pitched")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The player bot plays mission 1 of a fresh save, headless; reported as game seconds per wall second.
+// The player bot plays the first missions of a fresh save, headless; reported as game seconds per
+// wall second.
 void AutoplayMission(benchmark::State& state) {
+  const int missions = static_cast<int>(state.range(0));
   double gameSeconds = 0;
   double wallSeconds = 0;
   for (auto _ : state) {
@@ -190,10 +192,10 @@ void AutoplayMission(benchmark::State& state) {
     engine::SetUpEngine(engine, nullptr);
     auto session = StartGame(engine, {});
     auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
-    bot.missionsToPlay = 1;
+    bot.missionsToPlay = missions;
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
-    while (!bot.finished() && frames < 60 * 600) {
+    while (!bot.finished() && frames < 60 * 600 * missions) {
       engine.Step(kFrame);
       ++frames;
     }
@@ -203,6 +205,7 @@ void AutoplayMission(benchmark::State& state) {
   state.counters["game s/wall s"] = gameSeconds / wallSeconds;
   state.counters["game s"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(AutoplayMission)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(AutoplayMission)->ArgName("missions")->Arg(1)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(AutoplayMission)->ArgName("missions")->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/platform/files.h"
 #include "game/json/member_json.h"
 
@@ -25,6 +27,12 @@ class Checker {
     Numbers(values, count, member);
     if (std::any_of(values.begin(), values.end(), [](float v) { return v <= 0; })) {
       Refuse(member, "should hold numbers above 0");
+    }
+  }
+  void Within(const std::vector<float>& values, std::size_t count, float low, float high, const std::string& member) const {
+    Numbers(values, count, member);
+    if (std::any_of(values.begin(), values.end(), [&](float v) { return v < low || v > high; })) {
+      Refuse(member, fmt::format("should hold numbers from {} to {}", low, high));
     }
   }
   template <std::size_t N>
@@ -51,14 +59,17 @@ constexpr std::array<std::string_view, 3> kRoofs{"gable", "flat", "none"};
 constexpr std::array<std::string_view, 4> kWalls{"front", "back", "left", "right"};
 constexpr std::array<std::string_view, 7> kDecorations{"tree", "pine", "bush", "rock", "path", "fence", "flowers"};
 
+// The house is cut brick by brick and tile by tile, so its sizes are bounded: a huge footprint or
+// a tiny brick would make millions of pieces and the mission would never finish loading.
 void CheckHouse(const Checker& check, const HouseFile& house, const std::string& at) {
-  check.Positive(house.footprint, 2, at + ".footprint");
+  check.Within(house.footprint, 2, 2, 30, at + ".footprint");
   if (house.storeys < 1 || house.storeys > 4) check.Refuse(at + ".storeys", "should be 1 to 4");
-  check.Positive({house.storeyHeight, house.wallThickness, house.floorThickness}, 3, at + " heights and thicknesses");
-  check.Positive(house.unit, 2, at + ".unit");
+  check.Within({house.storeyHeight}, 1, 1.5f, 6, at + ".storeyHeight");
+  check.Within({house.wallThickness, house.floorThickness}, 2, 0.05f, 1, at + " wall and floor thicknesses");
+  check.Within(house.unit, 2, 0.2f, 4, at + ".unit");
   check.OneOf(house.roof, kRoofs, at + ".roof");
   if (house.roofPitch < 5 || house.roofPitch > 60) check.Refuse(at + ".roofPitch", "should be 5 to 60 degrees");
-  check.Positive(house.tile, 2, at + ".tile");
+  check.Within(house.tile, 2, 0.3f, 4, at + ".tile");
   for (std::size_t i = 0; i < house.openings.size(); ++i) {
     const OpeningFile& opening = house.openings[i];
     const std::string member = at + ".openings[" + std::to_string(i) + "]";

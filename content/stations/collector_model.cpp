@@ -93,22 +93,26 @@ CollectorController& BuildCollector(engine::Transform& holder) {
   engine::Transform& body = root.transform();
   auto& collector = root.AddComponent<CollectorController>();
 
-  // Worn on the back: the tank upright, the hose over the right shoulder to the nozzle in front.
+  // A hand-held vacuum laid out around the grip at the origin (the right hand, or the station's
+  // hook): the motor and the clear tank just ahead of the hand, a wand running forward and down to
+  // the nozzle on the ground, and a second grip on the wand's top for the left hand.
+  AddPart(body, "Grip", Shape::Trunk, {0, 0, 0}, {0.07f, 0.16f, 0.07f}, palette::kDark, {90, 0, 0});
+  AddPart(body, "Motor", Shape::Box, {0, -0.04f, 0.17f}, {0.26f, 0.2f, 0.3f}, palette::kYellow);
   engine::GameObject& tankObject = scene.CreateObject("Tank", &body);
-  tankObject.transform().SetLocalPosition({0, 0, -0.05f});
-  tankObject.transform().SetLocalScale({0.42f, 0.62f, 0.42f});
+  tankObject.transform().SetLocalPosition({0, 0.15f, 0.18f});
+  tankObject.transform().SetLocalScale({0.24f, 0.28f, 0.24f});
   auto& tank = tankObject.AddComponent<engine::MeshRenderer>(TrunkMesh(scene.engine()), TankMaterial(scene.engine()));
   tank.SetFloat(engine::ShaderProperty::FillAmount, 0.6f);
   collector.fillMesh = &tank;
-  AddPart(body, "Cap", Shape::Trunk, {0, 0.34f, -0.05f}, {0.46f, 0.08f, 0.46f}, palette::kBlue);
-  AddPart(body, "Base", Shape::Trunk, {0, -0.34f, -0.05f}, {0.46f, 0.08f, 0.46f}, palette::kBlue);
-  AddPart(body, "Motor", Shape::Ball, {0, 0.42f, -0.05f}, {0.22f, 0.16f, 0.22f}, palette::kYellow);
-  const glm::vec3 hose[] = {{0.18f, 0.36f, 0.12f}, {0.3f, 0.3f, 0.32f}, {0.36f, 0.12f, 0.52f}, {0.36f, -0.12f, 0.68f}};
-  for (const glm::vec3 point : hose) AddPart(body, "Hose", Shape::Ball, point, glm::vec3(0.12f), palette::kDark);
-  AddPart(body, "Pipe", Shape::Trunk, {0.36f, -0.4f, 0.78f}, {0.1f, 0.5f, 0.1f}, palette::kSteel, {20, 0, 0});
-  AddPart(body, "Nozzle", Shape::Box, {0.36f, -0.66f, 0.9f}, {0.3f, 0.08f, 0.16f}, palette::kYellow, {20, 0, 0});
-  collector.handle = &AddPoint(body, "Handle", {0.36f, -0.1f, 0.7f});
-  collector.hole = &AddPoint(body, "Intake", {0.36f, -0.7f, 0.95f});
+  AddPart(body, "Cap", Shape::Trunk, {0, 0.3f, 0.18f}, {0.26f, 0.05f, 0.26f}, palette::kBlue);
+  // The wand from the motor's front (0, -0.1, 0.28) to the nozzle (0, -0.86, 0.72).
+  AddPart(body, "Wand", Shape::Trunk, {0, -0.48f, 0.5f}, {0.07f, 0.88f, 0.07f}, palette::kSteel, {-30, 0, 0});
+  AddPart(body, "Collar", Shape::Trunk, {0, -0.12f, 0.29f}, {0.1f, 0.08f, 0.1f}, palette::kBlue, {-30, 0, 0});
+  AddPart(body, "FrontGrip", Shape::Trunk, {-0.16f, 0.2f, 0.22f}, {0.06f, 0.14f, 0.06f}, palette::kDark, {0, 0, 90});
+  AddPart(body, "Nozzle", Shape::Box, {0, -0.87f, 0.76f}, {0.34f, 0.07f, 0.18f}, palette::kYellow);
+  collector.handle = &AddPoint(body, "Handle", {0, 0, 0});
+  collector.frontHandle = &AddPoint(body, "FrontHandle", {-0.22f, 0.2f, 0.22f});
+  collector.hole = &AddPoint(body, "Intake", {0, -0.88f, 0.82f});
   collector.effect = &AddSwirl(*collector.hole);
   collector.particles = &AddFullSparkle(tankObject.transform());
   collector.area = &AddArea(body);

@@ -8,16 +8,20 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
+#include "engine/motor/kinematic_character_motor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "game/autoplay/plant_spots.h"
 #include "game/characters/base_data.h"
 #include "game/characters/camera_third_person.h"
+#include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
 #include "game/world/cleaner_object.h"
+#include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/detonator_object.h"
@@ -28,6 +32,14 @@
 #include "game/world/sell_object.h"
 #include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_horizontal_upgrade_panel.h"
+#include "game/ui/ui_upgrades_screen.h"
 
 namespace {
 
@@ -35,16 +47,23 @@ using ItemSystem::CollectableItem;
 using ItemSystem::CollectableType;
 
 constexpr float kArrive = 0.35f;          // close enough to a pad's middle or a spot
-constexpr float kGiveUp = 12.0f;          // seconds a goal may take before the bot thinks again
-constexpr float kStuckTime = 1.2f;        // seconds without getting closer count as stuck
-constexpr float kSidestepTime = 0.6f;
+constexpr float kGiveUp = 20.0f;          // seconds a goal may take before the bot thinks again
 constexpr float kSettle = 1.5f;           // after a blast, debris lands
+constexpr float kSurveyAge = 3.0f;        // seconds a map of the ground is trusted at a decision
+constexpr float kPlotMargin = 5.0f;       // the map reaches this far beyond the plot's things
+constexpr float kSuctionHeight = 1.5f;    // debris lying higher is out of the collector's reach
+constexpr float kSuctionReach = 1.2f;     // the way to debris may end this far from it
+constexpr float kSkipTime = 90.0f;        // seconds unreachable debris is left alone
+constexpr float kItemTime = 8.0f;         // seconds the bot goes after one piece of debris
+constexpr float kScreenSettle = 0.5f;     // seconds an opened screen takes to lay out and grow in
+constexpr float kUpgradesRest = 20.0f;    // seconds before the bot looks at the upgrades again after a miss
 constexpr float kPlantClearance = 0.9f;   // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
 const char* Name(int goal) {
   constexpr const char* kNames[] = {"None",   "TakeExplosives", "Plant",     "Detonate",   "TakeCollector",
-                                    "Vacuum", "Sell",           "PickMoney", "BuyStation", "NextMission"};
+                                    "Vacuum", "Sell",           "PickMoney", "BuyStation", "NextMission",
+                                    "BuyUpgrade"};
   return kNames[goal];
 }
 
@@ -52,22 +71,43 @@ bool Shown(const InteractionObject* station) { return station && station->gameOb
 
 bool IsDebris(const CollectableItem* item) {
   return item && item->type != CollectableType::Money && item->gameObject().activeInHierarchy() && item->baseCollider &&
-         item->baseCollider->enabled();
+         item->baseCollider->enabled() && item->transform().position().y < kSuctionHeight;
 }
 
-const CollectableItem* NearestDebris(const Level& level, glm::vec3 from) {
-  const CollectableItem* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const CollectableItem* item : level.collectableItems) {
-    if (!IsDebris(item)) continue;
-    const glm::vec3 d = item->transform().position() - from;
-    const float distance = d.x * d.x + d.z * d.z;
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = item;
-    }
+float FlatDistanceSquared(glm::vec3 a, glm::vec3 b) {
+  const glm::vec2 d(a.x - b.x, a.z - b.z);
+  return glm::dot(d, d);
+}
+
+// The ground the bot maps: around the player, the stations and every building, with a margin.
+void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2& high) {
+  low = high = glm::vec2(player.x, player.z);
+  auto include = [&](glm::vec3 point) {
+    low = glm::min(low, glm::vec2(point.x, point.z));
+    high = glm::max(high, glm::vec2(point.x, point.z));
+  };
+  for (const DestructiblePartial* building : level.partialDestructible) {
+    for (const DestructiblePiece* piece : building->destructiblePieces()) include(piece->transform().position());
   }
-  return best;
+  for (const DestructibleAbsolute* building : level.absoluteDestructible) include(building->transform().position());
+  for (const InteractionObject* station : {
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
+    if (station) include(station->transform().position());
+  }
+  low -= glm::vec2(kPlotMargin);
+  high += glm::vec2(kPlotMargin);
+}
+
+// What the player's capsule bumps into, apart from the ground it walks on.
+engine::LayerMask SolidLayers(const PlayerController& player) {
+  const KinematicController* kinematic = player.KinematicController();
+  const engine::LayerMask walks = kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
+  return walks & ~static_cast<engine::LayerMask>(GameCore::LayerGround);
 }
 
 int StandingPieces(const Level& level) {
@@ -110,12 +150,12 @@ InteractionObject* LockedStation(const Level& level) {
 float AutoplayBot::Now() const { return engine::Time::time(); }
 
 void AutoplayBot::Update() {
-  if (_finished) return;
+  if (_finished || TrackMission()) return;
   GameCore* core = GameCore::Instance();
-  if (!core || !core->Level || !core->Player || core->isLevelLoading) return Release();
+  // The intro and outro play on their own; the player waits them out.
+  if (!core || !core->Level || !core->Player || core->isLevelLoading || core->Level->IsIntro()) return Release();
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
-  if (TrackMission()) return;
   if (Now() < settleUntil) return Release();
   if (FollowQuest(*player)) return;
   if (goal == Goal::None || !Pursue(*player, *core->Level)) Decide(*player, *core->Level);
@@ -137,6 +177,8 @@ bool AutoplayBot::TrackMission() {
   goal = Goal::None;
   plantSpots.clear();
   blockedSpots.clear();
+  skipped.clear();
+  walker = BotWalker{};
   Release();
   if (missionsToPlay > 0 && _missionsCompleted >= missionsToPlay) _finished = true;
   return true;
@@ -145,14 +187,14 @@ bool AutoplayBot::TrackMission() {
 void AutoplayBot::SetGoal(Goal next, std::string_view why) {
   goal = next;
   goalTime = Now();
-  lastProgressTime = Now();
-  sidestepUntil = 0;
+  walker.Reset(Now());
   engine::Log::Info("Autoplay : {} : {} (at {:.1f} s)", Name(static_cast<int>(next)), why, Now() - missionStart);
 }
 
 void AutoplayBot::Decide(PlayerController& player, Level& level) {
   Release();
   station = nullptr;
+  Survey(player, level, false);
   auto* next = level.TryGetInteractionObject<NextLevelObject>();
   auto* sell = level.TryGetInteractionObject<SellObject>();
   const bool debris = NearestDebris(level, player.Position()) != nullptr;
@@ -167,6 +209,14 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
   if (InteractionObject* locked = LockedStation(level); locked && Money() > 0) {
     station = locked;
     return SetGoal(Goal::BuyStation, "a locked station and money to pay for it");
+  }
+  if (auto* upgrades = level.TryGetInteractionObject<UpgradesObject>();
+      upgrades && upgrades->Unlocked && Shown(upgrades) && Now() >= upgradesRestUntil) {
+    if (const UpgradeChoice choice = ChooseUpgrade(player, level)) {
+      station = upgrades;
+      return SetGoal(Goal::BuyUpgrade, fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price,
+                                                   Money()));
+    }
   }
   if (Shown(next)) {
     station = next;
@@ -188,6 +238,16 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
       return SetGoal(Goal::Plant, fmt::format("explosives to plant, first at ({:.1f}, {:.1f})", spot.x, spot.z));
     }
     blockedSpots.clear();
+    // Nowhere left to plant the rest: fire what is planted.
+    if (player.hasPlantedExplosives()) {
+      station = level.TryGetInteractionObject<DetonatorObject>();
+      if (station) return SetGoal(Goal::Detonate, "no spot left for the other explosives");
+    }
+    if (Now() >= explosivesRestUntil) {
+      engine::Log::Info("Autoplay : Plant : no spot reaches the pieces left, waiting");
+      explosivesRestUntil = Now() + kUpgradesRest;
+    }
+    return;
   }
   if (StandingPieces(level) > 0) {
     station = level.TryGetInteractionObject<ExplosivesObject>();
@@ -200,11 +260,22 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
   if (Now() - goalTime > kGiveUp && goal != Goal::PickMoney) {
     engine::Log::Info("Autoplay : {} : taking too long, thinking again", Name(static_cast<int>(goal)));
     if (goal == Goal::Plant && !plantSpots.empty()) blockedSpots.push_back(plantSpots.front());
+    Survey(player, level, true);
     return false;
   }
+  // A station the bot cannot get to: think again on a fresh map.
+  auto walkToStation = [&]() {
+    const BotWalker::Step step = WalkTo(player, PadOf(*station), kArrive);
+    if (step == BotWalker::Step::Stuck) {
+      engine::Log::Info("Autoplay : {} : cannot get to the station, thinking again", Name(static_cast<int>(goal)));
+      Survey(player, level, true);
+      goal = Goal::None;
+    }
+    return step == BotWalker::Step::Arrived;
+  };
   switch (goal) {
     case Goal::TakeExplosives:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       // Done once full and every explosive has landed on the stack.
       return !(player.isExplosivesMax() && player.Stack() &&
                player.Stack()->ExplosivesCount == static_cast<int>(player.Stack()->ExplosiveItems.size()) &&
@@ -212,7 +283,14 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
     case Goal::Plant: {
       if (!player.hasExplosives()) return false;
       if (plantSpots.empty()) return false;
-      if (!WalkTo(player, plantSpots.front(), kArrive)) return true;
+      const BotWalker::Step step = WalkTo(player, plantSpots.front(), kArrive);
+      if (step == BotWalker::Step::Stuck) {
+        engine::Log::Info("Autoplay : Plant : cannot get to ({:.1f}, {:.1f}), choosing again", plantSpots.front().x,
+                          plantSpots.front().z);
+        blockedSpots.push_back(plantSpots.front());
+        return false;
+      }
+      if (step == BotWalker::Step::Walking) return true;
       if (player.plantedExplosives.size() > plantedBefore) {
         plantSpots.erase(plantSpots.begin());
         plantedBefore = player.plantedExplosives.size();
@@ -221,25 +299,35 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
       return true;
     }
     case Goal::Detonate: {
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       auto* detonator = static_cast<DetonatorObject*>(station);
       if (player.hasPlantedExplosives() || player.isExploading() || detonator->isDetonating()) return true;
       settleUntil = Now() + kSettle;
       return false;
     }
     case Goal::TakeCollector:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       return !player.hasCleaner();
     case Goal::Vacuum: {
       if (!player.hasCleaner() || player.isCollectorMax()) return false;
       const CollectableItem* item = NearestDebris(level, player.Position());
       if (!item) return false;
-      WalkTo(player, item->transform().position(), 0.05f);
+      if (item != vacuumTarget) {
+        vacuumTarget = item;
+        vacuumSince = Now();
+      }
+      // Debris the bot reaches without the collector taking it (lying up on a ledge, say) is left too.
+      if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck ||
+          Now() - vacuumSince > kItemTime) {
+        const glm::vec3 at = item->transform().position();
+        engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
+        Skip(*item);
+      }
       return true;
     }
     case Goal::Sell:
       if (!player.hasCleaner()) return false;
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       if (Carried() > 0) return true;
       settleUntil = Now() + 0.8f;
       return false;
@@ -250,46 +338,145 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
         Release();
         return sell->isProducingMoney();
       }
-      WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f);
-      return true;
+      return WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f) != BotWalker::Step::Stuck;
     }
     case Goal::BuyStation:
-      if (!WalkTo(player, PadOf(*station), kArrive)) return true;
+      if (!walkToStation()) return goal != Goal::None;
       return !station->Unlocked && Money() > 0;
+    case Goal::BuyUpgrade:
+      if (!walkToStation()) return goal != Goal::None;
+      return PressUpgrade(player, level);
     case Goal::NextMission:
-      WalkTo(player, PadOf(*station), kArrive);
-      return true;
+      walkToStation();
+      return goal != Goal::None;
     case Goal::None: break;
   }
   return false;
 }
 
-bool AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radius) {
-  const glm::vec3 position = player.Position();
-  glm::vec3 to = target - position;
-  to.y = 0;
-  const float distance = glm::length(to);
-  if (distance <= radius) {
-    Release();
-    lastProgressTime = Now();
-    return true;
-  }
-  // Getting nowhere (a wall, a fence, a station): step aside for a moment, alternating sides.
-  if (glm::distance(position, lastPosition) > 0.15f) {
-    lastPosition = position;
-    lastProgressTime = Now();
-  } else if (Now() - lastProgressTime > kStuckTime && Now() > sidestepUntil) {
-    sidestepUntil = Now() + kSidestepTime;
-    sidestepSign = -sidestepSign;
-    lastProgressTime = Now();
-  }
-  glm::vec3 direction = to / distance;
-  if (Now() < sidestepUntil) direction = glm::normalize(glm::vec3(-direction.z, 0, direction.x) * sidestepSign + direction * 0.2f);
-  // Slow down on the last stretch, so the player stops on the point.
+BotWalker::Step AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radius) {
   const float speed = player.Data() ? player.Data()->stats.moveSpeed : 5.0f;
-  const float strength = std::clamp(distance * 60.0f / std::max(speed, 0.1f), 0.4f, 1.0f);
-  Steer(direction * strength);
+  glm::vec3 move(0);
+  const BotWalker::Step step = walker.Walk(player.Position(), target, radius, speed, Now(), move);
+  if (step == BotWalker::Step::Walking) {
+    Steer(move);
+  } else {
+    Release();
+  }
+  return step;
+}
+
+void AutoplayBot::Survey(PlayerController& player, Level& level, bool force) {
+  const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene().engine());
+  if (!world || (!force && Now() - walker.lastSurvey() < kSurveyAge)) return;
+  glm::vec2 low, high;
+  PlotBounds(level, player.Position(), low, high);
+  walker.Survey(*world, low, high, SolidLayers(player), player.transform(), player.Position(), Now());
+}
+
+const CollectableItem* AutoplayBot::NearestDebris(const Level& level, glm::vec3 from) const {
+  const CollectableItem* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const CollectableItem* item : level.collectableItems) {
+    if (!IsDebris(item) || IsSkipped(*item)) continue;
+    const glm::vec3 at = item->transform().position();
+    const float distance = FlatDistanceSquared(at, from);
+    if (distance >= bestDistance) continue;
+    if (walker.planner().surveyed() && !walker.planner().Reachable(at, kSuctionReach, false)) continue;
+    bestDistance = distance;
+    best = item;
+  }
+  return best;
+}
+
+bool AutoplayBot::IsSkipped(const CollectableItem& item) const {
+  return std::any_of(skipped.begin(), skipped.end(), [&](const Skipped& entry) {
+    return entry.item == &item && Now() < entry.until && FlatDistanceSquared(entry.position, item.transform().position()) < 0.25f;
+  });
+}
+
+void AutoplayBot::Skip(const CollectableItem& item) {
+  std::erase_if(skipped, [&](const Skipped& entry) { return Now() >= entry.until || entry.item == &item; });
+  skipped.push_back({&item, item.transform().position(), Now() + kSkipTime});
+}
+
+UpgradeChoice AutoplayBot::ChooseUpgrade(const PlayerController& player, const Level& level) const {
+  const GameUI* ui = GameUI::Instance();
+  if (!ui || !ui->UpgradesScreen) return {};
+  // More than the last twentieth of the pieces standing where no blast reaches: the mission needs power.
+  const PlantSpots::Rules rules = Blast(player);
+  int outOfReach = 0;
+  for (const DestructiblePartial* building : level.partialDestructible) {
+    for (const DestructiblePiece* piece : building->destructiblePieces()) {
+      if (!piece->destroyed() && piece->transform().position().y > rules.height + rules.reach) ++outOfReach;
+    }
+  }
+  const bool needsPower = outOfReach * 20 > level.totalPiecesCount;
+  return UpgradeChoice::Next(*ui->UpgradesScreen, needsPower, Money());
+}
+
+bool AutoplayBot::PressUpgrade(PlayerController& player, Level& level) {
+  engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>();
+  const GameUI* ui = GameUI::Instance();
+  UISystem::UIUpgradesScreen* screen = ui ? ui->UpgradesScreen : nullptr;
+  if (!input || !screen) return false;
+  // The screen opens while the player stands on the pad; the bot looks at it once it has settled.
+  if (!screen->gameObject().activeInHierarchy()) {
+    screenSeenAt = -1;
+    return Now() - goalTime < kGiveUp;
+  }
+  if (screenSeenAt < 0) screenSeenAt = Now();
+  if (Now() - screenSeenAt < kScreenSettle) return true;
+  switch (tap) {
+    case Tap::None: {
+      const UpgradeChoice choice = ChooseUpgrade(player, level);
+      if (!choice) {
+        upgradesRestUntil = Now() + kUpgradesRest;
+        return false;
+      }
+      glm::vec2 point;
+      if (!ButtonPoint(*choice.panel->Button(), point)) {
+        engine::Log::Info("Autoplay : BuyUpgrade : {} is out of view, leaving it", UpgradeChoice::Name(choice.stat));
+        upgradesRestUntil = Now() + kUpgradesRest;
+        return false;
+      }
+      engine::Log::Info("Autoplay : BuyUpgrade : pressing {} ({}) at ({:.0f}, {:.0f})", UpgradeChoice::Name(choice.stat),
+                        choice.price, point.x, point.y);
+      upgradeTapPoint = point;
+      tapMoney = Money();
+      tapStat = choice.stat;
+      input->state().PressMouse(upgradeTapPoint);
+      tap = Tap::Pressed;
+      return true;
+    }
+    case Tap::Pressed:
+      input->state().ReleaseMouse(upgradeTapPoint);
+      tap = Tap::Released;
+      return true;
+    case Tap::Released:
+      tap = Tap::None;
+      if (Money() < tapMoney) {
+        engine::Log::Info("Autoplay : BuyUpgrade : bought {}, {} money left", UpgradeChoice::Name(tapStat), Money());
+        return true;  // and perhaps the next one
+      }
+      engine::Log::Info("Autoplay : BuyUpgrade : the press bought nothing");
+      upgradesRestUntil = Now() + kUpgradesRest;
+      return false;
+  }
   return false;
+}
+
+bool AutoplayBot::ButtonPoint(const engine::Button& button, glm::vec2& point) {
+  engine::UiEventSystem* events = scene().engine().GetSystem<engine::UiEventSystem>();
+  const auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+  if (!events || !rect) return false;
+  // The interface is laid out when the pointer looks at it; a look first, so the button is in place.
+  events->Raycast({0, 0});
+  const std::array<glm::vec3, 4> corners = rect->GetWorldCorners();
+  point = engine::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+  // What a finger there would touch: the button, unless it is scrolled out of its list or covered.
+  const engine::UiEventSystem::Hit hit = events->Raycast(point);
+  return hit.graphic && hit.graphic->transform().IsChildOf(button.transform());
 }
 
 void AutoplayBot::Steer(glm::vec3 direction) {
@@ -318,20 +505,34 @@ void AutoplayBot::Release() {
   if (engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>()) input->state().SetScriptedStick({0, 0});
 }
 
+PlantSpots::Rules AutoplayBot::Blast(const PlayerController& player) const {
+  PlantSpots::Rules rules;
+  rules.reach = (player.Data() ? player.Data()->stats.explosivesPower : 4.0f) * 0.5f;
+  rules.height = ItemSystem::ExplosiveItem::kBlastHalfHeight;
+  rules.clearance = kPlantClearance;
+  rules.step = kPlantStep;
+  return rules;
+}
+
 std::vector<glm::vec3> AutoplayBot::ChoosePlantSpots(PlayerController& player, Level& level) const {
-  const float power = player.Data() ? player.Data()->stats.explosivesPower : 4.0f;
-  const float reach = power * 0.5f;
+  const PlantSpots::Rules rules = Blast(player);
   std::vector<glm::vec3> pieces;
   for (const DestructiblePartial* building : level.partialDestructible) {
     for (const DestructiblePiece* piece : building->destructiblePieces()) {
-      const glm::vec3 at = piece->transform().position();
-      if (!piece->destroyed() && at.y <= 3 + reach) pieces.push_back(at);
+      if (!piece->destroyed()) pieces.push_back(piece->transform().position());
     }
   }
   std::vector<glm::vec3> planted;
   for (const ItemSystem::ExplosiveItem* explosive : player.plantedExplosives) planted.push_back(explosive->transform().position());
   const int count = player.Stack() ? static_cast<int>(player.Stack()->ExplosiveItems.size()) : 0;
-  return PlantSpots::Choose(pieces, count, reach, kPlantClearance, kPlantStep, blockedSpots, planted);
+  // Only spots out in the open that the player can walk to, not inside a building.
+  const WalkPlanner& map = walker.planner();
+  const auto open = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, true); };
+  // Pieces that only a spot in a doorway or in a corner reaches: any spot the player can get to.
+  const auto reachable = [&](glm::vec3 spot) { return !map.surveyed() || map.Reachable(spot, 0.2f, false); };
+  std::vector<glm::vec3> spots = PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, open);
+  if (spots.empty()) spots = PlantSpots::Choose(pieces, count, rules, blockedSpots, planted, reachable);
+  return spots;
 }
 
 glm::vec3 AutoplayBot::PadOf(const InteractionObject& target) const {

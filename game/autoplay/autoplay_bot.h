@@ -6,10 +6,22 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "game/autoplay/bot_walker.h"
+#include "game/autoplay/plant_spots.h"
+#include "game/autoplay/upgrade_choice.h"
 
 class InteractionObject;
 class Level;
 class PlayerController;
+namespace ItemSystem {
+class CollectableItem;
+}
+namespace UISystem {
+class UIUpgradesScreen;
+}
+namespace engine {
+class Button;
+}
 
 // The player bot of --autoplay: it plays the missions as a person would, through the joystick
 // only (it writes the stick's values; it never moves the player or calls station code). It takes
@@ -27,7 +39,11 @@ class AutoplayBot : public engine::Component {
   void Update() override;
 
  private:
-  enum class Goal { None, TakeExplosives, Plant, Detonate, TakeCollector, Vacuum, Sell, PickMoney, BuyStation, NextMission };
+  enum class Goal {
+    None, TakeExplosives, Plant, Detonate, TakeCollector, Vacuum, Sell, PickMoney, BuyStation, NextMission, BuyUpgrade
+  };
+  // A press on a screen button: down in one frame, up in the next, and the outcome read after.
+  enum class Tap { None, Pressed, Released };
 
   Goal goal = Goal::None;
   float goalTime = 0;     // game time the goal started
@@ -40,11 +56,23 @@ class AutoplayBot : public engine::Component {
   std::size_t plantedBefore = 0;  // planted charges when the current spot was chosen
   std::vector<glm::vec3> blockedSpots;
   InteractionObject* station = nullptr;  // the station the goal walks to
-  // Progress of the walk, for getting unstuck.
-  glm::vec3 lastPosition{0};
-  float lastProgressTime = 0;
-  float sidestepUntil = 0;
-  float sidestepSign = 1;
+  BotWalker walker;
+  // Debris the bot could not get at, left alone for a while (items are pooled, so where it lay counts too).
+  struct Skipped {
+    const ItemSystem::CollectableItem* item;
+    glm::vec3 position;
+    float until;
+  };
+  std::vector<Skipped> skipped;
+  const ItemSystem::CollectableItem* vacuumTarget = nullptr;  // the debris the bot is after, and since when
+  float vacuumSince = 0;
+  Tap tap = Tap::None;
+  glm::vec2 upgradeTapPoint{0};
+  int tapMoney = 0;
+  StatType tapStat = StatType::None;
+  float upgradesRestUntil = 0;
+  float screenSeenAt = -1;
+  float explosivesRestUntil = 0;  // the last "no spot" line, so it is not repeated every frame  // when the bot first saw the upgrades screen open
 
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();
@@ -52,12 +80,24 @@ class AutoplayBot : public engine::Component {
   void SetGoal(Goal next, std::string_view why);
   // One frame of the goal; false when it is done (or given up).
   bool Pursue(PlayerController& player, Level& level);
-  // Walks towards `target`; true once within `radius` of it (the stick is then released).
-  bool WalkTo(PlayerController& player, glm::vec3 target, float radius);
+  // Walks towards `target` around what is in the way; Arrived once within `radius` of it (the
+  // stick is then released), Stuck when it cannot get there.
+  BotWalker::Step WalkTo(PlayerController& player, glm::vec3 target, float radius);
+  // Maps the ground of the plot again when the last map is old.
+  void Survey(PlayerController& player, Level& level, bool force);
+  const ItemSystem::CollectableItem* NearestDebris(const Level& level, glm::vec3 from) const;
+  bool IsSkipped(const ItemSystem::CollectableItem& item) const;
+  void Skip(const ItemSystem::CollectableItem& item);
   // The stick's values that walk the player along `direction`, as the follow camera turns them.
   void Steer(glm::vec3 direction);
   void Release();
   std::vector<glm::vec3> ChoosePlantSpots(PlayerController& player, Level& level) const;
+  PlantSpots::Rules Blast(const PlayerController& player) const;
+  UpgradeChoice ChooseUpgrade(const PlayerController& player, const Level& level) const;
+  // Presses the chosen stat's buy button on the open upgrades screen through the pointer; false when done.
+  bool PressUpgrade(PlayerController& player, Level& level);
+  // The pixel in the middle of a button, if a press there reaches it.
+  bool ButtonPoint(const engine::Button& button, glm::vec2& point);
   glm::vec3 PadOf(const InteractionObject& station) const;
   float Now() const;
 

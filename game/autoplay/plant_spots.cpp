@@ -15,38 +15,52 @@ bool Near(glm::vec3 point, std::span<const glm::vec3> others, float distance) {
   return std::any_of(others.begin(), others.end(), [&](glm::vec3 other) { return FlatDistanceSquared(point, other) < limit; });
 }
 
+bool NearLow(glm::vec3 point, std::span<const glm::vec3> pieces, const PlantSpots::Rules& rules) {
+  const float limit = rules.clearance * rules.clearance;
+  return std::any_of(pieces.begin(), pieces.end(), [&](glm::vec3 piece) {
+    return piece.y < rules.body && FlatDistanceSquared(point, piece) < limit;
+  });
+}
+
 }  // namespace
 
-std::vector<glm::vec3> PlantSpots::Choose(std::span<const glm::vec3> pieces, int count, float reach,
-                                          float clearance, float step, std::span<const glm::vec3> blocked,
-                                          std::span<const glm::vec3> planted) {
+bool PlantSpots::Reaches(glm::vec3 spot, glm::vec3 piece, const Rules& rules) {
+  const float above = std::max(0.0f, piece.y - spot.y - rules.height);
+  return FlatDistanceSquared(spot, piece) + above * above <= rules.reach * rules.reach;
+}
+
+std::vector<glm::vec3> PlantSpots::Choose(std::span<const glm::vec3> pieces, int count, const Rules& rules,
+                                          std::span<const glm::vec3> blocked, std::span<const glm::vec3> planted,
+                                          const std::function<bool(glm::vec3)>& standable) {
   std::vector<glm::vec3> spots;
-  if (pieces.empty() || count <= 0 || step <= 0) return spots;
+  if (pieces.empty() || count <= 0 || rules.step <= 0) return spots;
   glm::vec2 low(std::numeric_limits<float>::max());
   glm::vec2 high(std::numeric_limits<float>::lowest());
   for (const glm::vec3 piece : pieces) {
     low = glm::min(low, glm::vec2(piece.x, piece.z));
     high = glm::max(high, glm::vec2(piece.x, piece.z));
   }
-  low -= glm::vec2(reach);
-  high += glm::vec2(reach);
+  low -= glm::vec2(rules.reach);
+  high += glm::vec2(rules.reach);
   std::vector<glm::vec3> candidates;
-  for (float x = low.x; x <= high.x; x += step) {
-    for (float z = low.y; z <= high.y; z += step) {
+  for (float x = low.x; x <= high.x; x += rules.step) {
+    for (float z = low.y; z <= high.y; z += rules.step) {
       const glm::vec3 point(x, 0, z);
-      if (!Near(point, pieces, clearance) && !Near(point, blocked, step)) candidates.push_back(point);
+      if (NearLow(point, pieces, rules) || Near(point, blocked, rules.step)) continue;
+      if (!standable || standable(point)) candidates.push_back(point);
     }
   }
-  const float reachSquared = reach * reach;
   std::vector<bool> covered(pieces.size(), false);
-  for (std::size_t p = 0; p < pieces.size(); ++p) covered[p] = Near(pieces[p], planted, reach);
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    covered[p] = std::any_of(planted.begin(), planted.end(), [&](glm::vec3 charge) { return Reaches(charge, pieces[p], rules); });
+  }
   for (int n = 0; n < count; ++n) {
     int best = -1;
     int bestScore = 0;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
       int score = 0;
       for (std::size_t p = 0; p < pieces.size(); ++p) {
-        if (!covered[p] && FlatDistanceSquared(candidates[c], pieces[p]) <= reachSquared) ++score;
+        if (!covered[p] && Reaches(candidates[c], pieces[p], rules)) ++score;
       }
       if (score > bestScore) {
         bestScore = score;
@@ -57,7 +71,7 @@ std::vector<glm::vec3> PlantSpots::Choose(std::span<const glm::vec3> pieces, int
     const glm::vec3 spot = candidates[static_cast<std::size_t>(best)];
     spots.push_back(spot);
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-      if (FlatDistanceSquared(spot, pieces[p]) <= reachSquared) covered[p] = true;
+      if (Reaches(spot, pieces[p], rules)) covered[p] = true;
     }
   }
   return spots;

@@ -56,11 +56,11 @@ bool AutoplayBot::FollowQuest(PlayerController& player) {
   if (quest != followedQuest) {
     followedQuest = quest;
     goal = Goal::None;
-    lastProgressTime = Now();
+    walker.Reset(Now());
     engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)", pad->gameObject().name(),
                       Now() - missionStart);
   }
-  if (!WalkTo(player, pad->position(), kArriveAtPad)) return true;
+  if (WalkTo(player, pad->position(), kArriveAtPad) != BotWalker::Step::Arrived) return true;
   TapHintedButton();
   return true;
 }

@@ -374,9 +374,10 @@ void BaseController::SetCleaner(CollectorController* tool) {
   }
   tool->Equip(*this);
   tool->SetRig(1);
+  // Held in both hands: the right one on the grip it hangs from, the left one on the wand.
   if (hands) {
-    hands->SetHandles(nullptr, tool->Handle());
-    hands->SetAttachHandles(false, true);
+    hands->SetHandles(tool->FrontHandle(), tool->Handle());
+    hands->SetAttachHandles(tool->FrontHandle() != nullptr, true);
   }
   collector = tool;
 }

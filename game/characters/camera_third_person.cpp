@@ -33,6 +33,11 @@ void CameraThirdPerson::Awake() {
   _basePositionSmoothDamp = PositionSmoothDamp;
 }
 
+engine::Transform* CameraThirdPerson::Target() const {
+  engine::GameObject* target = _cameraTarget.Get();
+  return target ? &target->transform() : nullptr;
+}
+
 void CameraThirdPerson::RelaxSmoothDamp() {
   _cameraSmoothDamp = engine::MoveTowards(_cameraSmoothDamp, _basePositionSmoothDamp, engine::Time::unscaledDeltaTime());
 }
@@ -46,8 +51,8 @@ void CameraThirdPerson::MoveTowardsTarget(glm::vec3 targetPosition) {
 }
 
 void CameraThirdPerson::Update() {
-  if (_cameraTargetTransform) {
-    MoveTowardsTarget(_cameraTargetTransform->position() + targetOffset);
+  if (Target()) {
+    MoveTowardsTarget(Target()->position() + targetOffset);
   } else if (!IsZero(_cameraTargetPosition)) {
     MoveTowardsTarget(_cameraTargetPosition + targetOffset);
   }
@@ -56,14 +61,14 @@ void CameraThirdPerson::Update() {
 }
 
 void CameraThirdPerson::ResetParameters() {
-  _cameraTargetTransform = nullptr;
+  _cameraTarget = nullptr;
   _cameraTargetPosition = glm::vec3(0);
   transform().SetPositionAndRotation(_basePosition, _baseRotation);
   offset = _baseOffset;
 }
 
 void CameraThirdPerson::SetCameraTarget(engine::Transform* target, glm::vec3 newTargetOffset, float smoothDamp) {
-  _cameraTargetTransform = target;
+  _cameraTarget = target ? &target->gameObject() : nullptr;
   _cameraTargetPosition = glm::vec3(0);
   _cameraSmoothDamp = smoothDamp;
   targetOffset = newTargetOffset;
@@ -71,7 +76,7 @@ void CameraThirdPerson::SetCameraTarget(engine::Transform* target, glm::vec3 new
 }
 
 void CameraThirdPerson::SetCameraTarget(engine::Transform* target, float smoothDamp) {
-  _cameraTargetTransform = target;
+  _cameraTarget = target ? &target->gameObject() : nullptr;
   _cameraTargetPosition = glm::vec3(0);
   if (!target) {
     _cameraSmoothDamp = 0.5f;
@@ -82,7 +87,7 @@ void CameraThirdPerson::SetCameraTarget(engine::Transform* target, float smoothD
 }
 
 void CameraThirdPerson::SetCameraTargetPosition(glm::vec3 point, glm::vec3 newTargetOffset, float smoothDamp) {
-  _cameraTargetTransform = nullptr;
+  _cameraTarget = nullptr;
   _cameraTargetPosition = point;
   targetOffset = newTargetOffset;
   if (IsZero(point)) {
@@ -104,7 +109,7 @@ void CameraThirdPerson::OverrideCameraOffset(glm::vec3 newOffset, float smoothDa
 }
 
 void CameraThirdPerson::FollowPositionWithOffset(glm::vec3 position) {
-  if (_cameraTargetTransform || !IsZero(_cameraTargetPosition) || IsFocusActive) return;
+  if (Target() || !IsZero(_cameraTargetPosition) || IsFocusActive) return;
   const float dt = engine::Time::unscaledDeltaTime();
   RelaxSmoothDamp();
   _cameraOffset = engine::SmoothDamp(_cameraOffset, _overrideOffset ? _offset : offset, offsetVelocity,
@@ -115,7 +120,7 @@ void CameraThirdPerson::FollowPositionWithOffset(glm::vec3 position) {
 
 engine::Routine CameraThirdPerson::FocusCameraRoutine(engine::Transform* target, glm::vec3 focusOffsetValue,
                                                       float duration) {
-  while (_cameraTargetTransform) co_await engine::WaitFrame();
+  while (Target()) co_await engine::WaitFrame();
   IsFocusActive = true;
   SetCameraTarget(target, focusOffsetValue, 0.5f);
   co_await engine::WaitSeconds(duration);
@@ -135,7 +140,7 @@ glm::vec3 CameraThirdPerson::ExplosionOffsetFor(int houseSize) const {
 }
 
 void CameraThirdPerson::FollowPosition(glm::vec3 position) {
-  if (_cameraTargetTransform) return;
+  if (Target()) return;
   RelaxSmoothDamp();
   transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity, _cameraSmoothDamp,
                                              INFINITY, engine::Time::unscaledDeltaTime()));
@@ -152,7 +157,7 @@ void CameraThirdPerson::SmoothLookAt(glm::vec3 direction) {
 }
 
 void CameraThirdPerson::FollowPositionRotation(glm::vec3 position) {
-  if (_cameraTargetTransform) return;
+  if (Target()) return;
   transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity, PositionSmoothDamp,
                                              INFINITY, engine::Time::deltaTime()));
   const glm::vec3 look = position - transform().position() + eulerAngles;

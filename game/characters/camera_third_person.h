@@ -49,7 +49,7 @@ class CameraThirdPerson : public engine::Component {
   engine::Camera* UICamera() const { return _uiCamera; }
   engine::Camera* MainCamera() const { return _mainCamera; }
   engine::Transform& CameraTransform() const { return *_cameraTransform; }
-  engine::Transform* CameraTargetTransform() const { return _cameraTargetTransform; }
+  engine::Transform* CameraTargetTransform() const { return Target(); }
   glm::vec3 cameraOffset() const { return _cameraOffset; }
   float cameraSmoothDamp() const { return _cameraSmoothDamp; }
 
@@ -91,7 +91,9 @@ class CameraThirdPerson : public engine::Component {
 
   engine::Camera* _mainCamera = nullptr;
   engine::Transform* _cameraTransform = nullptr;
-  engine::Transform* _cameraTargetTransform = nullptr;
+  // Weak: a target destroyed with its level (the car, the house) lets the camera go.
+  engine::Ref<engine::GameObject> _cameraTarget;
+  engine::Transform* Target() const;
   glm::vec3 _cameraTargetPosition{0};
   glm::vec3 _cameraOffset{0};
   glm::vec3 _offset{0};

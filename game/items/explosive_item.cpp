@@ -18,7 +18,6 @@ namespace ItemSystem {
 namespace {
 
 constexpr glm::vec3 kUp{0, 1, 0};
-constexpr float kHalfHeight = 3;
 constexpr float kForce = 400;
 
 }  // namespace
@@ -61,7 +60,7 @@ void ExplosiveItem::Damage() {
   const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene().engine());
   if (!physics) return;
   const glm::vec3 origin = transform().position();
-  const int hits = physics->OverlapCapsule(origin - kHalfHeight * kUp, origin + kHalfHeight * kUp, radius * 0.5f,
+  const int hits = physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp, radius * 0.5f,
                                            overlapBuffer, static_cast<engine::LayerMask>(GameCore::LayerDestructible));
   for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
     engine::GameObject& object = hit->gameObject();

@@ -19,6 +19,9 @@ class ItemArea;
 // around it.
 class ExplosiveItem : public BaseItem {
  public:
+  // A blast reaches half its radius around the upright stretch this far below and above the charge.
+  static constexpr float kBlastHalfHeight = 3;
+
   ExplosiveType type = ExplosiveType::None;
   float radius = 1;  // blast radius, set when planted
   float damage = 1;  // handed to what the blast hits

@@ -138,6 +138,7 @@ class PoolControllerOf : public engine::Component {
     dialogPool.Reset();
     popupPool.Reset();
     for (auto& entry : activeCollectables) entry.second.clear();
+    engine::Log::Info("PoolController : ResetPools : {} pooled objects", this->transform().childCount());
   }
 
  private:

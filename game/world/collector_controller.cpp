@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "game/world/popup_colors.h"
 #include "engine/render/material.h"
@@ -29,6 +30,18 @@ void CollectorController::Awake() {
   if (area) area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
 }
 
+// Held, the tool hangs from the hand's grip but stays upright and faces where its holder faces, so
+// the wand reaches the ground ahead however the arm swings with the walk.
+void CollectorController::LateUpdate() {
+  if (_rigWeight <= 0 || !baseController) return;
+  const glm::vec3 forward = baseController->transform().forward();
+  if (forward.x * forward.x + forward.z * forward.z < 1e-6f) return;
+  transform().SetRotation(engine::LookRotation({forward.x, 0, forward.z}, {0, 1, 0}));
+  // The right hand takes its turn from the grip; turned back by as much, the grip leaves the hand in
+  // the pose its walk gives it instead of turning it (and the tool with it) twice.
+  if (handle) handle->SetLocalRotation(glm::inverse(transform().localRotation()));
+}
+
 void CollectorController::OnDisable() { StopHum(); }
 
 void CollectorController::Equip(BaseController& controller) {
@@ -50,6 +63,7 @@ void CollectorController::Equip(BaseController& controller) {
 
 void CollectorController::Remove() {
   SetRig(0);
+  if (handle) handle->SetLocalRotation(glm::quat(1, 0, 0, 0));
   if (effect) effect->SetActive(false);
   if (area) {
     area->transform().SetParent(&transform(), false);

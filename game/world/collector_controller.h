@@ -23,6 +23,7 @@ class CollectorController : public engine::Component {
  public:
   CollectorArea* area = nullptr;
   engine::Transform* handle = nullptr;
+  engine::Transform* frontHandle = nullptr;  // the other hand's grip, on the wand
   engine::GameObject* effect = nullptr;
   engine::Transform* hole = nullptr;
   engine::MeshRenderer* fillMesh = nullptr;
@@ -33,10 +34,12 @@ class CollectorController : public engine::Component {
   CleanerObject* cleanerObject = nullptr;
 
   engine::Transform* Handle() const { return handle; }
+  engine::Transform* FrontHandle() const { return frontHandle; }
   float rigWeight() const { return _rigWeight; }
   float fill() const { return _fill; }
 
   void Awake() override;
+  void LateUpdate() override;
   // A collector destroyed with its level, or hidden, takes its looping hum with it.
   void OnDisable() override;
 

@@ -7,10 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <vector>
 #include <regex>
 #include <string>
 
 #include "engine/platform/files.h"
+#include "game/data/level_data.h"
+#include "game/data/player_data.h"
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
 
@@ -68,6 +72,37 @@ TEST_F(Autoplay, PlaysMissionOneToTheNextMissionAndEnds) {
   fs::remove_all(folder / "data");
   ASSERT_EQ(Run("--headless --autoplay 1 --seed 1 --frames 60000", "second.txt"), 0);
   EXPECT_EQ(Decisions(Log("second.txt")), Decisions(log));
+}
+
+// A first session: the intro, mission 1, an upgrade bought at the upgrades station through its
+// screen, mission 2 (whose upgrades station must be bought first), and the run ends by itself.
+TEST_F(Autoplay, AFirstSessionPlaysTwoMissionsAndBuysUpgrades) {
+  ASSERT_EQ(Run("--headless --autoplay 2 --seed 1 --frames 150000", "log.txt"), 0) << Log("log.txt");
+  const std::string log = Log("log.txt");
+  const std::regex completed(R"(Autoplay : mission (\d) completed in (\d+\.\d) s)");
+  std::vector<int> missions;
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), completed); it != std::sregex_iterator(); ++it) {
+    missions.push_back(std::stoi((*it)[1]));
+    EXPECT_GT(std::stod((*it)[2]), 10.0);
+  }
+  EXPECT_EQ(missions, (std::vector<int>{1, 2})) << Decisions(log);
+  std::smatch bought;
+  ASSERT_TRUE(std::regex_search(log, bought, std::regex(R"(Autoplay : BuyUpgrade : bought (\w+))"))) << Decisions(log);
+  EXPECT_LT(log.find("Autoplay : BuyUpgrade : bought"), log.find("Autoplay : mission 1 completed")) << "bought in mission 1";
+
+  EXPECT_EQ(SavedMission(), 3);
+  const auto player = ParseRecord<PlayerData>(engine::ReadFile(folder / "data" / "data" / "PLAYER_DATA.json").value_or(""));
+  ASSERT_TRUE(player.record) << player.error;
+  const std::map<std::string, int> levels = {{"Speed", player.record->moveSpeedLevel},
+                                             {"ExplosionCapacity", player.record->explosiveCapacityLevel},
+                                             {"CollectorCapacity", player.record->collectorCapacityLevel},
+                                             {"ExplosionPower", player.record->explosiveLevel + 5 * player.record->explosiveGrade},
+                                             {"CollectorPower", player.record->collectorLevel + 5 * player.record->collectorGrade}};
+  ASSERT_TRUE(levels.count(bought[1])) << bought[1];
+  EXPECT_GT(levels.at(bought[1]), 0) << "the record holds the upgrade bought first";
+  const auto level = ParseRecord<LevelData>(engine::ReadFile(folder / "data" / "data" / "LEVEL_DATA.json").value_or(""));
+  ASSERT_TRUE(level.record) << level.error;
+  EXPECT_EQ(level.record->level.id.rfind("level_", 0), 0u) << level.record->level.id;
 }
 
 TEST_F(Autoplay, ZeroPlaysOnUntilTheRunIsStopped) {

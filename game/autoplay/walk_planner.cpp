@@ -1,0 +1,232 @@
+#include "game/autoplay/walk_planner.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+constexpr int kBlock = 8;  // cells per side of the coarse first look
+constexpr float kInfinity = std::numeric_limits<float>::max();
+constexpr std::array<glm::ivec2, 8> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+// Near a blocked start the player may still be inside its cells' margin; it may walk out of them.
+constexpr float kEscape = 1.0f;
+
+}  // namespace
+
+void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
+                         const engine::QueryFilter* filter) {
+  const float cell = settings_.cell;
+  origin_ = low;
+  columns_ = std::max(1, static_cast<int>(std::ceil((high.x - low.x) / cell)));
+  rows_ = std::max(1, static_cast<int>(std::ceil((high.y - low.y) / cell)));
+  cells_.assign(static_cast<std::size_t>(columns_ * rows_), Cell::Free);
+
+  std::array<engine::Collider*, 1> found{};
+  const float middle = (settings_.bottom + settings_.top) * 0.5f;
+  auto touches = [&](glm::vec2 at, float radius) {
+    const float bottom = std::min(settings_.bottom + radius, middle);
+    const float top = std::max(settings_.top - radius, middle);
+    return world.OverlapCapsule({at.x, bottom, at.y}, {at.x, top, at.y}, radius, found, solid,
+                               engine::QueryTriggerInteraction::Ignore, filter) > 0;
+  };
+  // Most of the ground is open: one look per block of cells, then per quarter of a block where it
+  // found something, and cell by cell only in the quarters that did.
+  const auto look = [&](int x0, int z0, int size, const auto& self) -> void {
+    const float half = size * cell * 0.5f;
+    const glm::vec2 centre = origin_ + glm::vec2(x0, z0) * cell + glm::vec2(half);
+    if (size > 1) {
+      if (!touches(centre, half * 1.4143f + settings_.comfort)) return;
+      const int step = size / 2;
+      for (int z = z0; z < std::min(z0 + size, rows_); z += step) {
+        for (int x = x0; x < std::min(x0 + size, columns_); x += step) self(x, z, step, self);
+      }
+      return;
+    }
+    if (!touches(centre, settings_.comfort)) return;
+    cells_[static_cast<std::size_t>(Index(x0, z0))] = touches(centre, settings_.clearance) ? Cell::Blocked : Cell::Tight;
+  };
+  for (int z = 0; z < rows_; z += kBlock) {
+    for (int x = 0; x < columns_; x += kBlock) look(x, z, kBlock, look);
+  }
+}
+
+glm::ivec2 WalkPlanner::CellOf(glm::vec2 point) const {
+  const glm::vec2 local = (point - origin_) / settings_.cell;
+  return {static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y))};
+}
+
+glm::vec2 WalkPlanner::CentreOf(int index) const {
+  return origin_ + (glm::vec2(index % columns_, index / columns_) + 0.5f) * settings_.cell;
+}
+
+bool WalkPlanner::Contains(glm::vec2 point) const {
+  const glm::ivec2 c = CellOf(point);
+  return surveyed() && c.x >= 0 && c.y >= 0 && c.x < columns_ && c.y < rows_;
+}
+
+WalkPlanner::Cell WalkPlanner::At(glm::vec2 point) const {
+  if (!Contains(point)) return Cell::Free;  // beyond the map nothing is known to be in the way
+  const glm::ivec2 c = CellOf(point);
+  return cells_[static_cast<std::size_t>(Index(c.x, c.y))];
+}
+
+bool WalkPlanner::Blocked(glm::vec2 point) const { return At(point) == Cell::Blocked; }
+
+void WalkPlanner::Flood(glm::vec3 from) {
+  region_.assign(cells_.size(), 0);
+  if (!Contains({from.x, from.z})) return;
+  const glm::ivec2 start = CellOf({from.x, from.z});
+  Spread(Index(start.x, start.y), 1, false);
+  Spread(Index(start.x, start.y), 2, true);
+}
+
+void WalkPlanner::Spread(int first, std::uint8_t mark, bool freeOnly) {
+  const glm::vec2 origin = CentreOf(first);
+  frontier_.assign(1, first);
+  region_[static_cast<std::size_t>(first)] = mark;
+  while (!frontier_.empty()) {
+    const int index = frontier_.back();
+    frontier_.pop_back();
+    const bool escaping = cells_[static_cast<std::size_t>(index)] != Cell::Free &&
+                          glm::length(CentreOf(index) - origin) < kEscape;
+    const int x = index % columns_;
+    const int z = index / columns_;
+    for (int s = 0; s < 4; ++s) {
+      const int nx = x + kSteps[static_cast<std::size_t>(s)].x;
+      const int nz = z + kSteps[static_cast<std::size_t>(s)].y;
+      if (nx < 0 || nz < 0 || nx >= columns_ || nz >= rows_) continue;
+      const int next = Index(nx, nz);
+      const Cell cell = cells_[static_cast<std::size_t>(next)];
+      const bool open = cell == Cell::Free || (!freeOnly && cell == Cell::Tight);
+      if ((!open && !escaping) || region_[static_cast<std::size_t>(next)] >= mark) continue;
+      region_[static_cast<std::size_t>(next)] = mark;
+      frontier_.push_back(next);
+    }
+  }
+}
+
+bool WalkPlanner::Reachable(glm::vec3 point, float reach, bool freeOnly) const {
+  if (region_.size() != cells_.size() || !surveyed()) return false;
+  const std::uint8_t needed = freeOnly ? 2 : 1;
+  const glm::vec2 centre(point.x, point.z);
+  const glm::ivec2 low = glm::max(CellOf(centre - glm::vec2(reach)), glm::ivec2(0));
+  const glm::ivec2 high = glm::min(CellOf(centre + glm::vec2(reach)), glm::ivec2(columns_ - 1, rows_ - 1));
+  for (int z = low.y; z <= high.y; ++z) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const int index = Index(x, z);
+      if (region_[static_cast<std::size_t>(index)] < needed || cells_[static_cast<std::size_t>(index)] == Cell::Blocked) continue;
+      if (glm::length(CentreOf(index) - centre) <= reach) return true;
+    }
+  }
+  return false;
+}
+
+bool WalkPlanner::Clear(glm::vec2 from, glm::vec2 to) const {
+  const float length = glm::length(to - from);
+  const int samples = std::max(1, static_cast<int>(std::ceil(length / (settings_.cell * 0.5f))));
+  for (int i = 0; i <= samples; ++i) {
+    if (Blocked(from + (to - from) * (static_cast<float>(i) / samples))) return false;
+  }
+  return true;
+}
+
+bool WalkPlanner::Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<glm::vec3>& path) {
+  path.clear();
+  const glm::vec2 start(from.x, from.z);
+  const glm::vec2 target(to.x, to.z);
+  if (!Contains(start)) return false;
+  reach = std::max(reach, settings_.cell * 0.75f);
+  const std::size_t count = cells_.size();
+  cost_.assign(count, kInfinity);
+  parent_.assign(count, -1);
+  open_.clear();
+
+  const glm::ivec2 startCell = CellOf(start);
+  const int first = Index(startCell.x, startCell.y);
+  cost_[static_cast<std::size_t>(first)] = 0;
+  const auto heuristic = [&](int index) { return std::max(0.0f, glm::length(CentreOf(index) - target) - reach); };
+  open_.push_back({heuristic(first), first});
+  const auto later = std::greater<std::pair<float, int>>();
+  int goal = -1;
+  while (!open_.empty()) {
+    std::pop_heap(open_.begin(), open_.end(), later);
+    const auto [estimate, index] = open_.back();
+    open_.pop_back();
+    const float reached = cost_[static_cast<std::size_t>(index)];
+    if (estimate > reached + heuristic(index) + 1e-4f) continue;  // a stale entry
+    const Cell here = cells_[static_cast<std::size_t>(index)];
+    if (here != Cell::Blocked && glm::length(CentreOf(index) - target) <= reach) {
+      goal = index;
+      break;
+    }
+    const int x = index % columns_;
+    const int z = index / columns_;
+    for (const glm::ivec2 step : kSteps) {
+      const int nx = x + step.x;
+      const int nz = z + step.y;
+      if (nx < 0 || nz < 0 || nx >= columns_ || nz >= rows_) continue;
+      const int next = Index(nx, nz);
+      const Cell cell = cells_[static_cast<std::size_t>(next)];
+      if (cell == Cell::Blocked && !(here == Cell::Blocked && reached < kEscape)) continue;
+      // No cutting a blocked corner on a diagonal.
+      if (step.x != 0 && step.y != 0 &&
+          (cells_[static_cast<std::size_t>(Index(nx, z))] == Cell::Blocked ||
+           cells_[static_cast<std::size_t>(Index(x, nz))] == Cell::Blocked) &&
+          here != Cell::Blocked) {
+        continue;
+      }
+      const float length = (step.x != 0 && step.y != 0 ? 1.41421f : 1.0f) * settings_.cell;
+      const float total = reached + length * (cell == Cell::Free ? 1.0f : settings_.tightCost);
+      if (total >= cost_[static_cast<std::size_t>(next)]) continue;
+      cost_[static_cast<std::size_t>(next)] = total;
+      parent_[static_cast<std::size_t>(next)] = index;
+      open_.push_back({total + heuristic(next), next});
+      std::push_heap(open_.begin(), open_.end(), later);
+    }
+  }
+  if (goal < 0) return false;
+
+  trail_.clear();
+  for (int at = goal; at != first; at = parent_[static_cast<std::size_t>(at)]) trail_.push_back(at);
+  std::reverse(trail_.begin(), trail_.end());
+  const glm::vec2 goalCentre = CentreOf(goal);
+  const bool targetFree =
+      At(target) != Cell::Blocked && glm::length(goalCentre - target) <= reach && Clear(goalCentre, target);
+  Straighten(start, trail_, targetFree ? target : goalCentre, to.y, path);
+  return true;
+}
+
+void WalkPlanner::Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
+                             std::vector<glm::vec3>& path) const {
+  // From each corner, on to the farthest later cell that a straight walk reaches without passing
+  // blocked cells, nor tight ones the planned way kept clear of.
+  glm::vec2 corner = from;
+  std::size_t i = 0;
+  const auto tight = [&](glm::vec2 a, glm::vec2 b) {
+    const float length = glm::length(b - a);
+    const int samples = std::max(1, static_cast<int>(std::ceil(length / (settings_.cell * 0.5f))));
+    for (int s = 0; s <= samples; ++s) {
+      if (At(a + (b - a) * (static_cast<float>(s) / samples)) != Cell::Free) return true;
+    }
+    return false;
+  };
+  while (i < cells.size()) {
+    std::size_t best = i;
+    bool trailTight = false;
+    for (std::size_t j = i; j < cells.size(); ++j) {
+      const glm::vec2 point = j + 1 == cells.size() ? end : CentreOf(cells[j]);
+      trailTight = trailTight || cells_[static_cast<std::size_t>(cells[j])] != Cell::Free;
+      if (!Clear(corner, point) || (!trailTight && tight(corner, point))) break;
+      best = j;
+    }
+    corner = best + 1 == cells.size() ? end : CentreOf(cells[best]);
+    path.push_back({corner.x, height, corner.y});
+    i = best + 1;
+  }
+  if (path.empty()) path.push_back({end.x, height, end.y});
+}

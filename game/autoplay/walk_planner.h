@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/layer_mask.h"
+
+namespace engine {
+class PhysicsWorld;
+class QueryFilter;
+}
+
+// The bot's map of where the player can walk: a grid over the ground around the plot whose cells
+// are free, tight (the player only just fits: a doorway, the gap beside a fence post) or blocked,
+// from overlap queries of an upright capsule against everything solid. Plans the cheapest 8-way
+// path between two points, tight cells costing more, and straightens it where the way is clear.
+class WalkPlanner {
+ public:
+  struct Settings {
+    float cell = 0.25f;
+    float clearance = 0.45f;      // closer to something solid than this is blocked
+    float comfort = 0.65f;        // closer than this is tight
+    float tightCost = 6;          // a tight cell costs this many free ones
+    float bottom = 0.08f;         // the capsule's lowest point above the ground
+    float top = 1.8f;             // and its highest
+  };
+
+  WalkPlanner() = default;
+  explicit WalkPlanner(const Settings& settings) : settings_(settings) {}
+
+  // Maps the rectangle [low, high] of the ground plane (x, z) afresh; colliders on `solid` layers
+  // that `filter` (when given) accepts are in the way; triggers never are.
+  void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
+              const engine::QueryFilter* filter = nullptr);
+
+  // The way from `from` to the nearest point within `reach` of `to` that the player can stand on,
+  // as corner points ending at that point (at `to` itself when it is free). False when no such
+  // point can be reached; the path is then empty. Leaving a blocked start is allowed.
+  bool Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<glm::vec3>& path);
+
+  // Marks which cells the player can walk to from `from` on the current map: through any cell it
+  // fits in, and through free cells alone.
+  void Flood(glm::vec3 from);
+  // Whether some cell within `reach` of `point` was reached by the last Flood (through free cells
+  // alone when `freeOnly`: not through a doorway).
+  bool Reachable(glm::vec3 point, float reach, bool freeOnly) const;
+
+  // Whether the straight walk between two points stays off blocked cells.
+  bool Clear(glm::vec2 from, glm::vec2 to) const;
+  bool Blocked(glm::vec2 point) const;
+  bool Contains(glm::vec2 point) const;
+  bool surveyed() const { return !cells_.empty(); }
+
+ private:
+  enum class Cell : std::uint8_t { Free, Tight, Blocked };
+
+  int Index(int x, int z) const { return z * columns_ + x; }
+  glm::ivec2 CellOf(glm::vec2 point) const;
+  glm::vec2 CentreOf(int index) const;
+  Cell At(glm::vec2 point) const;
+  void Spread(int first, std::uint8_t mark, bool freeOnly);
+  void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
+                  std::vector<glm::vec3>& path) const;
+
+  Settings settings_;
+  glm::vec2 origin_{0};
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<Cell> cells_;
+  // Kept between plans, so planning reuses its memory.
+  std::vector<float> cost_;
+  std::vector<int> parent_;
+  std::vector<std::pair<float, int>> open_;
+  std::vector<int> trail_;
+  std::vector<std::uint8_t> region_;  // per cell: 0 out of reach, 1 reached, 2 reached through free cells
+  std::vector<int> frontier_;
+};

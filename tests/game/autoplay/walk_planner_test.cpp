@@ -1,0 +1,109 @@
+// The bot's walking map: ways around walls and through gaps, tight doorways avoided when there is
+// another way, nothing planned into a closed pen, and a start inside a wall's margin walked out of.
+#include "game/autoplay/walk_planner.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace {
+
+class WalkPlannerTest : public engine::testing::PhysicsTest {
+ protected:
+  static constexpr int kWalls = 3;
+
+  void Wall(glm::vec3 centre, glm::vec3 size) { Box("Wall", centre + glm::vec3(0, 1, 0), size, kWalls); }
+  void Survey() {
+    world.SyncTransforms();
+    planner.Survey(world, {-10, -10}, {10, 10}, engine::LayerBit(kWalls));
+  }
+  // Every stretch of the way stays off blocked ground.
+  bool Walkable(glm::vec3 from, const std::vector<glm::vec3>& path) const {
+    glm::vec3 at = from;
+    for (const glm::vec3 corner : path) {
+      if (!planner.Clear({at.x, at.z}, {corner.x, corner.z})) return false;
+      at = corner;
+    }
+    return true;
+  }
+
+  WalkPlanner planner;
+  std::vector<glm::vec3> path;
+};
+
+TEST_F(WalkPlannerTest, AnOpenFieldIsOneStraightStretch) {
+  Survey();
+  ASSERT_TRUE(planner.Plan({-5, 0, -5}, {5, 0, 4}, 0.3f, path));
+  ASSERT_EQ(path.size(), 1u);
+  EXPECT_FLOAT_EQ(path[0].x, 5);
+  EXPECT_FLOAT_EQ(path[0].z, 4);
+}
+
+TEST_F(WalkPlannerTest, GoesAroundAWallAndThroughItsGap) {
+  // A wall across the field at z = 0 with a 3 m gap at x = 6.
+  Wall({-2.5f, 0, 0}, {15, 2, 0.3f});
+  Wall({9, 0, 0}, {2, 2, 0.3f});
+  Survey();
+  const glm::vec3 from(0, 0, -4);
+  ASSERT_TRUE(planner.Plan(from, {0, 0, 4}, 0.3f, path));
+  EXPECT_GE(path.size(), 2u);
+  EXPECT_TRUE(Walkable(from, path));
+  bool throughGap = false;
+  for (const glm::vec3 corner : path) throughGap = throughGap || (corner.x > 4.5f && corner.x < 7.5f);
+  EXPECT_TRUE(throughGap);
+  EXPECT_FLOAT_EQ(path.back().z, 4);
+}
+
+TEST_F(WalkPlannerTest, PrefersTheLongWayToASqueezeThroughADoorway) {
+  // A box room open on no side but a 1.1 m doorway at the front (z = -3); the target lies behind
+  // the room, and around it is open ground.
+  Wall({0, 0, 3}, {6, 2, 0.3f});
+  Wall({-3, 0, 0}, {0.3f, 2, 6});
+  Wall({3, 0, 0}, {0.3f, 2, 6});
+  Wall({-1.8f, 0, -3}, {2.4f, 2, 0.3f});
+  Wall({1.8f, 0, -3}, {2.4f, 2, 0.3f});
+  Survey();
+  planner.Flood({0, 0, -6});
+  EXPECT_TRUE(planner.Reachable({0, 0, 0}, 0.2f, false)) << "inside the room through the doorway";
+  EXPECT_FALSE(planner.Reachable({0, 0, 0}, 0.2f, true)) << "but not without squeezing";
+  EXPECT_TRUE(planner.Reachable({0, 0, 6}, 0.2f, true));
+
+  const glm::vec3 from(0, 0, -6);
+  ASSERT_TRUE(planner.Plan(from, {0, 0, 6}, 0.3f, path));
+  for (const glm::vec3 corner : path) EXPECT_TRUE(std::abs(corner.x) > 3 || std::abs(corner.z) > 3) << corner.x << " " << corner.z;
+  EXPECT_TRUE(Walkable(from, path));
+
+  // From inside, the doorway is the way out.
+  ASSERT_TRUE(planner.Plan({0, 0, 0}, {0, 0, -6}, 0.3f, path));
+  EXPECT_TRUE(Walkable({0, 0, 0}, path));
+}
+
+TEST_F(WalkPlannerTest, NoWayIntoAClosedPenAndAWayToItsNearestSide) {
+  Wall({0, 0, 2}, {4, 2, 0.3f});
+  Wall({0, 0, -2}, {4, 2, 0.3f});
+  Wall({-2, 0, 0}, {0.3f, 2, 4});
+  Wall({2, 0, 0}, {0.3f, 2, 4});
+  Survey();
+  planner.Flood({0, 0, -6});
+  EXPECT_FALSE(planner.Reachable({0, 0, 0}, 0.3f, false));
+  EXPECT_FALSE(planner.Plan({0, 0, -6}, {0, 0, 0}, 0.3f, path));
+  EXPECT_TRUE(path.empty());
+  // Within reach of the pen's front wall is good enough when asked for.
+  ASSERT_TRUE(planner.Plan({0, 0, -6}, {0, 0, -1}, 1.8f, path));
+  EXPECT_LT(path.back().z, -2.4f);
+  EXPECT_GT(path.back().z, -3.0f);
+}
+
+TEST_F(WalkPlannerTest, AStartWithinAWallsMarginWalksOut) {
+  Wall({0, 0, 0}, {8, 2, 0.3f});
+  Survey();
+  const glm::vec3 from(0, 0, -0.4f);  // nearer the wall than the clearance
+  EXPECT_TRUE(planner.Blocked({from.x, from.z}));
+  ASSERT_TRUE(planner.Plan(from, {0, 0, -5}, 0.3f, path));
+  EXPECT_FLOAT_EQ(path.back().z, -5);
+  EXPECT_FALSE(planner.Plan({20, 0, 0}, {0, 0, -5}, 0.3f, path)) << "a start off the map has no plan";
+}
+
+}  // namespace
