@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/persistent_data.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -96,8 +98,16 @@ fs::path ResolvePersistentDataPath(const std::optional<fs::path>& explicitChoice
   return fs::current_path() / "blastyard-data";
 }
 
-const fs::path& PersistentDataPath() { return ChosenDataPath(); }
+const fs::path& PersistentDataPath() {
+  Engine* current = Engine::CurrentOrNull();
+  return current ? PersistentData::Of(*current).path() : ChosenDataPath();
+}
 
-void SetPersistentDataPath(fs::path path) { ChosenDataPath() = std::move(path); }
+void SetPersistentDataPath(fs::path path) {
+  if (Engine* current = Engine::CurrentOrNull()) PersistentData::Of(*current).SetPath(path);
+  ChosenDataPath() = std::move(path);
+}
+
+const fs::path& detail::RunDataPath() { return ChosenDataPath(); }
 
 }  // namespace engine

@@ -22,8 +22,14 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line);
 // else $XDG_DATA_HOME/blastyard, else ~/.local/share/blastyard.
 std::filesystem::path ResolvePersistentDataPath(const std::optional<std::filesystem::path>& explicitChoice);
 
-// The folder chosen at start-up; set by the application before the game starts.
+// The current engine's persistent data folder (see PersistentData), or the run's without one.
 const std::filesystem::path& PersistentDataPath();
+// Sets the current engine's folder and the run's, which engines made later start with; the
+// application sets it before it makes its engine.
 void SetPersistentDataPath(std::filesystem::path path);
+
+namespace detail {
+const std::filesystem::path& RunDataPath();
+}  // namespace detail
 
 }  // namespace engine

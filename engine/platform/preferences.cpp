@@ -5,9 +5,11 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/keep_aside.h"
+#include "engine/platform/persistent_data.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -16,23 +18,23 @@ namespace {
 
 constexpr const char* kSharedFileName = "prefs.json";
 
-fs::path SharedFile() {
-  const fs::path& folder = PersistentDataPath();
-  return (folder.empty() ? ResolvePersistentDataPath(std::nullopt) : folder) / kSharedFileName;
-}
-
 }  // namespace
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
 
-Preferences& Preferences::Shared() {
-  static std::unique_ptr<Preferences> shared;
-  const fs::path file = SharedFile();
-  if (shared == nullptr || shared->file() != file) {
-    if (shared != nullptr) shared->Flush();
-    shared = std::make_unique<Preferences>(file);
+Preferences& Preferences::InFolder(std::unique_ptr<Preferences>& store, const fs::path& folder) {
+  const fs::path file = (folder.empty() ? ResolvePersistentDataPath(std::nullopt) : folder) / kSharedFileName;
+  if (store == nullptr || store->file() != file) {
+    if (store != nullptr) store->Flush();
+    store = std::make_unique<Preferences>(file);
   }
-  return *shared;
+  return *store;
+}
+
+Preferences& Preferences::Shared() {
+  if (Engine* current = Engine::CurrentOrNull()) return PersistentData::Of(*current).preferences();
+  static std::unique_ptr<Preferences> outside;
+  return InFolder(outside, PersistentDataPath());
 }
 
 void Preferences::Load() {

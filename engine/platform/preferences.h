@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,12 @@ class Preferences {
   // Loads the file; a missing one is an empty store.
   explicit Preferences(std::filesystem::path file);
 
-  // The store of prefs.json in the persistent data folder, loaded on first use. When the folder
-  // changes, unsaved values go to the old file and the new folder's file is loaded.
+  // The store of prefs.json in the current engine's persistent data folder (the run's without an
+  // engine), loaded on first use. When the folder changes, unsaved values go to the old file and
+  // the new folder's file is loaded.
   static Preferences& Shared();
+  // The store of prefs.json in `folder` (the default folder when empty), kept in `store`.
+  static Preferences& InFolder(std::unique_ptr<Preferences>& store, const std::filesystem::path& folder);
 
   const std::filesystem::path& file() const { return file_; }
 

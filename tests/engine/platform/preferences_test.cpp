@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/persistent_data.h"
 #include "engine/platform/preferences.h"
 
 namespace engine {
@@ -119,6 +121,22 @@ TEST_F(PreferencesTest, SharedStoreFollowsThePersistentFolder) {
   SetPersistentDataPath(second);
   EXPECT_FALSE(Preferences::Shared().HasKey("coins"));
   EXPECT_EQ(Preferences(first / "prefs.json").GetInt("coins"), 10);  // unsaved values went to the old folder
+  SetPersistentDataPath({});
+}
+
+TEST_F(PreferencesTest, EachEngineKeepsItsOwnFolderAndStore) {
+  SetPersistentDataPath(folder / "first");
+  auto first = std::make_unique<Engine>();  // takes the run's folder
+  Preferences::Shared().SetInt("coins", 10);
+  auto second = std::make_unique<Engine>();  // the current one now
+  SetPersistentDataPath(folder / "second");
+  EXPECT_EQ(PersistentData::Of(*first).path(), folder / "first");
+  EXPECT_EQ(PersistentDataPath(), folder / "second");
+  EXPECT_FALSE(Preferences::Shared().HasKey("coins"));
+  EXPECT_EQ(PersistentData::Of(*first).preferences().GetInt("coins"), 10);
+  second.reset();
+  EXPECT_EQ(PersistentDataPath(), folder / "first");
+  EXPECT_EQ(Preferences::Shared().GetInt("coins"), 10);
   SetPersistentDataPath({});
 }
 
