@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/alloc_counter.h"
+#include "bench/game_ui_scene.h"
 #include "content/story/arrow_pointer_builder.h"
 #include "content/story/guide_ui_builder.h"
 #include "content/ui/game_ui_builder.h"
@@ -43,25 +44,12 @@ struct GuidedPlay {
     engine::SetPersistentDataPath(std::filesystem::temp_directory_path() / "blastyard-bench-story");
     systems = engine::SetUpEngine(engine);
     engine.SetScreenSize({540, 960});
-    config = LoadConfigAssets(AssetsFolder());
     engine::Scene& scene = engine.scene();
     content::RegisterGuideBlueprints(engine.blueprints());
-    content::ui::RegisterGameUiBlueprints(engine.blueprints());
-    engine::GameObject& root = scene.CreateObject("GameScene");
-    root.SetActive(false);
-    engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
-    data.AddComponent<Zolvane>();
-    data.AddComponent<GameData>();
-    ui = &content::ui::BuildGameUI(scene, &root.transform());
-    GameCore::Setup setup;
-    setup.SpritesData = &config.SpritesData;
-    setup.GameConfig = &config.GameConfig;
-    setup.levelsData = &noLevels;
-    core = &scene.CreateObject("GameCore", &root.transform()).AddComponent<GameCore>();
-    core->Configure(setup);
-    tutorial = &scene.CreateObject("TutorialController", &root.transform()).AddComponent<TutorialController>();
+    game.Build(engine);
+    tutorial = &scene.CreateObject("TutorialController", &game.root->transform()).AddComponent<TutorialController>();
     tutorial->Configure({.arrowPointerPrefab = engine.blueprints().Find(content::kArrowPointerName)});
-    root.SetActive(true);
+    game.root->SetActive(true);
 
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0, 21, -13});
@@ -70,7 +58,7 @@ struct GuidedPlay {
     // The player stands in for the character: the guidance reads only its position.
     engine::GameObject& playerObject = scene.CreateObject("Player");
     playerObject.SetActive(false);
-    core->Player = &playerObject.AddComponent<PlayerController>();
+    game.core->Player = &playerObject.AddComponent<PlayerController>();
     player = &playerObject.transform();
     target = &scene.CreateObject("Station").transform();
     target->SetPosition({30, 0, 12});
@@ -82,12 +70,12 @@ struct GuidedPlay {
     // on first use.
     quest = tutorial->StartQuest("Collect garbage", 20, 0, 10, nullptr);
     tutorial->TryGetArrowPointers(*player, *target, 2.5f);
-    UITrackerPointer* tracker = ui->TrackerScreen->TutorialTracker;
+    UITrackerPointer* tracker = game.ui->TrackerScreen->TutorialTracker;
     tracker->SetTarget(target, glm::vec3(0, 1, 0));
     tracker->Enable(true);
-    engine::RectTransform& button = engine::RequireRectTransform(ui->MoneyBar->gameObject());
-    ui->TutorialHint->MaskOn(button, {500, 160});
-    ui->TutorialHint->HandOn(button);
+    engine::RectTransform& button = engine::RequireRectTransform(game.ui->MoneyBar->gameObject());
+    game.ui->TutorialHint->MaskOn(button, {500, 160});
+    game.ui->TutorialHint->HandOn(button);
   }
 
   void Frame(int frame) {
@@ -99,10 +87,7 @@ struct GuidedPlay {
 
   engine::Engine engine;
   engine::EngineSystems systems;
-  ConfigAssets config;
-  LevelsDataSO noLevels;
-  GameUI* ui = nullptr;
-  GameCore* core = nullptr;
+  GameUiScene game;
   TutorialController* tutorial = nullptr;
   std::shared_ptr<TutorialController::Quest> quest;
   engine::Transform* player = nullptr;

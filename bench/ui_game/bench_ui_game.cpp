@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "bench/game_ui_scene.h"
 #include "content/ui/game_ui_builder.h"
 #include "content/ui/world_widget_blueprints.h"
 #include "engine/core/engine.h"
@@ -41,22 +42,8 @@ struct PlayingInterface {
     engine::Log::SetEcho(false);
     engine::SetPersistentDataPath(std::filesystem::temp_directory_path() / "blastyard-bench-ui-game");
     systems = engine::SetUpEngine(engine);
-    config = LoadConfigAssets(AssetsFolder());
-    engine::Scene& scene = engine.scene();
-    engine::GameObject& root = scene.CreateObject("GameScene");
-    root.SetActive(false);
-    engine::GameObject& data = scene.CreateObject("GameData", &root.transform());
-    data.AddComponent<Zolvane>();
-    data.AddComponent<GameData>();
-    content::ui::RegisterGameUiBlueprints(engine.blueprints());
-    ui = &content::ui::BuildGameUI(scene, &root.transform());
-    GameCore::Setup setup;
-    setup.SpritesData = &config.SpritesData;
-    setup.GameConfig = &config.GameConfig;
-    setup.levelsData = &noLevels;
-    core = &scene.CreateObject("GameCore", &root.transform()).AddComponent<GameCore>();
-    core->Configure(setup);
-    root.SetActive(true);
+    game.Build(engine);
+    game.root->SetActive(true);
     AddWorldWidgets();
     camera.viewportSize = {1080, 1920};
     engine.SetScreenSize(camera.viewportSize);
@@ -64,7 +51,7 @@ struct PlayingInterface {
 
   void AddWorldWidgets() {
     const content::ui::WorldWidgetBlueprints widgets = content::ui::RegisterWorldWidgetBlueprints(engine.blueprints());
-    engine::Transform& world = ui->WorldCanvas()->transform();
+    engine::Transform& world = game.ui->WorldCanvas()->transform();
     for (int i = 0; i < 20; ++i) {
       const engine::Blueprint* kind = i % 3 == 0 ? widgets.fillDialog : i % 3 == 1 ? widgets.popup : widgets.characterDialog;
       engine::GameObject& widget = engine.scene().Instantiate(*kind, &world);
@@ -77,8 +64,8 @@ struct PlayingInterface {
 
   // One frame of play, and the UI's drawing work that follows it.
   void Frame(int frame) {
-    core->ModifyMoney(1);
-    ui->LevelProgress->SetProgress(static_cast<float>(frame % 100) / 100.0f);
+    game.core->ModifyMoney(1);
+    game.ui->LevelProgress->SetProgress(static_cast<float>(frame % 100) / 100.0f);
     engine.Step(1.0f / 60);
     engine::LayOutRootCanvases(engine, camera, drawOrder);
     vertices = 0;
@@ -91,10 +78,7 @@ struct PlayingInterface {
 
   engine::Engine engine;
   engine::EngineSystems systems;
-  ConfigAssets config;
-  LevelsDataSO noLevels;
-  GameUI* ui = nullptr;
-  GameCore* core = nullptr;
+  GameUiScene game;
   engine::UiCamera camera;
   std::vector<engine::Canvas*> drawOrder;
   engine::CanvasContent content;
