@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -8,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kHistoryCapacity = 4096;
+// Room each line's slot keeps, so a later line written over it rarely needs more.
+constexpr std::size_t kSlotReserve = 128;
 constexpr std::uint64_t kAllEngines = ~std::uint64_t{0};
 
 // A ring of lines: once full, the oldest slot is written over in place, keeping its text's storage.
@@ -78,7 +81,10 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   const std::uint64_t serial = WritingSerial();
   if (state.lines.size() < kHistoryCapacity) {
-    state.lines.push_back(LogLine{level, std::string(text), serial});
+    if (state.lines.capacity() < kHistoryCapacity) state.lines.reserve(kHistoryCapacity);
+    LogLine& line = state.lines.emplace_back(LogLine{level, {}, serial});
+    line.text.reserve(std::max(text.size(), kSlotReserve));
+    line.text.assign(text);
     return;
   }
   LogLine& slot = state.lines[state.oldest];
