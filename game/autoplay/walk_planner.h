@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "engine/physics/layer_mask.h"
 
 namespace engine {
+class Collider;
 class PhysicsWorld;
 class QueryFilter;
 }
@@ -30,8 +32,9 @@ class WalkPlanner {
   WalkPlanner() = default;
   explicit WalkPlanner(const Settings& settings) : settings_(settings) {}
 
-  // Maps the rectangle [low, high] of the ground plane (x, z) afresh; colliders on `solid` layers
-  // that `filter` (when given) accepts are in the way; triggers never are.
+  // Maps the rectangle [low, high] of the ground plane (x, z); colliders on `solid` layers that
+  // `filter` (when given) accepts are in the way; triggers never are. Over the same rectangle as
+  // the last survey, only the parts where something appeared, went or moved are looked at again.
   void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
               const engine::QueryFilter* filter = nullptr);
 
@@ -64,8 +67,15 @@ class WalkPlanner {
   void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                   std::vector<glm::vec3>& path) const;
 
+  // What the first look over a block found, as one number: the same colliders in the same places
+  // give the same signature, and the block's cells stay as they were.
+  std::uint64_t Signature(std::span<engine::Collider* const> found) const;
+
   Settings settings_;
   glm::vec2 origin_{0};
+  glm::vec2 extent_{0};
+  std::vector<std::uint64_t> signatures_;  // per block of the last survey
+  std::vector<engine::Collider*> found_;
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Cell> cells_;

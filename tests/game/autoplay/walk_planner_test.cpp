@@ -14,7 +14,9 @@ class WalkPlannerTest : public engine::testing::PhysicsTest {
  protected:
   static constexpr int kWalls = 3;
 
-  void Wall(glm::vec3 centre, glm::vec3 size) { Box("Wall", centre + glm::vec3(0, 1, 0), size, kWalls); }
+  engine::BoxCollider& Wall(glm::vec3 centre, glm::vec3 size) {
+    return Box("Wall", centre + glm::vec3(0, 1, 0), size, kWalls);
+  }
   void Survey() {
     world.SyncTransforms();
     planner.Survey(world, {-10, -10}, {10, 10}, engine::LayerBit(kWalls));
@@ -104,6 +106,29 @@ TEST_F(WalkPlannerTest, AStartWithinAWallsMarginWalksOut) {
   ASSERT_TRUE(planner.Plan(from, {0, 0, -5}, 0.3f, path));
   EXPECT_FLOAT_EQ(path.back().z, -5);
   EXPECT_FALSE(planner.Plan({20, 0, 0}, {0, 0, -5}, 0.3f, path)) << "a start off the map has no plan";
+}
+
+TEST_F(WalkPlannerTest, ASurveyAgainSeesWhatMovedAppearedOrWent) {
+  engine::BoxCollider& moving = Wall({-5, 0, 0}, {3, 2, 0.3f});
+  engine::BoxCollider& turning = Wall({5, 0, 0}, {3, 2, 0.3f});
+  Survey();
+  ASSERT_TRUE(planner.Blocked({-5, 0}));
+  ASSERT_TRUE(planner.Blocked({6.2f, 0}));
+
+  moving.transform().SetPosition({-5, 1, 6});
+  turning.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  Box("New wall", {0, 1, -6}, {2, 2, 0.3f}, kWalls);
+  Survey();
+  EXPECT_FALSE(planner.Blocked({-5, 0})) << "where the wall stood";
+  EXPECT_TRUE(planner.Blocked({-5, 6})) << "where it went";
+  EXPECT_TRUE(planner.Blocked({0, -6})) << "a wall that appeared";
+  EXPECT_FALSE(planner.Blocked({6.2f, 0})) << "beside the wall that turned where it stands";
+  EXPECT_TRUE(planner.Blocked({5, 1.2f}));
+
+  scene().Destroy(moving.gameObject());
+  Frames(1, 0.02f);
+  Survey();
+  EXPECT_FALSE(planner.Blocked({-5, 6})) << "a wall that went away";
 }
 
 }  // namespace
