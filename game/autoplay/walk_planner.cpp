@@ -22,6 +22,9 @@ constexpr std::size_t kMostFound = 512;
 constexpr std::uint64_t kUnknown = ~std::uint64_t{0};
 // Poses are compared in steps of 1/64 (1.6 cm), so a body resting in place keeps its block's signature.
 constexpr float kPoseSteps = 64;
+// How much nearer a wall a straightened stretch may pass than the planned cells did (a sample on a
+// cell's edge rather than its middle).
+constexpr float kRoomSlack = 0.13f;
 
 std::uint64_t Mix(std::uint64_t value) {
   value += 0x9e3779b97f4a7c15ull;
@@ -96,6 +99,49 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
       }
     }
   }
+  MeasureRoom();
+}
+
+void WalkPlanner::MeasureRoom() {
+  // Two sweeps of a chamfer distance over the grid, from every cell that is not free.
+  const float cell = settings_.cell;
+  const float diagonal = cell * 1.41421f;
+  room_.resize(cells_.size());
+  for (std::size_t i = 0; i < cells_.size(); ++i) room_[i] = cells_[i] == Cell::Free ? settings_.room : 0.0f;
+  const auto relax = [&](int x, int z, int nx, int nz, float length) {
+    if (nx < 0 || nz < 0 || nx >= columns_ || nz >= rows_) return;
+    float& here = room_[static_cast<std::size_t>(Index(x, z))];
+    here = std::min(here, room_[static_cast<std::size_t>(Index(nx, nz))] + length);
+  };
+  for (int z = 0; z < rows_; ++z) {
+    for (int x = 0; x < columns_; ++x) {
+      relax(x, z, x - 1, z, cell);
+      relax(x, z, x, z - 1, cell);
+      relax(x, z, x - 1, z - 1, diagonal);
+      relax(x, z, x + 1, z - 1, diagonal);
+    }
+  }
+  for (int z = rows_ - 1; z >= 0; --z) {
+    for (int x = columns_ - 1; x >= 0; --x) {
+      relax(x, z, x + 1, z, cell);
+      relax(x, z, x, z + 1, cell);
+      relax(x, z, x + 1, z + 1, diagonal);
+      relax(x, z, x - 1, z + 1, diagonal);
+    }
+  }
+}
+
+float WalkPlanner::RoomAt(glm::vec2 point) const {
+  if (!Contains(point)) return settings_.room;
+  const glm::ivec2 c = CellOf(point);
+  return room_[static_cast<std::size_t>(Index(c.x, c.y))];
+}
+
+float WalkPlanner::StepCost(int index) const {
+  const std::size_t i = static_cast<std::size_t>(index);
+  if (cells_[i] != Cell::Free) return settings_.tightCost;
+  const float nearness = 1.0f - room_[i] / settings_.room;
+  return 1.0f + (settings_.nearWallCost - 1.0f) * nearness;
 }
 
 std::uint64_t WalkPlanner::Signature(std::span<engine::Collider* const> found) const {
@@ -240,7 +286,7 @@ bool WalkPlanner::Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<gl
         continue;
       }
       const float length = (step.x != 0 && step.y != 0 ? 1.41421f : 1.0f) * settings_.cell;
-      const float total = reached + length * (cell == Cell::Free ? 1.0f : settings_.tightCost);
+      const float total = reached + length * StepCost(next);
       if (total >= cost_[static_cast<std::size_t>(next)]) continue;
       cost_[static_cast<std::size_t>(next)] = total;
       parent_[static_cast<std::size_t>(next)] = index;
@@ -263,24 +309,25 @@ bool WalkPlanner::Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<gl
 void WalkPlanner::Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                              std::vector<glm::vec3>& path) const {
   // From each corner, on to the farthest later cell that a straight walk reaches without passing
-  // blocked cells, nor tight ones the planned way kept clear of.
+  // blocked cells, nor nearer a wall than the planned way between them goes.
   glm::vec2 corner = from;
   std::size_t i = 0;
-  const auto tight = [&](glm::vec2 a, glm::vec2 b) {
+  const auto roomOn = [&](glm::vec2 a, glm::vec2 b, float needed) {
     const float length = glm::length(b - a);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / (settings_.cell * 0.5f))));
     for (int s = 0; s <= samples; ++s) {
-      if (At(a + (b - a) * (static_cast<float>(s) / samples)) != Cell::Free) return true;
+      const glm::vec2 at = a + (b - a) * (static_cast<float>(s) / samples);
+      if (At(at) == Cell::Blocked || RoomAt(at) + kRoomSlack < needed) return false;
     }
-    return false;
+    return true;
   };
   while (i < cells.size()) {
     std::size_t best = i;
-    bool trailTight = false;
+    float trailRoom = std::min(settings_.room, RoomAt(corner));
     for (std::size_t j = i; j < cells.size(); ++j) {
       const glm::vec2 point = j + 1 == cells.size() ? end : CentreOf(cells[j]);
-      trailTight = trailTight || cells_[static_cast<std::size_t>(cells[j])] != Cell::Free;
-      if (!Clear(corner, point) || (!trailTight && tight(corner, point))) break;
+      trailRoom = std::min(trailRoom, room_[static_cast<std::size_t>(cells[j])]);
+      if (!roomOn(corner, point, trailRoom)) break;
       best = j;
     }
     corner = best + 1 == cells.size() ? end : CentreOf(cells[best]);

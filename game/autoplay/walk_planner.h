@@ -17,7 +17,9 @@ class QueryFilter;
 // The bot's map of where the player can walk: a grid over the ground around the plot whose cells
 // are free, tight (the player only just fits: a doorway, the gap beside a fence post) or blocked,
 // from overlap queries of an upright capsule against everything solid. Plans the cheapest 8-way
-// path between two points, tight cells costing more, and straightens it where the way is clear.
+// path between two points, tight cells costing more and free ones near a wall a little more, so
+// the way keeps a person's distance from walls where there is room; straightens it where the way
+// is clear without going nearer the walls than the planned way did.
 class WalkPlanner {
  public:
   struct Settings {
@@ -25,6 +27,8 @@ class WalkPlanner {
     float clearance = 0.45f;      // closer to something solid than this is blocked
     float comfort = 0.65f;        // closer than this is tight
     float tightCost = 6;          // a tight cell costs this many free ones
+    float room = 0.6f;            // free cells nearer a tight one than this cost more,
+    float nearWallCost = 3;       // up to this many free ones right beside it
     float bottom = 0.08f;         // the capsule's lowest point above the ground
     float top = 1.8f;             // and its highest
   };
@@ -64,6 +68,10 @@ class WalkPlanner {
   glm::vec2 CentreOf(int index) const;
   Cell At(glm::vec2 point) const;
   void Spread(int first, std::uint8_t mark, bool freeOnly);
+  // Per cell: how far the nearest cell that is not free lies (0 for those), up to `room`.
+  void MeasureRoom();
+  float RoomAt(glm::vec2 point) const;
+  float StepCost(int cell) const;
   void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                   std::vector<glm::vec3>& path) const;
 
@@ -79,6 +87,7 @@ class WalkPlanner {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Cell> cells_;
+  std::vector<float> room_;
   // Kept between plans, so planning reuses its memory.
   std::vector<float> cost_;
   std::vector<int> parent_;

@@ -58,6 +58,35 @@ TEST_F(WalkPlannerTest, GoesAroundAWallAndThroughItsGap) {
   EXPECT_FLOAT_EQ(path.back().z, 4);
 }
 
+TEST_F(WalkPlannerTest, KeepsADistanceFromWallsWhereThereIsRoom) {
+  // A 4 m box in the middle of the field; the way goes round it from one corner to the other, and
+  // along a long wall from one end to the other.
+  Wall({0, 0, 0}, {4, 2, 4});
+  Wall({0, 0, 7}, {14, 2, 0.3f});
+  Survey();
+  const auto nearest = [](glm::vec3 from, const std::vector<glm::vec3>& path, auto distance) {
+    float least = 1e9f;
+    glm::vec3 at = from;
+    for (const glm::vec3 corner : path) {
+      for (int s = 0; s <= 20; ++s) least = std::min(least, distance(glm::mix(at, corner, s / 20.0f)));
+      at = corner;
+    }
+    return least;
+  };
+  const auto fromBox = [](glm::vec3 p) {
+    const glm::vec2 outside = glm::max(glm::abs(glm::vec2(p.x, p.z)) - glm::vec2(2), glm::vec2(0));
+    return glm::length(outside);
+  };
+  ASSERT_TRUE(planner.Plan({-4, 0, -4}, {4, 0, 4}, 0.3f, path));
+  EXPECT_GT(nearest({-4, 0, -4}, path, fromBox), 1.0f);
+  EXPECT_TRUE(Walkable({-4, 0, -4}, path));
+
+  const auto fromLongWall = [](glm::vec3 p) { return std::abs(p.z - 7) - 0.15f; };
+  ASSERT_TRUE(planner.Plan({-6, 0, 5.5f}, {6, 0, 5.5f}, 0.3f, path));
+  EXPECT_GT(nearest({-6, 0, 5.5f}, path, fromLongWall), 1.0f);
+  EXPECT_LE(path.size(), 4u) << "a few corners, not a zigzag";
+}
+
 TEST_F(WalkPlannerTest, PrefersTheLongWayToASqueezeThroughADoorway) {
   // A box room open on no side but a 1.1 m doorway at the front (z = -3); the target lies behind
   // the room, and around it is open ground.
