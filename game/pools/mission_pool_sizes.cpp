@@ -25,11 +25,18 @@ void ReserveForMission(PoolController& pools, const Level& level, const BaseData
   }
 
   if (!player) return;
-  float bonus = 0;
-  if (config) {
-    for (const GameConfigSO::UpgradeData& row : config->UpgradeExplosivesCapacityData) bonus = std::max(bonus, row.value);
-  }
-  const int stack = player->baseStats().explosivesCapacity + static_cast<int>(bonus);
+  const auto highest = [config](std::vector<GameConfigSO::UpgradeData> GameConfigSO::*table) {
+    float bonus = 0;
+    if (config) {
+      for (const GameConfigSO::UpgradeData& row : config->*table) bonus = std::max(bonus, row.value);
+    }
+    return static_cast<int>(bonus);
+  };
+  // Each unit sold is paid out as money items: a full collector's pay, and the last one's still lying there.
+  const int collector = player->baseStats().collectorCapacity + highest(&GameConfigSO::UpgradeCollectorCapacityData);
+  pools.ReserveCollectables(CollectableType::Money, 2 * collector);
+
+  const int stack = player->baseStats().explosivesCapacity + highest(&GameConfigSO::UpgradeExplosivesCapacityData);
   using ItemSystem::ExplosiveType;
   for (const ExplosiveType type : {ExplosiveType::Level1, ExplosiveType::Level2, ExplosiveType::Level3, ExplosiveType::Level4}) {
     pools.ReserveExplosives(type, stack);
