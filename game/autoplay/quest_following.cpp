@@ -61,6 +61,7 @@ bool AutoplayBot::FollowQuest(PlayerController& player) {
     walker.Reset(Now());
     hintTapMoney = -1;
     questRestUntil = 0;
+    questResting = false;
     engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)", pad->gameObject().name(),
                       Now() - missionStart);
   }
