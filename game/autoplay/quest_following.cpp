@@ -97,8 +97,9 @@ void AutoplayBot::TapHintedButton() {
     questRestUntil = Now() + kEarnFirst;
     questResting = true;
     goal = Goal::None;
-    engine::Log::Info("Autoplay : FollowQuest : the hinted button bought nothing with {} money, earning more first (at {:.1f} s)",
-                      money, Now() - missionStart);
+    engine::Log::Info(
+        "Autoplay : FollowQuest : the hinted button bought nothing with {} money, earning more first (at {:.1f} s)",
+        money, Now() - missionStart);
     return;
   }
   hintTapMoney = money;
