@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/motor/kinematic_character_motor.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/autoplay/plant_spots.h"
@@ -102,6 +103,25 @@ void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2&
   }
   low -= glm::vec2(kPlotMargin);
   high += glm::vec2(kPlotMargin);
+}
+
+// The pads of the plot's stations as discs (x, z, radius): a way passing by keeps off them, so the
+// player does not set off a station on the way somewhere else.
+void StationPads(const Level& level, std::vector<glm::vec3>& pads) {
+  pads.clear();
+  for (const InteractionObject* station : {
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
+           static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
+    if (!Shown(station) || !station->trigger || !station->trigger->gameObject().activeInHierarchy()) continue;
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(station->trigger->baseCollider);
+    const glm::vec3 size = box ? box->size() * station->trigger->transform().lossyScale() : glm::vec3(2);
+    const glm::vec3 at = station->trigger->transform().position();
+    pads.emplace_back(at.x, at.z, 0.5f * std::min(size.x, size.z));
+  }
 }
 
 // What the player's capsule bumps into, apart from the ground it walks on.
@@ -376,6 +396,8 @@ void AutoplayBot::Survey(PlayerController& player, Level& level, bool force) {
   if (!world || (!force && Now() - walker.lastSurvey() < kSurveyAge)) return;
   glm::vec2 low, high;
   PlotBounds(level, player.Position(), low, high);
+  StationPads(level, pads);
+  walker.Avoid(pads);
   walker.Survey(*world, low, high, SolidLayers(player), player.transform(), player.Position(), Now());
 }
 
