@@ -57,6 +57,7 @@ class AutoplayBot : public engine::Component {
   std::vector<glm::vec3> blockedSpots;
   InteractionObject* station = nullptr;  // the station the goal walks to
   BotWalker walker;
+  std::vector<glm::vec3> pads;  // the stations' pads, kept between surveys so none allocates
   // Debris the bot could not get at, left alone for a while (items are pooled, so where it lay counts too).
   struct Skipped {
     const ItemSystem::CollectableItem* item;
@@ -109,7 +110,7 @@ class AutoplayBot : public engine::Component {
   bool tapHeld = false;
   glm::vec2 tapPoint{0};
   float nextTapTime = 0;
-  int hintTapMoney = -1;       // money at the last tap on the hinted button; -1 before the first
-  float questRestUntil = 0;    // the hinted button bought nothing: the bot earns money until then
+  int hintTapMoney = -1;     // money at the last tap on the hinted button; -1 before the first
+  float questRestUntil = 0;  // the hinted button bought nothing: the bot earns money until then
   bool questResting = false;
 };
