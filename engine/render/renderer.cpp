@@ -186,6 +186,7 @@ void Renderer::SetFrameUniforms(ShaderProgram& program) {
   program.Set("uShadowMap", kShadowTextureUnit);
   program.Set("uShadowMatrix", ShadowMapCoordinates(shadowMap_->lightViewProjection()));
   program.Set("uShadowNormalOffset", shadowMap_->texelWorldSize() * 1.5f);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_->resolution()));
   program.Set("uAmbientSky", ToLinear(settings_.ambientSky));
   program.Set("uAmbientGround", ToLinear(settings_.ambientGround));
   program.Set("uCameraPosition", cameraView_.position);

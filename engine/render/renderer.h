@@ -40,7 +40,7 @@ struct RenderSettings {
   int antialiasingSamples = 4;
   float shadowDistance = 45;  // along the view; nothing further receives shadows
   float longestShadow = 20;   // casters further than this from what they shade are left out
-  int shadowResolution = 2048;
+  int shadowResolution = 1024;
 };
 
 // Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes

@@ -103,6 +103,7 @@ uniform vec3 uLightColor;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;  // outside it everything is lit (a border of depth 1)
 uniform float uShadowNormalOffset;
+uniform float uShadowTexel;  // one texel of the map in its coordinates
 
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -124,10 +125,13 @@ vec4 Albedo() {
 }
 
 #ifdef SHADOWS
-// One filtered tap (a 2x2 comparison): a soft edge about a texel wide.
+// Two filtered taps (each a 2x2 comparison) half a texel either way along a diagonal: a soft edge.
 float Shadow(float side, float facing) {
   vec3 coordinate = vShadowCoordinate + vShadowNormal * (side * uShadowNormalOffset * (1.5 - facing));
-  return texture(uShadowMap, coordinate);
+  vec2 spread = vec2(uShadowTexel * 0.5);
+  float lit = texture(uShadowMap, vec3(coordinate.xy + spread, coordinate.z));
+  lit += texture(uShadowMap, vec3(coordinate.xy - spread, coordinate.z));
+  return lit * 0.5;
 }
 #endif
 
