@@ -29,7 +29,15 @@ AudioSystem::AudioSystem(AudioSettings settings) {
     OpenMixer(settings);
     AwaitMixer();
   } else {
-    opener_ = std::thread([this, settings] { OpenMixer(settings); });
+    openSettings_ = settings;
+    opener_ = SDL_CreateThread(
+        [](void* system) {
+          auto* self = static_cast<AudioSystem*>(system);
+          self->OpenMixer(self->openSettings_);
+          return 0;
+        },
+        "audio open", this);
+    if (opener_ == nullptr) OpenMixer(settings);  // no thread to be had: open it here
   }
 }
 
@@ -59,7 +67,10 @@ void AudioSystem::OpenMixer(AudioSettings settings) {
 }
 
 void AudioSystem::AwaitMixer() const {
-  if (opener_.joinable()) opener_.join();
+  if (opener_ != nullptr) {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+  }
   for (const OpenMessage& message : openMessages_) {
     if (message.warning) {
       Log::Warning("{}", message.text);

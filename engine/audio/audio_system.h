@@ -4,7 +4,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/resample.h"
@@ -12,6 +11,7 @@
 #include "engine/core/frame_system.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -111,7 +111,8 @@ class AudioSystem : public FrameSystem {
   BusState& Bus(AudioBus bus) { return buses_[static_cast<std::size_t>(bus)]; }
   const BusState& Bus(AudioBus bus) const { return buses_[static_cast<std::size_t>(bus)]; }
 
-  mutable std::thread opener_;
+  mutable SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps per thread
+  AudioSettings openSettings_;
   std::atomic<bool> opened_{false};
   mutable std::vector<OpenMessage> openMessages_;  // logged on the main thread
   bool open_ = false;
