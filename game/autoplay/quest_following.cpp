@@ -61,6 +61,7 @@ bool AutoplayBot::FollowQuest(PlayerController& player) {
     walker.Reset(Now());
     hintTapMoney = -1;
     questRestUntil = 0;
+    questResting = false;
     engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)", pad->gameObject().name(),
                       Now() - missionStart);
   }
@@ -96,8 +97,9 @@ void AutoplayBot::TapHintedButton() {
     questRestUntil = Now() + kEarnFirst;
     questResting = true;
     goal = Goal::None;
-    engine::Log::Info("Autoplay : FollowQuest : the hinted button bought nothing with {} money, earning more first (at {:.1f} s)",
-                      money, Now() - missionStart);
+    engine::Log::Info(
+        "Autoplay : FollowQuest : the hinted button bought nothing with {} money, earning more first (at {:.1f} s)",
+        money, Now() - missionStart);
     return;
   }
   hintTapMoney = money;

@@ -58,7 +58,7 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
     const float bottom = std::min(settings_.bottom + radius, middle);
     const float top = std::max(settings_.top - radius, middle);
     return world.OverlapCapsule({at.x, bottom, at.y}, {at.x, top, at.y}, radius, found, solid,
-                               engine::QueryTriggerInteraction::Ignore, filter);
+                                engine::QueryTriggerInteraction::Ignore, filter);
   };
   const auto centreOf = [&](int x0, int z0, int size) {
     return origin_ + glm::vec2(x0, z0) * cell + glm::vec2(size * cell * 0.5f);
@@ -77,15 +77,17 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
       return;
     }
     if (touches(centre, settings_.comfort, first) == 0) return;
-    cells_[static_cast<std::size_t>(Index(x0, z0))] = touches(centre, settings_.clearance, first) > 0 ? Cell::Blocked : Cell::Tight;
+    cells_[static_cast<std::size_t>(Index(x0, z0))] =
+        touches(centre, settings_.clearance, first) > 0 ? Cell::Blocked : Cell::Tight;
   };
   for (int bz = 0; bz < blockRows; ++bz) {
     for (int bx = 0; bx < blockColumns; ++bx) {
       const int x0 = bx * kBlock;
       const int z0 = bz * kBlock;
       const int count = touches(centreOf(x0, z0, kBlock), blockRadius(kBlock), found_);
-      const std::uint64_t signature =
-          count >= static_cast<int>(found_.size()) ? kUnknown : Signature(std::span(found_).first(static_cast<std::size_t>(count)));
+      const std::uint64_t signature = count >= static_cast<int>(found_.size())
+                                          ? kUnknown
+                                          : Signature(std::span(found_).first(static_cast<std::size_t>(count)));
       std::uint64_t& known = signatures_[static_cast<std::size_t>(bz * blockColumns + bx)];
       if (signature == known && signature != kUnknown) continue;
       known = signature;

@@ -38,7 +38,8 @@ void ReserveForMission(PoolController& pools, const Level& level, const BaseData
 
   const int stack = player->baseStats().explosivesCapacity + highest(&GameConfigSO::UpgradeExplosivesCapacityData);
   using ItemSystem::ExplosiveType;
-  for (const ExplosiveType type : {ExplosiveType::Level1, ExplosiveType::Level2, ExplosiveType::Level3, ExplosiveType::Level4}) {
+  for (const ExplosiveType type :
+       {ExplosiveType::Level1, ExplosiveType::Level2, ExplosiveType::Level3, ExplosiveType::Level4}) {
     pools.ReserveExplosives(type, stack);
   }
 }

@@ -102,7 +102,9 @@ class PoolControllerOf : public engine::Component {
 
   // Grows the pool of `type` to at least `count` instances, so that what a mission can have out at
   // once is made while it loads rather than in the frames of play that first ask for it.
-  void ReserveCollectables(CollectableType type, int count) { Reserve(collectablesPoolList, static_cast<int>(type), count); }
+  void ReserveCollectables(CollectableType type, int count) {
+    Reserve(collectablesPoolList, static_cast<int>(type), count);
+  }
   void ReserveExplosives(ExplosiveType type, int count) { Reserve(explosivesPoolList, static_cast<int>(type), count); }
   // The instances made so far, free or in use.
   int pooledObjects() const { return this->transform().childCount(); }

@@ -92,8 +92,8 @@ TEST_F(PoolsTest, AnAmountBelowOneStillMakesOneAndAMissingTemplateMakesNone) {
 TEST_F(PoolsTest, AReserveGrowsAPoolToItsSizeOnlyAndTakingThatManyMakesNoMore) {
   PoolController& pools = Controller();
   pools.ReserveCollectables(CollectableType::Stone, 30);
-  pools.ReserveCollectables(CollectableType::Stone, 12);       // smaller than it holds: nothing
-  pools.ReserveCollectables(CollectableType::Money, 30);       // no pool of that type: nothing, no error
+  pools.ReserveCollectables(CollectableType::Stone, 12);  // smaller than it holds: nothing
+  pools.ReserveCollectables(CollectableType::Money, 30);  // no pool of that type: nothing, no error
   pools.ReserveExplosives(ExplosiveType::Level2, 7);
   const int made = pools.pooledObjects();
   EXPECT_EQ(made, 10 + 10 + 4 + 5 + 30 + 7 + 10);
