@@ -68,6 +68,7 @@ engine::Routine Npc::GreetingRoutine() {
     bubble->Initialize();
     bubble->SetText(quotes[static_cast<std::size_t>(q)]);
     bubble->transform().SetPosition(transform().position() + kBubbleOffset);
+    bubble->LeanIntoScreen();
     bubble->Open();
   }
   q = (q + 1) % static_cast<int>(quotes.size());

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,8 @@ constexpr std::size_t kShortQuote = 20;
 constexpr float kOpenSeconds = 0.15f;
 // How far the body slides at a full lean: the tail stays under its panel, clear of the corners.
 constexpr float kLeanMargin = 60;
+// Viewport distance from a side edge within which a bubble leans inwards: about half its width.
+constexpr float kEdgeBand = 0.3f;
 
 }  // namespace
 
@@ -36,6 +39,19 @@ void UIDialogue::Lean(float side) {
   const float reach = std::max(0.0f, holder->sizeDelta().x * 0.5f - kLeanMargin);
   const glm::vec2 at = holder->anchoredPosition();
   if (at.x != lean_ * reach) holder->SetAnchoredPosition({lean_ * reach, at.y});  // only a change relays it out
+}
+
+void UIDialogue::LeanIntoScreen() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const float x = camera->WorldToViewportPoint(transform().position()).x;
+  if (x > 1.0f - kEdgeBand) {
+    Lean(-1);
+  } else if (x < kEdgeBand) {
+    Lean(1);
+  } else {
+    Lean(0);
+  }
 }
 
 void UIDialogue::SetText(std::string_view value) {

@@ -149,6 +149,29 @@ TEST_F(LevelIntroTest, EachBubbleLeansAwayFromTheOtherSpeakerAndKeepsItsLeanWhen
   dialogue.Stop();
 }
 
+TEST_F(LevelIntroTest, ABubbleNearASideEdgeLeansIntoTheScreen) {
+  UseLevels({SmallLevel(1, 4)});
+  StartCore();
+  Frames(2);
+  engine::GameObject& view = scene().CreateObject("View");
+  view.transform().SetPositionAndRotation({0, 10, -10}, engine::Euler(45, 0, 0));
+  view.AddComponent<engine::Camera>();
+  LevelIntro::Dialogue dialogue;
+  dialogue.Start();
+  ASSERT_TRUE(dialogue.dialogueA);
+  UISystem::UIDialogue& bubble = *dialogue.dialogueA;
+
+  const struct {
+    float x, lean;
+  } cases[] = {{0, 0}, {30, -1}, {-30, 1}, {0.5f, 0}};
+  for (const auto& c : cases) {
+    bubble.transform().SetPosition({c.x, 2, 0});
+    bubble.LeanIntoScreen();
+    EXPECT_EQ(bubble.lean(), c.lean) << "at x " << c.x;
+  }
+  dialogue.Stop();
+}
+
 TEST_F(LevelIntroTest, AFreshStartDrivesInWalksToTheOwnerTalksThenGivesControlAndTheCarLeaves) {
   withInterface = true;
   GameCore& core = Start();
