@@ -9,6 +9,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_distance.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_internals.h"
 
@@ -61,7 +62,12 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
     Collider* a = ColliderOf(object0);
     Collider* b = ColliderOf(object1);
     if (!a || !b || !(a->isTrigger() || b->isTrigger())) {
-      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      auto& self = static_cast<TriggerAwareDispatcher&>(dispatcher);
+      if (BoundsOverlap(pair)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      } else {
+        self.DropContacts(pair);
+      }
       return;
     }
     const auto* shape0 = static_cast<const btConvexShape*>(object0->getCollisionShape());
@@ -71,7 +77,26 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
     }
   }
 
+  // The broadphase lets go of pairs that drifted apart only a tenth of all pairs per step, so
+  // after a blast hundreds of them linger. Their bounds include the contact threshold: when those
+  // no longer overlap there is no contact to find, and the old ones are dropped.
+  static bool BoundsOverlap(const btBroadphasePair& pair) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+  }
+
+  void DropContacts(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    manifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds_);
+    for (int i = 0; i < manifolds_.size(); ++i) {
+      if (manifolds_[i]->getNumContacts() > 0) manifolds_[i]->clearManifold();
+    }
+  }
+
   TriggerTracker* triggers_;
+  btManifoldArray manifolds_;  // reused from step to step
 };
 
 }  // namespace
@@ -81,8 +106,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<physics_detail::DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                             configuration_.get())),
       queryStack_(std::make_unique<QueryStack>()) {
   layerCollisions_.fill(kAllLayers);
   pairFilter_ = std::make_unique<LayerPairFilter>(layerCollisions_);
@@ -92,6 +117,8 @@ PhysicsWorld::PhysicsWorld()
   // Six solver passes, the usual default of engines for phone games, instead of Bullet's ten: a
   // pile of several hundred knocked-off pieces still settles as it should, and each step costs less.
   world_->getSolverInfo().m_numIterations = 6;
+  // Bodies at rest for half a second sleep (Bullet waits two), as in other engines for games.
+  gDeactivationTime = 0.5f;
   // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
   // rather than each on its own as it joins: a blast re-inserts hundreds of pieces in one frame.
   broadphase_->m_deferedcollide = true;
@@ -159,6 +186,8 @@ void PhysicsWorld::Add(Collider& collider) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
     info.m_angularDamping = 0.05f;
     collider.body_ = std::make_unique<btRigidBody>(info);
+    // No gyroscopic term, as in other engines for games: tumbling boxes look the same without it.
+    collider.body_->setFlags(collider.body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     collider.body_->setUserPointer(&collider);
   }
   collider.body_->setCollisionShape(&collider.shape());  // a hull may have been rebuilt meanwhile

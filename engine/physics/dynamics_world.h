@@ -1,0 +1,46 @@
+#pragma once
+
+// Bullet's dynamics world as the engine steps it. Included by the physics sources only.
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+namespace engine::physics_detail {
+
+// Bullet joins every pair of bodies whose bounds overlap into one island, and an island sleeps
+// only when all of its bodies rest: a pile of debris with one piece still rocking, or merely
+// near a moving one, never sleeps. Here islands are joined by contacts that touch, as in most
+// game engines: resting pieces sleep in their own island while others move beside them, and a
+// moving body that touches a sleeping one wakes it (the two then share an island).
+class TouchingIslandManager final : public btSimulationIslandManager {
+ public:
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+};
+
+// Gathers the awake islands into one solver group. Bounds that overlap without touching join no
+// island, so their (empty) manifolds may straddle two: they are left out, and the group is solved
+// once, so that no body enters the solver twice and takes its forces twice.
+class AwakeGroup final : public btSimulationIslandManager::IslandCallback {
+ public:
+  void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                     int islandId) override;
+  void Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher);
+
+ private:
+  btAlignedObjectArray<btCollisionObject*> bodies_;
+  btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
+
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration);
+  ~DynamicsWorld() override;
+
+  void solveConstraints(btContactSolverInfo& info) override;
+
+ private:
+  TouchingIslandManager islands_;
+  AwakeGroup awake_;
+};
+
+}  // namespace engine::physics_detail
