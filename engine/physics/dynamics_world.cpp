@@ -68,4 +68,19 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
+void DynamicsWorld::Refilter(btRigidBody& body, int group, int mask, bool wasMoving) {
+  btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+  proxy->m_collisionFilterGroup = group;
+  proxy->m_collisionFilterMask = mask;
+  m_broadphasePairCache->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, m_dispatcher1);
+  // As addRigidBody and removeRigidBody keep them.
+  if (body.isStaticObject()) {
+    if (wasMoving) m_nonStaticRigidBodies.remove(&body);
+    body.setActivationState(ISLAND_SLEEPING);
+    return;
+  }
+  if (!wasMoving) m_nonStaticRigidBodies.push_back(&body);
+  if (!(body.getFlags() & BT_DISABLE_WORLD_GRAVITY)) body.setGravity(m_gravity);
+}
+
 }  // namespace engine::physics_detail

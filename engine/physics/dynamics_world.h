@@ -37,6 +37,9 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   ~DynamicsWorld() override;
 
   void solveConstraints(btContactSolverInfo& info) override;
+  // Changes a body's broadphase filter and motion in place, after its flags and mass changed: its
+  // pairs are dropped and found again by the next step.
+  void Refilter(btRigidBody& body, int group, int mask, bool wasMoving);
 
  private:
   TouchingIslandManager islands_;

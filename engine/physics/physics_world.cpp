@@ -225,42 +225,54 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Reinsert(Collider& collider) {
-  Extract(collider);
+  // In place: the body keeps its broadphase entry and drops its pairs, which the next step finds
+  // again under the new filter (a blast turns hundreds of frozen pieces loose in one frame).
+  const bool wasDynamic = collider.motion_ == Collider::Motion::Dynamic;
+  LeaveDynamicList(collider);
   ConfigureBody(collider);
   SyncFromTransform(collider);
-  Insert(collider);
+  btRigidBody& body = *collider.body_;
+  const BroadphaseFilter filter = FilterOf(collider);
+  body.setUserIndex(collider.layer());
+  world_->Refilter(body, filter.group, filter.mask, wasDynamic);
+  JoinDynamicList(collider);
+}
+
+PhysicsWorld::BroadphaseFilter PhysicsWorld::FilterOf(const Collider& collider) {
+  if (collider.isTrigger_) return {btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter};
+  if (collider.motion_ == Collider::Motion::Dynamic) {
+    return {btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter};
+  }
+  return {btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter};
 }
 
 void PhysicsWorld::Insert(Collider& collider) {
   btRigidBody& body = *collider.body_;
-  const bool dynamic = collider.motion_ == Collider::Motion::Dynamic;
-  int group = btBroadphaseProxy::StaticFilter;
-  int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-  if (collider.isTrigger_) {
-    group = btBroadphaseProxy::SensorTrigger;
-    mask = btBroadphaseProxy::AllFilter;
-  } else if (dynamic) {
-    group = btBroadphaseProxy::DefaultFilter;
-    mask = btBroadphaseProxy::AllFilter;
-  }
+  const BroadphaseFilter filter = FilterOf(collider);
   body.setUserIndex(collider.layer());
-  world_->addRigidBody(&body, group, mask);
-  if (dynamic) body.activate(true);
-  if (dynamic) {
-    collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
-    dynamic_.push_back(&collider);
-  }
+  world_->addRigidBody(&body, filter.group, filter.mask);
+  JoinDynamicList(collider);
 }
 
 void PhysicsWorld::Extract(Collider& collider) {
   world_->removeRigidBody(collider.body_.get());
-  if (collider.dynamicSlot_ >= 0) {
-    Collider* last = dynamic_.back();
-    last->dynamicSlot_ = collider.dynamicSlot_;
-    dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
-    dynamic_.pop_back();
-    collider.dynamicSlot_ = -1;
-  }
+  LeaveDynamicList(collider);
+}
+
+void PhysicsWorld::JoinDynamicList(Collider& collider) {
+  if (collider.motion_ != Collider::Motion::Dynamic) return;
+  collider.body_->activate(true);
+  collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
+  dynamic_.push_back(&collider);
+}
+
+void PhysicsWorld::LeaveDynamicList(Collider& collider) {
+  if (collider.dynamicSlot_ < 0) return;
+  Collider* last = dynamic_.back();
+  last->dynamicSlot_ = collider.dynamicSlot_;
+  dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
+  dynamic_.pop_back();
+  collider.dynamicSlot_ = -1;
 }
 
 void PhysicsWorld::ConfigureBody(Collider& collider) {
@@ -303,8 +315,12 @@ void PhysicsWorld::Refit(Collider& collider) {
   btCollisionShape* before = collider.body_->getCollisionShape();
   collider.fittedScale_ = glm::vec3(0);
   if (&collider.shape() != before) {
+    // A new shape joins afresh: the broadphase entry was made for the old one.
+    Extract(collider);
     collider.body_->setCollisionShape(&collider.shape());
-    Reinsert(collider);
+    ConfigureBody(collider);
+    SyncFromTransform(collider);
+    Insert(collider);
   } else {
     SyncFromTransform(collider);
   }
