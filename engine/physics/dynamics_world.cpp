@@ -25,11 +25,49 @@ void TouchingIslandManager::updateActivationState(btCollisionWorld* world, btDis
   }
 }
 
-void AwakeGroup::processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
-                               int manifoldCount, int /*islandId*/) {
-  for (int i = 0; i < bodyCount; ++i) bodies_.push_back(bodies[i]);
-  for (int i = 0; i < manifoldCount; ++i) {
-    if (manifolds[i]->getNumContacts() > 0) manifolds_.push_back(manifolds[i]);
+void AwakeGroup::Gather(btCollisionWorld& world, btDispatcher& dispatcher, int islandCount) {
+  SleepOrWakeIslands(world.getCollisionObjectArray(), islandCount);
+  GatherContacts(world, dispatcher);
+  for (int i = 0; i < world.getCollisionObjectArray().size(); ++i) {
+    btCollisionObject* object = world.getCollisionObjectArray()[i];
+    if (object->getIslandTag() >= 0 && object->isActive()) bodies_.push_back(object);
+  }
+}
+
+// An island sleeps when none of its bodies still moves; a sleeping body of an awake island wakes.
+void AwakeGroup::SleepOrWakeIslands(btCollisionObjectArray& objects, int islandCount) {
+  islandAwake_.resize(islandCount);
+  for (int i = 0; i < islandCount; ++i) islandAwake_[i] = 0;
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject* object = objects[i];
+    const int state = object->getActivationState();
+    if (object->getIslandTag() >= 0 && (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION)) {
+      islandAwake_[object->getIslandTag()] = 1;
+    }
+  }
+  for (int i = 0; i < objects.size(); ++i) {
+    btCollisionObject* object = objects[i];
+    if (object->getIslandTag() < 0) continue;
+    if (!islandAwake_[object->getIslandTag()]) {
+      object->setActivationState(ISLAND_SLEEPING);
+    } else if (object->getActivationState() == ISLAND_SLEEPING) {
+      object->setActivationState(WANTS_DEACTIVATION);
+      object->setDeactivationTime(0);
+    }
+  }
+}
+
+// Touching contacts with an awake side; a moving kinematic body wakes what it touches.
+void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatcher) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    auto* a = const_cast<btCollisionObject*>(manifold->getBody0());
+    auto* b = const_cast<btCollisionObject*>(manifold->getBody1());
+    if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING) continue;
+    if (a->isKinematicObject() && a->getActivationState() != ISLAND_SLEEPING && a->hasContactResponse()) b->activate();
+    if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse()) a->activate();
+    if (world.getDispatcher()->needsResponse(a, b)) manifolds_.push_back(manifold);
   }
 }
 
@@ -63,7 +101,7 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     return;
   }
   m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
-  m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &awake_);
+  awake_.Gather(*this, *m_dispatcher1, m_islandManager->getUnionFind().getNumElements());
   awake_.Solve(*m_constraintSolver, info, *m_dispatcher1);
   m_constraintSolver->allSolved(info, m_debugDrawer);
 }

@@ -16,16 +16,20 @@ class TouchingIslandManager final : public btSimulationIslandManager {
   void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
 };
 
-// Gathers the awake islands into one solver group. Bounds that overlap without touching join no
-// island, so their (empty) manifolds may straddle two: they are left out, and the group is solved
-// once, so that no body enters the solver twice and takes its forces twice.
-class AwakeGroup final : public btSimulationIslandManager::IslandCallback {
+// The awake islands as one solver group. Islands fall asleep and wake as in Bullet's own pass,
+// without its sorting by island: the group is solved at once. Bounds that overlap without
+// touching join no island, so their (empty) manifolds may straddle two: they are left out, and
+// no body enters the solver twice (it would take its forces twice).
+class AwakeGroup {
  public:
-  void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
-                     int islandId) override;
+  void Gather(btCollisionWorld& world, btDispatcher& dispatcher, int islandCount);
   void Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher);
 
  private:
+  void SleepOrWakeIslands(btCollisionObjectArray& objects, int islandCount);
+  void GatherContacts(btCollisionWorld& world, btDispatcher& dispatcher);
+
+  btAlignedObjectArray<char> islandAwake_;
   btAlignedObjectArray<btCollisionObject*> bodies_;
   btAlignedObjectArray<btPersistentManifold*> manifolds_;
 };
