@@ -46,6 +46,50 @@ class LayerPairFilter final : public btOverlapFilterCallback {
   const std::array<LayerMask, kLayerCount>* matrix_;
 };
 
+// The last overlap test of a pair with a trigger, kept in the pair's algorithm slot (Bullet frees
+// it with the pair): while both colliders stay where they were, the answer stands (a heap of
+// coins at the sell point, each a trigger, overlaps dozens of others).
+class TriggerPairCache final : public btCollisionAlgorithm {
+ public:
+  explicit TriggerPairCache(const btCollisionAlgorithmConstructionInfo& info) : btCollisionAlgorithm(info) {}
+
+  bool Overlapping(const btCollisionObject& a, const btCollisionObject& b) {
+    const bool still = IsStill(a) && IsStill(b);
+    if (still && known_ && a.getUpdateRevisionInternal() == revisionA_ && b.getUpdateRevisionInternal() == revisionB_) {
+      return overlapping_;
+    }
+    overlapping_ = physics_detail::ConvexOverlap(*static_cast<const btConvexShape*>(a.getCollisionShape()),
+                                                 a.getWorldTransform(),
+                                                 *static_cast<const btConvexShape*>(b.getCollisionShape()),
+                                                 b.getWorldTransform());
+    // A body still moving may yet move in this step, after the test: it is tested again.
+    known_ = still;
+    revisionA_ = a.getUpdateRevisionInternal();
+    revisionB_ = b.getUpdateRevisionInternal();
+    return overlapping_;
+  }
+
+  void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*, const btDispatcherInfo&,
+                        btManifoldResult*) override {}
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray&) override {}
+
+ private:
+  // Static and kinematic colliders move only through their pose being set, which counts as a
+  // revision; a sleeping body does not move.
+  static bool IsStill(const btCollisionObject& object) {
+    return object.isStaticOrKinematicObject() || !object.isActive();
+  }
+
+  int revisionA_ = 0;
+  int revisionB_ = 0;
+  bool known_ = false;
+  bool overlapping_ = false;
+};
+
 // Pairs with a trigger only need to know whether they overlap: they are tested here and
 // reported to the trigger tracker, and never reach Bullet's contact generation.
 class TriggerAwareDispatcher final : public btCollisionDispatcher {
@@ -70,9 +114,11 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
       }
       return;
     }
-    const auto* shape0 = static_cast<const btConvexShape*>(object0->getCollisionShape());
-    const auto* shape1 = static_cast<const btConvexShape*>(object1->getCollisionShape());
-    if (physics_detail::ConvexOverlap(*shape0, object0->getWorldTransform(), *shape1, object1->getWorldTransform())) {
+    if (!pair.m_algorithm) {
+      btCollisionAlgorithmConstructionInfo info(&dispatcher, 0);
+      pair.m_algorithm = new (dispatcher.allocateCollisionAlgorithm(sizeof(TriggerPairCache))) TriggerPairCache(info);
+    }
+    if (static_cast<TriggerPairCache*>(pair.m_algorithm)->Overlapping(*object0, *object1)) {
       static_cast<TriggerAwareDispatcher&>(dispatcher).triggers_->Found(*a, *b);
     }
   }
