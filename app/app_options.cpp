@@ -29,6 +29,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Let the player bot play through the joystick; end the run after this many missions (0: never)")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--creative", options.creative, "Stage explosions: A drops an explosive at the player, D fires them");
+  cli.add_flag("--skip-tutorial", options.skipTutorial, "Store the tutorial as skipped; no quest is shown");
+  cli.add_option("--tutorial-step", options.tutorialStep,
+                 "Store this tutorial step (0 to 8 a quest, 9 finished, 14 skipped) and start the tutorial there")
+      ->check(CLI::Range(0, 14));
   cli.add_option("--window-size", options.windowSize, "Window width and height in pixels (default 540 960)")
       ->expected(2)
       ->check(CLI::Range(64, 8192));

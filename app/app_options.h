@@ -23,6 +23,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
   std::optional<int> autoplay;  // the player bot plays this many missions, then the run ends (0: on and on)
   bool creative = false;                              // the explosion-staging keys
+  bool skipTutorial = false;                          // the tutorial counts as skipped from this run on
+  std::optional<int> tutorialStep;                    // the tutorial starts at this step
   std::vector<int> windowSize;                        // width and height in pixels; empty: portrait default
 };
 

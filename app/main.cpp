@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameSession> game;
   if (options.demo) {
     blastyard::demo::BuildDemo(engine, *systems.uiEvents);
-  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData, .level = options.level, .creative = options.creative}))) {
+  } else if (!(game = StartGame(engine, {.clearUserData = options.clearUserData,
+                                         .level = options.level,
+                                         .creative = options.creative,
+                                         .skipTutorial = options.skipTutorial,
+                                         .tutorialStep = options.tutorialStep.value_or(-1)}))) {
     return 1;
   } else if (systems.panels) {
     AddDeveloperPanel(*systems.panels);

@@ -19,6 +19,8 @@ struct GameSceneSettings {
   bool clearUserData = false;
   std::optional<int> debugLevel;  // builds this level file instead of the saved location
   bool creative = false;           // the scene gets the explosion-staging tool
+  bool skipTutorial = false;       // the tutorial's developer switches (TutorialController::Setup)
+  int tutorialStep = -1;
 };
 
 // "LoadScene": the loading screen and its SceneLoader. "GameScene": camera, sun, the data manager

@@ -86,7 +86,8 @@ UIQuestReward& RewardBadge(const engine::UiBuilder& ui, engine::Transform& hud) 
   auto& badgeImage = *face.gameObject().GetComponent<engine::Image>();
   TopAnchored(badgeImage.rectTransform());
   engine::Transform& badge = face.transform();
-  engine::Text& title = Caption(ui, "Description", badge, "Quest complete!", 40, {40, 38}, {360, 56});
+  // Clear of the coin, which pokes out of the badge's left end.
+  engine::Text& title = Caption(ui, "Description", badge, "Quest complete!", 40, {64, 38}, {316, 56});
   engine::Image& icon = ui.Icon("Icon", badge, "money", {0, 0.5f}, {18, -4}, {120, 120});
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);

@@ -85,10 +85,11 @@ void BuildCharacterDialog(engine::GameObject& root) {
   bubble.main = &canvas.rectTransform();
   const engine::UiBuilder ui(root.scene());
   // Raised above the point it is placed at, so the tail points down at a head without covering it.
+  // The tail stays over that point when the body leans aside.
+  engine::Image& tail = ui.Icon("Tail", canvas.transform(), "", kCentre, {0, -63}, {40, 40}, swatch::kWhite);
+  tail.transform().SetLocalRotation(engine::Euler(0, 0, 45));
   engine::RectTransform& holder = ui.Place("Holder", canvas.transform(), kCentre, {0, 40}, {460, 170});
   bubble.holder = &holder;
-  engine::Image& tail = ui.Icon("Tail", holder.transform(), "", {0.5f, 0}, {0, -18}, {40, 40}, swatch::kWhite);
-  tail.transform().SetLocalRotation(engine::Euler(0, 0, 45));
   engine::Image& panel = ui.Panel("Bubble", holder.transform(), kCentre, {0, 0}, {460, 150}, swatch::kWhite);
   panel.gameObject().AddComponent<engine::Shadow>().effectColor = swatch::Faded(swatch::kInk, 0.35f);
   bubble.quoteImage = &panel;

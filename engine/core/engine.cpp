@@ -27,6 +27,7 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
+  const Log::EngineScope logScope(*this);
   scene_->Close();  // components leave the systems before the systems go; hooks still reach the scene
   scene_.reset();
   systems_.clear();
@@ -47,6 +48,7 @@ double Engine::secondsSinceStart() const {
 }
 
 void Engine::Step(float frameSeconds) {
+  const Log::EngineScope logScope(*this);
   frameSeconds = std::max(0.0f, frameSeconds);
   time_.frameCount += 1;
   time_.unscaledDeltaTime = frameSeconds;
@@ -94,8 +96,14 @@ void Engine::StepAfterUpdate(EngineService& service, std::size_t order) {
   afterUpdate_[order] = &service;
 }
 
-void Engine::SetApplicationFocus(bool hasFocus) { scene_->BroadcastApplicationFocus(hasFocus); }
+void Engine::SetApplicationFocus(bool hasFocus) {
+  const Log::EngineScope logScope(*this);
+  scene_->BroadcastApplicationFocus(hasFocus);
+}
 
-void Engine::Quit() { scene_->BroadcastApplicationQuit(); }
+void Engine::Quit() {
+  const Log::EngineScope logScope(*this);
+  scene_->BroadcastApplicationQuit();
+}
 
 }  // namespace engine

@@ -118,12 +118,12 @@ int GameCore::LevelNumberToBuild() const {
   return inRange;
 }
 
-bool GameCore::InstantiateLevel() {
+bool GameCore::InstantiateLevel(int levelNumber) {
   if (!levelsData || levelsData->Levels.empty()) {
     engine::Log::Error("GameCore : LoadLevel : no level list");
     return false;
   }
-  const std::string& name = levelsData->Levels[static_cast<std::size_t>(LevelNumberToBuild() - 1)];
+  const std::string& name = levelsData->Levels[static_cast<std::size_t>(levelNumber - 1)];
   engine::GameObject* root = scene().Instantiate(name);
   Level = root ? root->GetComponent<::Level>() : nullptr;
   if (!Level) {
@@ -137,15 +137,18 @@ bool GameCore::InstantiateLevel() {
   return true;
 }
 
-void GameCore::ShowMissionNumber() {
+// A developer's jump into a level file shows that mission, not the count of missions played.
+void GameCore::ShowMissionNumber(int levelNumber) {
   GameUI* ui = GameUI::Instance();
-  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", GameData::Instance()->Level()));
+  const int mission = DebugLevel ? levelNumber : GameData::Instance()->Level();
+  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", mission));
 }
 
 engine::Routine GameCore::LoadLevelCoroutine() {
   isLevelLoading = true;
-  ShowMissionNumber();
-  if (!InstantiateLevel()) {
+  const int levelNumber = LevelNumberToBuild();
+  ShowMissionNumber(levelNumber);
+  if (!InstantiateLevel(levelNumber)) {
     isLevelLoading = false;
     co_return;
   }
@@ -176,8 +179,9 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
     HidePlayerBeforeNextLevel();
     DestroyLevel();
   }
-  ShowMissionNumber();
-  if (!InstantiateLevel()) {
+  const int levelNumber = LevelNumberToBuild();
+  ShowMissionNumber(levelNumber);
+  if (!InstantiateLevel(levelNumber)) {
     isLevelLoading = false;
     co_return;
   }

@@ -98,14 +98,14 @@ class GameCore : public engine::Component {
  private:
   engine::Routine LoadLevelCoroutine();
   engine::Routine LoadNextLevelCoroutine();
-  bool InstantiateLevel();
+  bool InstantiateLevel(int levelNumber);
   bool IsStateOfThisMission(const LevelJSON& saved) const;
   void RestoreLevelState(const LevelJSON& saved);
   void RestorePieces(const LevelJSON& saved, std::string& misfit);
   void RestoreLooseItems(const LevelJSON& saved);
   void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
-  void ShowMissionNumber();
+  void ShowMissionNumber(int levelNumber);
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();

@@ -26,8 +26,8 @@ constexpr float kCloseEnough = 0.5f;
 constexpr float kOutroHold = 2.5f;
 constexpr float kDoorSide = 1.6f;
 constexpr float kNextFade = 0.5f;
-// Above the speakers' heads: the figures stand 2.2 units tall.
-constexpr glm::vec3 kBubbleOffset{0, 2.9f, 0};
+// Above the speakers' heads (the figures stand 2.2 units tall), the tail's tip clear of the hair.
+constexpr glm::vec3 kBubbleOffset{0, 3.1f, 0};
 constexpr int kSkins = 4;
 
 CameraThirdPerson* Camera() {
@@ -133,13 +133,14 @@ void LevelIntro::SetPlayerWalk(bool moving) {
 
 engine::Routine LevelIntro::IntroRoutine() {
   playing = true;
+  // The player has nothing to steer until the owner has spoken, so the joystick stays away meanwhile.
+  EnableJoystick(false);
   co_await engine::WaitFrame{};
   if (_car) {
     _car->gameObject().SetActive(true);
     if (CameraThirdPerson* camera = Camera()) camera->SetCameraTarget(&_car->transform(), camera->npcOffset, 1);
     while (carMiddle && !MoveCar(carMiddle->position())) co_await engine::WaitFrame{};
   }
-  EnableJoystick(false);
   PlayerController* player = Player();
   engine::KinematicCharacterMotor* motor =
       player && player->KinematicController() ? player->KinematicController()->Motor() : nullptr;

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/core/level_intro.h"
 #include "game/pools/pool_controller.h"
 #include "game/ui/ui_dialogue.h"
@@ -30,8 +33,19 @@ void Say(UISystem::UIDialogue* bubble, const std::string& quote) {
   bubble->Open();
 }
 
-void Place(UISystem::UIDialogue* bubble, const engine::Transform* speaker, glm::vec3 offset) {
-  if (bubble && speaker) bubble->transform().SetPosition(speaker->position() + offset);
+// Screen pixels within which the two speakers count as one above the other: the bubble keeps its
+// lean, so it does not flip from side to side.
+constexpr float kSameColumn = 4;
+
+// Above the speaker's head, leaning away from the one they talk to, so it covers neither.
+void Place(UISystem::UIDialogue* bubble, const engine::Transform* speaker, const engine::Transform* other,
+           glm::vec3 offset) {
+  if (!bubble || !speaker) return;
+  bubble->transform().SetPosition(speaker->position() + offset);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera || !other) return;
+  const float apart = camera->WorldToScreenPoint(speaker->position()).x - camera->WorldToScreenPoint(other->position()).x;
+  if (std::abs(apart) > kSameColumn) bubble->Lean(apart > 0 ? 1.0f : -1.0f);
 }
 
 }  // namespace
@@ -51,8 +65,8 @@ void LevelIntro::Dialogue::Stop() {
 
 void LevelIntro::Dialogue::Update() {
   if (!isActive) return;
-  Place(dialogueA, actorA, offset);
-  Place(dialogueB, actorB, offset);
+  Place(dialogueA, actorA, actorB, offset);
+  Place(dialogueB, actorB, actorA, offset);
   const float deltaTime = engine::Time::deltaTime();
   delay += deltaTime;
   if (delay < quoteDelay) return;

@@ -29,7 +29,9 @@ std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOpti
   content::RegisterSceneBlueprints(engine.blueprints(), {.config = &session->config,
                                                          .clearUserData = options.clearUserData,
                                                          .debugLevel = options.level,
-                                                         .creative = options.creative});
+                                                         .creative = options.creative,
+                                                         .skipTutorial = options.skipTutorial,
+                                                         .tutorialStep = options.tutorialStep});
   engine.scene().Instantiate(kLoadSceneName);
   return session;
 }

@@ -13,6 +13,8 @@ struct StartupOptions {
   bool clearUserData = false;  // start over: the three save records are reset, nothing else
   std::optional<int> level;    // build this level file instead of the saved location
   bool creative = false;       // the explosion-staging keys (A drops, D fires) are on
+  bool skipTutorial = false;   // the tutorial's developer switches: store it as skipped,
+  int tutorialStep = -1;       // or start it at this step when 0 or more
   std::filesystem::path assetsFolder = AssetsFolder();
 };
 

@@ -100,7 +100,12 @@ void TutorialController::StartTutorial() {
     data->SetTutorial(kSkippedStep);
     return;
   }
-  if (step >= 0) data->SetTutorial(step);
+  if (step > kSkippedStep) {
+    engine::Log::Warning("TutorialController : StartTutorial : step switch {} is not a step, the stored step {} stays",
+                         step, data->Tutorial());
+  } else if (step >= 0) {
+    data->SetTutorial(step);
+  }
   const int stored = data->Tutorial();
   if (stored < 0 || stored > kSkippedStep) {
     engine::Log::Warning(

@@ -1,5 +1,9 @@
 #include "game/ui/ui_dialogue.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
@@ -14,13 +18,24 @@ namespace {
 
 constexpr std::size_t kShortQuote = 20;
 constexpr float kOpenSeconds = 0.15f;
+// How far the body slides at a full lean: the tail stays under its panel, clear of the corners.
+constexpr float kLeanMargin = 60;
 
 }  // namespace
 
 void UIDialogue::Initialize() {
   transform().SetLocalScale(glm::vec3(1));
   if (holder) holder->transform().SetLocalScale(glm::vec3(1));
+  Lean(0);
   FaceCamera(main ? main->transform() : transform());
+}
+
+void UIDialogue::Lean(float side) {
+  lean_ = glm::clamp(side, -1.0f, 1.0f);
+  if (!holder) return;
+  const float reach = std::max(0.0f, holder->sizeDelta().x * 0.5f - kLeanMargin);
+  const glm::vec2 at = holder->anchoredPosition();
+  if (at.x != lean_ * reach) holder->SetAnchoredPosition({lean_ * reach, at.y});  // only a change relays it out
 }
 
 void UIDialogue::SetText(std::string_view value) {

@@ -21,15 +21,19 @@ class UIDialogue : public engine::Component {
  public:
   // Set by the template.
   engine::RectTransform* main = nullptr;
-  engine::RectTransform* holder = nullptr;
+  engine::RectTransform* holder = nullptr;  // the body: panel and text, the tail stays outside it
   engine::Text* quoteText = nullptr;
   engine::GameObject* quoteTextObject = nullptr;
   engine::Image* quoteImage = nullptr;
   engine::GameObject* quoteImageObject = nullptr;
   engine::LayoutElement* layoutElement = nullptr;  // limits long quotes (over 20 characters)
 
-  // Full size and facing the camera; stays hidden until Open.
+  // Full size, centred over its point and facing the camera; stays hidden until Open.
   void Initialize();
+  // Slides the body sideways (-1 fully left, 1 fully right, 0 centred) while the tail keeps
+  // pointing at the speaker, so the bubble can lean away from someone standing beside them.
+  void Lean(float side);
+  float lean() const { return lean_; }
   void SetText(std::string_view value);
   // Shows the bubble, growing in over 0.15 s.
   void Open();
@@ -38,6 +42,7 @@ class UIDialogue : public engine::Component {
 
  private:
   engine::Sequence openSequence;
+  float lean_ = 0;
 };
 
 }  // namespace UISystem

@@ -2,9 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/core/transform.h"
 #include "engine/ui/image.h"
-#include "game/ui/world_widget_motion.h"
 
 namespace UISystem {
 
@@ -38,35 +36,7 @@ engine::Routine UIWorldFillBar::FillRoutine(float newValue) {
 }
 
 void UIWorldFillBar::EnableBar(bool enable) {
-  if (enable) {
-    if (hiding()) StopRoutine(*this, disableCoroutine);
-    disableCoroutine = {};
-    gameObject().SetActive(true);
-    return;
-  }
-  if (gameObject().activeInHierarchy() && !hiding()) {
-    disableCoroutine = StartRoutine(*this, DisableRoutine());
-    return;
-  }
-  gameObject().SetActive(false);
-}
-
-// Waits for a running fill, then a tenth of a second of real time.
-engine::Routine UIWorldFillBar::DisableRoutine() {
-  while (filling()) co_await engine::WaitFrame();
-  co_await engine::WaitSecondsRealtime(0.1f);
-  disableCoroutine = {};
-  gameObject().SetActive(false);
-}
-
-// Hiding stops the bar's routines; their handles must not keep a later hide waiting.
-void UIWorldFillBar::OnDisable() {
-  fillCoroutine = {};
-  disableCoroutine = {};
-}
-
-void UIWorldFillBar::LateUpdate() {
-  if (_fillBar) FaceCamera(*_fillBar);
+  if (!ShowOrHideLater(enable)) gameObject().SetActive(false);
 }
 
 }  // namespace UISystem

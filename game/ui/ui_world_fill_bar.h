@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine/routines.h"
+#include "game/ui/ui_world_bar.h"
 
 namespace engine {
 class Canvas;
@@ -13,7 +13,7 @@ class Transform;
 namespace UISystem {
 
 // A fill bar over a station, coloured by a gradient of its value, facing the game camera.
-class UIWorldFillBar : public engine::Component {
+class UIWorldFillBar : public UIWorldBar {
  public:
   // Set by the template.
   engine::Canvas* _canvas = nullptr;
@@ -24,19 +24,14 @@ class UIWorldFillBar : public engine::Component {
 
   void SetValue(float value);
   void UpdateValue(float value);
+  // A hide asked for while the bar is hidden or already hiding takes effect at once.
   void EnableBar(bool enable);
-  void LateUpdate() override;
-  void OnDisable() override;
 
-  bool filling() const { return fillCoroutine != engine::RoutineHandle{}; }
-  bool hiding() const { return disableCoroutine != engine::RoutineHandle{}; }
+ protected:
+  engine::Transform* face() const override { return _fillBar; }
 
  private:
   engine::Routine FillRoutine(float newValue);
-  engine::Routine DisableRoutine();
-
-  engine::RoutineHandle fillCoroutine;
-  engine::RoutineHandle disableCoroutine;
 };
 
 }  // namespace UISystem

@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ui/segment_row.h"
-#include "game/ui/world_widget_motion.h"
 
 namespace UISystem {
 namespace {
@@ -21,14 +20,7 @@ void UIWorldSegmentBar::Awake() {
   if (mainBar) baseLocalPosition = mainBar->transform().localPosition();
 }
 
-void UIWorldSegmentBar::LateUpdate() {
-  if (mainBar) FaceCamera(mainBar->transform());
-}
-
-void UIWorldSegmentBar::OnDisable() {
-  fillCoroutine = {};
-  disableCoroutine = {};
-}
+engine::Transform* UIWorldSegmentBar::face() const { return mainBar ? &mainBar->transform() : nullptr; }
 
 void UIWorldSegmentBar::UpdateSegments(int maxSegments) {
   GrowSegments(segments, segment, segmentPrefab, segmentBar ? &segmentBar->transform() : nullptr, maxSegments);
@@ -82,23 +74,7 @@ void UIWorldSegmentBar::Shake() {
       .SetTarget(bar.gameObject());
 }
 
-void UIWorldSegmentBar::EnableBar(bool enable) {
-  if (enable) {
-    if (hiding()) StopRoutine(*this, disableCoroutine);
-    disableCoroutine = {};
-    gameObject().SetActive(true);
-    return;
-  }
-  // Unlike the fill bar, a second hide leaves the pending one to run.
-  if (gameObject().activeInHierarchy() && !hiding()) disableCoroutine = StartRoutine(*this, DisableRoutine());
-}
-
-engine::Routine UIWorldSegmentBar::DisableRoutine() {
-  while (fillCoroutine != engine::RoutineHandle{}) co_await engine::WaitFrame();
-  co_await engine::WaitSecondsRealtime(0.1f);
-  disableCoroutine = {};
-  gameObject().SetActive(false);
-}
+void UIWorldSegmentBar::EnableBar(bool enable) { ShowOrHideLater(enable); }
 
 void UIWorldSegmentBar::UpdateValue(int value, int max) {
   if (segmentCount() < max) UpdateSegments(max);

@@ -5,9 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
-#include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
+#include "game/ui/ui_world_bar.h"
 
 namespace engine {
 class Canvas;
@@ -21,7 +20,7 @@ namespace UISystem {
 
 // A row of segments over a station (for instance charges left), facing the game camera; it can
 // empty and refill segment by segment and give a squash-and-stretch shake.
-class UIWorldSegmentBar : public engine::Component {
+class UIWorldSegmentBar : public UIWorldBar {
  public:
   // Set by the template.
   engine::Canvas* canvas = nullptr;
@@ -34,29 +33,27 @@ class UIWorldSegmentBar : public engine::Component {
   glm::vec4 emptyColor{1, 1, 1, 0.3f};
 
   void Awake() override;
-  void LateUpdate() override;
-  void OnDisable() override;
 
   void UpdateSegments(int maxSegments);
   void SetValue(int value);
   void SetValueAnimated(int value);
   void RefillValue(int value, int max, std::function<void()> onCompleted);
   void Shake();
+  // Unlike the fill bar's, a second hide leaves the pending one to run.
   void EnableBar(bool enable);
   void UpdateValue(int value, int max);
   void UpdateValueAnimated(int value, int max);
 
   const std::vector<engine::Image*>& allSegments() const { return segments; }
-  bool hiding() const { return disableCoroutine != engine::RoutineHandle{}; }
+
+ protected:
+  engine::Transform* face() const override;
 
  private:
-  engine::Routine DisableRoutine();
   int segmentCount() const { return static_cast<int>(segments.size()); }
 
   std::vector<engine::Image*> segments;
   int currentValue = 0;
-  engine::RoutineHandle fillCoroutine;
-  engine::RoutineHandle disableCoroutine;
   engine::Sequence colorSequence;
   glm::vec3 baseLocalPosition{0};
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -91,6 +92,51 @@ TEST(EnginesSideBySide, NeitherSeesTheOthersCanvasesAreasRandomNumbersTweensOrHa
   EXPECT_EQ(Engine::CurrentOrNull(), &first->engine);
   EXPECT_EQ(Canvas::enabledCanvases().size(), 1u);
   EXPECT_EQ(Screen::size(), Screen::kDefaultSize);
+  Log::ClearHistory();
+}
+
+// Says its object's name every frame.
+class Talker : public Component {
+ public:
+  void Update() override { Log::Info("Talker : {}", gameObject().name()); }
+};
+
+TEST(EnginesSideBySide, EachSeesItsOwnLogLinesAndThoseLoggedBeforeAnyEngine) {
+  Log::SetEcho(false);
+  Log::ClearHistory();
+  Log::Info("before any engine");
+  Engine first;
+  first.scene().CreateObject("first speaks").AddComponent<Talker>();
+  Engine second;  // current from here on
+  second.scene().CreateObject("second speaks").AddComponent<Talker>();
+
+  first.Step(0.1f);  // the older engine's frame logs in its own name, though it is not current
+  second.Step(0.1f);
+  Log::Info("while the second is current");
+
+  EXPECT_TRUE(Log::Contains(first, "before any engine"));
+  EXPECT_TRUE(Log::Contains(second, "before any engine"));
+  EXPECT_EQ(Log::Count(first, "Talker : first speaks"), 1u);
+  EXPECT_FALSE(Log::Contains(first, "Talker : second speaks"));
+  EXPECT_FALSE(Log::Contains(first, "while the second is current"));
+  EXPECT_EQ(Log::Count(second, "Talker : second speaks"), 1u);
+  EXPECT_FALSE(Log::Contains(second, "Talker : first speaks"));
+  EXPECT_TRUE(Log::Contains("while the second is current")) << "the plain reads are the current engine's";
+  EXPECT_FALSE(Log::Contains("Talker : first speaks"));
+  EXPECT_EQ(Log::History(first).size(), 2u);
+  EXPECT_EQ(Log::History(second).size(), 3u);
+  Log::ClearHistory();
+}
+
+TEST(EnginesSideBySide, TheLogKeepsTheNewestLinesOnceItsHistoryIsFull) {
+  Log::SetEcho(false);
+  Log::ClearHistory();
+  const std::size_t capacity = Log::HistoryCapacity();
+  for (std::size_t i = 0; i < capacity + 3; ++i) Log::Info("line {}", i);
+  const std::vector<LogLine> history = Log::History();
+  ASSERT_EQ(history.size(), capacity);
+  EXPECT_EQ(history.front().text, "line 3");
+  EXPECT_EQ(history.back().text, fmt::format("line {}", capacity + 2));
   Log::ClearHistory();
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/ui/game_ui.h"
 #include "game/data/record_json.h"
 #include "content/stations/station_blueprints.h"
 #include "game/items/collectable_item.h"
@@ -110,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocationRange,
                                            LocationCase{"DebugTooHigh", R"({"location":2})", 9, "level_3.json"},
                                            LocationCase{"DebugNegative", R"({"location":2})", -1, "level_1.json"}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(GameCoreTest, TheHudNamesTheMissionBeingPlayed) {
+  struct Case {
+    std::optional<int> debugLevel;
+    const char* caption;
+  };
+  // The sixth mission of the run stands on the first level file again.
+  for (const Case& c : {Case{std::nullopt, "Mission 6"}, Case{3, "Mission 3"}, Case{9, "Mission 3"}}) {
+    SCOPED_TRACE(c.caption);
+    withInterface = true;
+    UseLevels({SmallLevel(1, 1), SmallLevel(1, 2), SmallLevel(1, 3)});
+    Write("USER_DATA", R"({"level":6,"location":1})");
+    StartCore(c.debugLevel);
+    Frames(2);
+    ASSERT_NE(GameUI::Instance(), nullptr);
+    EXPECT_EQ(GameUI::Instance()->LevelBar->text(), c.caption);
+    scene().Destroy(*scene().Find("GameScene"));
+    Frames(1);
+  }
+}
 
 TEST_F(GameCoreTest, MoneyLyingAtTheSellPointComesBackWithItsValuesAfterARelaunch) {
   content::stations::RegisterStationBlueprints(engine.blueprints());

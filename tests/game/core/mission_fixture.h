@@ -9,6 +9,7 @@
 #include "tests/game/data/design_events.h"
 #include "content/items/pool_templates.h"
 #include "content/level/level_builder.h"
+#include "content/ui/game_ui_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
@@ -81,6 +82,10 @@ class MissionTest : public DataFolderTest {
     engine::GameObject& data = scene().CreateObject("GameData", &root.transform());
     data.AddComponent<Zolvane>();
     data.AddComponent<GameData>();
+    if (withInterface) {
+      content::ui::RegisterGameUiBlueprints(engine.blueprints());
+      content::ui::BuildGameUI(scene(), &root.transform());
+    }
     engine::GameObject& coreObject = scene().CreateObject("GameCore", &root.transform());
     GameCore::Setup setup;
     setup.levelsData = &levels;
@@ -118,6 +123,7 @@ class MissionTest : public DataFolderTest {
   std::vector<content::LevelFile> levelFiles;
   // Set before UseLevels and StartCore: the levels get their story, the core creates the player.
   const DialoguesDataSO* dialogues = nullptr;
+  bool withInterface = false;  // set before StartCore: the game scene gets the game's interface
   const engine::Blueprint* playerPrefab = nullptr;
 };
 

@@ -106,7 +106,8 @@ TEST_F(ZolvaneTest, InitHooksTheSdkNotificationAndTheSceneInstanceUnhooksOnDisab
   holder.SetActive(false);
   fresh.Step(kSdkDelay);
   EXPECT_TRUE(freshSdk.isInitialized());
-  EXPECT_EQ(engine::Log::Count("Zolvane : OnNimbrelInitialized"), 1u);
+  EXPECT_EQ(engine::Log::Count(fresh, "Zolvane : OnNimbrelInitialized"), 0u) << "the unhooked instance heard nothing";
+  EXPECT_EQ(engine::Log::Count(engine, "Zolvane : OnNimbrelInitialized"), 1u);
 }
 
 TEST_F(ZolvaneTest, PreferencesRoundTripThroughTheStore) {
