@@ -160,9 +160,9 @@ PhysicsWorld::PhysicsWorld()
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   world_->setGravity(btVector3(0, -9.81f, 0));
   world_->setForceUpdateAllAabbs(false);  // static colliders are refreshed when they move
-  // Six solver passes, the usual default of engines for phone games, instead of Bullet's ten: a
-  // pile of several hundred knocked-off pieces still settles as it should, and each step costs less.
-  world_->getSolverInfo().m_numIterations = 6;
+  // Four solver passes, PhysX's default, instead of Bullet's ten: with warm starting a pile of
+  // several hundred knocked-off pieces still settles as it should, and each step costs less.
+  world_->getSolverInfo().m_numIterations = 4;
   // Bodies at rest for half a second sleep (Bullet waits two), as in other engines for games.
   gDeactivationTime = 0.5f;
   // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
