@@ -173,10 +173,8 @@ class Cutter {
       WallFrame frame = Frame(wall, top());
       frame.length = depth();
       for (int row = 0; row < rows; ++row) {
-        // The course's top corners stay under the roof (pieces set into one another would burst
-        // apart when knocked off).
-        const float courseTop = (row + 1) * height;
-        const float half = (depth() / 2) * (1 - courseTop / peak) - house_.wallThickness;
+        const float middle = (row + 0.5f) * height;
+        const float half = (depth() / 2) * (1 - middle / peak) - house_.wallThickness;
         if (half < house_.unit[0] * 0.3f) break;
         Course(frame, {-half, half}, row * height, height, row % 2 == 1);
       }
