@@ -20,6 +20,7 @@ std::uint64_t NextSerial() {
 
 Engine::Engine(EngineSettings settings)
     : settings_(settings), serial_(NextSerial()), random_(settings.seed), startTime_(std::chrono::steady_clock::now()) {
+  const Log::EngineScope logScope(*this);
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
   scene_ = std::make_unique<Scene>(*this);

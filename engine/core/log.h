@@ -22,8 +22,8 @@ struct LogLine {
 };
 
 // The engine's log. Lines go to stderr (unless muted) and into one bounded history that tests
-// read. A line belongs to the engine running its frame or tearing down when it is written, else to
-// the current engine, else to none. An engine sees its own lines and those that belong to none
+// read. A line belongs to the engine being made, running its frame, passing on a focus change or
+// going away when it is written, else to the current engine, else to none. An engine sees its own lines and those that belong to none
 // (logged before any engine existed or between two), never another engine's.
 class Log {
  public:
@@ -61,8 +61,7 @@ class Log {
   static void SetEcho(bool echoToStderr);
   static void SetMinimumEchoLevel(LogLevel level);
 
-  // While alive, the lines written belong to the given engine (one running its frame or going
-  // away), whichever engine is current.
+  // While alive, the lines written belong to the given engine, whichever engine is current.
   class EngineScope {
    public:
     explicit EngineScope(const Engine& engine);

@@ -5,12 +5,16 @@
 
 #include "content/characters/player_blueprint.h"
 #include "engine/core/blueprint.h"
+#include "engine/math/rotation.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/input/joystick.h"
 #include "engine/ui/text.h"
 #include "game/characters/player_controller.h"
 #include "game/core/car.h"
 #include "game/core/level_intro.h"
 #include "game/core/npc.h"
+#include "game/ui/game_ui.h"
 #include "game/ui/ui_dialogue.h"
 #include "tests/game/core/mission_fixture.h"
 
@@ -110,7 +114,43 @@ TEST_F(LevelIntroTest, TheDialogueAlternatesSpeakersAndEndsWhenBothRunOut) {
   }
 }
 
+TEST_F(LevelIntroTest, EachBubbleLeansAwayFromTheOtherSpeakerAndKeepsItsLeanWhenTheyLineUp) {
+  UseLevels({SmallLevel(1, 4)});
+  StartCore();
+  Frames(2);
+  engine::GameObject& view = scene().CreateObject("View");
+  view.transform().SetPositionAndRotation({0, 10, -10}, engine::Euler(45, 0, 0));
+  view.AddComponent<engine::Camera>();
+  LevelIntro::Dialogue dialogue;
+  engine::Transform& a = scene().CreateObject("A").transform();
+  engine::Transform& b = scene().CreateObject("B").transform();
+  dialogue.actorA = &a;
+  dialogue.actorB = &b;
+  dialogue.actorAQuotes = {"A1"};
+  dialogue.Start();
+  ASSERT_TRUE(dialogue.dialogueA && dialogue.dialogueB);
+
+  struct Case {
+    glm::vec3 a, b;
+    float leanA, leanB;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, {-1, 0, 0}, 1, -1},  // A stands to the right on screen
+      {{-1, 0, 2}, {1, 0, 0}, -1, 1},
+      {{0, 0, 2}, {0, 0, 0}, -1, 1},  // one behind the other: the last leans stay
+  };
+  for (const Case& c : cases) {
+    a.SetPosition(c.a);
+    b.SetPosition(c.b);
+    dialogue.Update();
+    EXPECT_EQ(dialogue.dialogueA->lean(), c.leanA) << c.a.x << " and " << c.b.x;
+    EXPECT_EQ(dialogue.dialogueB->lean(), c.leanB) << c.a.x << " and " << c.b.x;
+  }
+  dialogue.Stop();
+}
+
 TEST_F(LevelIntroTest, AFreshStartDrivesInWalksToTheOwnerTalksThenGivesControlAndTheCarLeaves) {
+  withInterface = true;
   GameCore& core = Start();
   LevelIntro& intro = IntroOf(core);
   EXPECT_TRUE(core.Level->IsIntro());
@@ -118,13 +158,17 @@ TEST_F(LevelIntroTest, AFreshStartDrivesInWalksToTheOwnerTalksThenGivesControlAn
   Frames(30);
   ASSERT_NE(core.Player, nullptr);
   EXPECT_FALSE(core.Player->gameObject().activeSelf()) << "the player waits in the car while it drives in";
+  const engine::GameObject& joystick = GameUI::Instance()->Joystick->gameObject();
+  EXPECT_FALSE(joystick.activeSelf()) << "nothing to steer while the car drives in";
   const glm::vec3 middle = Point(core, "CarMiddle");
   // 17 units at 5 per second.
   Frames(int(3.3f * 60));
   EXPECT_TRUE(core.Player->gameObject().activeSelf());
   EXPECT_EQ(intro.car()->transform().position(), middle);
   EXPECT_EQ(core.Level->introShowed, 0);
+  EXPECT_FALSE(joystick.activeSelf()) << "nor while the two talk";
   ASSERT_TRUE(FramesWhileIntro(core, 30));
+  EXPECT_TRUE(joystick.activeSelf()) << "the player steers once the owner has spoken";
   const glm::vec3 owner = intro.npc()->transform().position();
   EXPECT_LT(glm::distance(core.Player->transform().position(), owner), 2.1f);
   EXPECT_EQ(core.Level->introShowed, 1);
