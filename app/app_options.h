@@ -17,15 +17,15 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
   std::optional<std::int64_t> screenshotEvery;      // also a numbered PNG beside it every N frames
-  bool demo = false;                                 // the renderer's demo scene instead of the game
+  bool demo = false;                                // the renderer's demo scene instead of the game
   bool clearUserData = false;
-  std::optional<int> level;  // the level file to build instead of the saved location
+  std::optional<int> level;                          // the level file to build instead of the saved location
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame
-  std::optional<int> autoplay;  // the player bot plays this many missions, then the run ends (0: on and on)
-  bool creative = false;                              // the explosion-staging keys
-  bool skipTutorial = false;                          // the tutorial counts as skipped from this run on
-  std::optional<int> tutorialStep;                    // the tutorial starts at this step
-  std::vector<int> windowSize;                        // width and height in pixels; empty: portrait default
+  std::optional<int> autoplay;      // the player bot plays this many missions, then the run ends (0: on and on)
+  bool creative = false;            // the explosion-staging keys
+  bool skipTutorial = false;        // the tutorial counts as skipped from this run on
+  std::optional<int> tutorialStep;  // the tutorial starts at this step
+  std::vector<int> windowSize;      // width and height in pixels; empty: portrait default
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

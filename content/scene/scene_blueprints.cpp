@@ -116,9 +116,10 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   ui::BuildGameUI(scene, &root.transform());
   // The tutorial is found by the game core once the first level's intro has played.
   engine::GameObject& tutorial = scene.CreateObject("TutorialController", &root.transform());
-  tutorial.AddComponent<TutorialController>().Configure({.arrowPointerPrefab = scene.engine().blueprints().Find(kArrowPointerName),
-                                                         .skip = settings.skipTutorial,
-                                                         .step = settings.tutorialStep});
+  tutorial.AddComponent<TutorialController>().Configure(
+      {.arrowPointerPrefab = scene.engine().blueprints().Find(kArrowPointerName),
+       .skip = settings.skipTutorial,
+       .step = settings.tutorialStep});
   engine::GameObject& core = scene.CreateObject("GameCore", &root.transform());
   core.AddComponent<MainCore>();
   GameCore::Setup setup;

@@ -18,8 +18,8 @@ struct GameSceneSettings {
   const ConfigAssets* config = nullptr;  // kept by the caller for the whole run
   bool clearUserData = false;
   std::optional<int> debugLevel;  // builds this level file instead of the saved location
-  bool creative = false;           // the scene gets the explosion-staging tool
-  bool skipTutorial = false;       // the tutorial's developer switches (TutorialController::Setup)
+  bool creative = false;          // the scene gets the explosion-staging tool
+  bool skipTutorial = false;      // the tutorial's developer switches (TutorialController::Setup)
   int tutorialStep = -1;
 };
 

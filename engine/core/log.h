@@ -23,8 +23,9 @@ struct LogLine {
 
 // The engine's log. Lines go to stderr (unless muted) and into one bounded history that tests
 // read. A line belongs to the engine being made, running its frame, passing on a focus change or
-// going away when it is written, else to the current engine, else to none. An engine sees its own lines and those that belong to none
-// (logged before any engine existed or between two), never another engine's.
+// going away when it is written, else to the current engine, else to none. An engine sees its own
+// lines and those that belong to none (logged before any engine existed or between two), never
+// another engine's.
 class Log {
  public:
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }

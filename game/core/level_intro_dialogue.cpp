@@ -12,6 +12,9 @@ constexpr int kNobody = 0;
 constexpr int kSpeakerA = 1;
 constexpr int kSpeakerB = 2;
 constexpr int kFailuresToEnd = 2;
+// Screen pixels within which the two speakers count as one above the other: the bubbles keep their
+// lean, so they do not flip from side to side.
+constexpr float kSameColumn = 4;
 
 UISystem::UIDialogue* TakeBubble() {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
@@ -33,10 +36,6 @@ void Say(UISystem::UIDialogue* bubble, const std::string& quote) {
   bubble->Open();
 }
 
-// Screen pixels within which the two speakers count as one above the other: the bubble keeps its
-// lean, so it does not flip from side to side.
-constexpr float kSameColumn = 4;
-
 // Above the speaker's head, leaning away from the one they talk to, so it covers neither.
 void Place(UISystem::UIDialogue* bubble, const engine::Transform* speaker, const engine::Transform* other,
            glm::vec3 offset) {
@@ -44,7 +43,8 @@ void Place(UISystem::UIDialogue* bubble, const engine::Transform* speaker, const
   bubble->transform().SetPosition(speaker->position() + offset);
   const engine::Camera* camera = engine::Camera::main();
   if (!camera || !other) return;
-  const float apart = camera->WorldToScreenPoint(speaker->position()).x - camera->WorldToScreenPoint(other->position()).x;
+  const float apart =
+      camera->WorldToScreenPoint(speaker->position()).x - camera->WorldToScreenPoint(other->position()).x;
   if (std::abs(apart) > kSameColumn) bubble->Lean(apart > 0 ? 1.0f : -1.0f);
 }
 

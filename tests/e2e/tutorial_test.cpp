@@ -102,9 +102,9 @@ TEST_F(FirstSession, TheBotPlaysTheIntroTheNineQuestsAndMissionOne) {
 }
 
 // The routine of each stored step, as it logs its name when it starts.
-const char* const kStepRoutines[] = {"GetExplosives",  "PlaceExplosives", "UseDetonator",
-                                     "UseCollector",   "CollectGarbage",  "SellGarbage",
-                                     "Upgrade",        "DestroyBuilding", "NextLevel"};
+const char* const kStepRoutines[] = {"GetExplosives", "PlaceExplosives", "UseDetonator",
+                                     "UseCollector",  "CollectGarbage",  "SellGarbage",
+                                     "Upgrade",       "DestroyBuilding", "NextLevel"};
 
 // The first step routine a run's log names.
 std::string FirstStepLogged(const std::string& log) {
@@ -133,12 +133,14 @@ TEST_F(TutorialSession, ARelaunchMidTutorialStartsTheStoredStepAgainAndTheTutori
   ASSERT_EQ(Run("--headless --autoplay 1 --seed 1 --frames 60000"), 0) << Read("log.txt");
   const std::string log = Read("log.txt");
   std::smatch firstDecision;
-  ASSERT_TRUE(std::regex_search(log, firstDecision, std::regex(R"(Autoplay : \w+ : [^\n]* \(at (\d+\.\d) s\))"))) << log;
+  ASSERT_TRUE(std::regex_search(log, firstDecision, std::regex(R"(Autoplay : \w+ : [^\n]* \(at (\d+\.\d) s\))")))
+      << log;
   EXPECT_LT(std::stod(firstDecision[1]), 3.0) << "the intro is not played again: the player has control at once";
   EXPECT_EQ(FirstStepLogged(log), kStepRoutines[stored]) << log;
   const std::vector<std::string> all = TutorialReports();
   ASSERT_GT(all.size(), before.size());
-  EXPECT_EQ(all[before.size()], "started " + std::to_string(stored)) << "the relaunch reports only the stored step's start";
+  EXPECT_EQ(all[before.size()], "started " + std::to_string(stored))
+      << "the relaunch reports only the stored step's start";
   EXPECT_EQ(CompletedSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "each step is completed once";
   EXPECT_EQ(StoredStep(), 9);
   EXPECT_NE(log.find("Autoplay : mission 1 completed"), std::string::npos) << log;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "content/stations/station_blueprints.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "game/ui/game_ui.h"
 #include "game/data/record_json.h"
-#include "content/stations/station_blueprints.h"
 #include "game/items/collectable_item.h"
+#include "game/ui/game_ui.h"
 #include "game/world/level.h"
 #include "game/world/sell_object.h"
 #include "tests/game/core/mission_fixture.h"
