@@ -45,7 +45,7 @@ void KinematicCharacterMotor::Awake() {
 bool KinematicCharacterMotor::FindWorld() {
   if (world_) return true;
   world_ = PhysicsWorld::Of(scene().engine());
-  if (world_) collidableLayers_ = world_->CollisionMaskOf(gameObject().layer());
+  if (world_ && !collidableLayersSet_) collidableLayers_ = world_->CollisionMaskOf(gameObject().layer());
   return world_ != nullptr;
 }
 

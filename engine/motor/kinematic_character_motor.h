@@ -36,8 +36,12 @@ class KinematicCharacterMotor final : public Component {
   float capsuleYOffset() const { return yOffset_; }
   void SetCapsuleDimensions(float radius, float height, float yOffset);
 
+  // Until set, the layers the physics world lets the motor's own layer collide with.
   LayerMask collidableLayers() const { return collidableLayers_; }
-  void SetCollidableLayers(LayerMask layers) { collidableLayers_ = layers; }
+  void SetCollidableLayers(LayerMask layers) {
+    collidableLayers_ = layers;
+    collidableLayersSet_ = true;
+  }
   float maxStableSlopeAngle() const { return maxStableSlopeAngle_; }
   void SetMaxStableSlopeAngle(float degrees) { maxStableSlopeAngle_ = degrees; }
   // Obstacles up to this height are stepped onto while walking on stable ground (0: never).
@@ -111,6 +115,7 @@ class KinematicCharacterMotor final : public Component {
   float height_ = 2.0f;
   float yOffset_ = 1.0f;
   LayerMask collidableLayers_ = kAllLayers;
+  bool collidableLayersSet_ = false;
   float maxStableSlopeAngle_ = 60.0f;
   float maxStepHeight_ = 0.5f;
   bool interpolate_ = true;

@@ -57,6 +57,7 @@ constexpr float kSkipTime = 90.0f;        // seconds unreachable debris is left 
 constexpr float kItemTime = 8.0f;         // seconds the bot goes after one piece of debris
 constexpr float kScreenSettle = 0.5f;     // seconds an opened screen takes to lay out and grow in
 constexpr float kUpgradesRest = 20.0f;    // seconds before the bot looks at the upgrades again after a miss
+constexpr int kMoneyPile = 40;            // money items lying at the sell point that the bot fetches first
 constexpr float kPlantClearance = 0.9f;   // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
@@ -203,6 +204,10 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
   if (player.hasCleaner() && Carried() > 0 && (player.isCollectorMax() || !debris) && sell) {
     station = sell;
     return SetGoal(Goal::Sell, player.isCollectorMax() ? "the collector is full" : "no debris left to take");
+  }
+  // A pile of money is picked up before going on, as a player does who walks past it anyway.
+  if (sell && static_cast<int>(sell->MoneyItems().size()) >= kMoneyPile) {
+    return SetGoal(Goal::PickMoney, "a pile of money at the sell point");
   }
   if (player.hasCleaner() && debris && !player.isCollectorMax()) return SetGoal(Goal::Vacuum, "debris on the ground");
   if (moneyLying || (sell && sell->isProducingMoney())) return SetGoal(Goal::PickMoney, "money at the sell point");

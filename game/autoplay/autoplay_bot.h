@@ -109,4 +109,7 @@ class AutoplayBot : public engine::Component {
   bool tapHeld = false;
   glm::vec2 tapPoint{0};
   float nextTapTime = 0;
+  int hintTapMoney = -1;     // money at the last tap on the hinted button; -1 before the first
+  float questRestUntil = 0;  // the hinted button bought nothing: the bot earns money until then
+  bool questResting = false;
 };

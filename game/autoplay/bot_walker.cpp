@@ -15,6 +15,7 @@ constexpr float kStuckTime = 1.0f;      // seconds without them count as trouble
 constexpr float kBackOffTime = 0.4f;
 constexpr int kTroublesToGiveUp = 3;
 constexpr float kFreshMap = 2.0f;       // seconds a map counts as fresh when a plan fails on it
+constexpr float kMapStep = 4.0f;        // metres the map's edges are rounded out to
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -28,6 +29,13 @@ bool BotWalker::Others::Accepts(engine::Collider& collider) const {
 
 void BotWalker::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
                        const engine::Transform& self, glm::vec3 from, float now) {
+  // The map only grows, in whole steps: the same rectangle lets the planner keep what did not change.
+  low = glm::floor(low / kMapStep) * kMapStep;
+  high = glm::ceil(high / kMapStep) * kMapStep;
+  if (planner_.surveyed()) {
+    low = glm::min(low, low_);
+    high = glm::max(high, high_);
+  }
   world_ = &world;
   low_ = low;
   high_ = high;

@@ -19,8 +19,8 @@ class BotWalker {
  public:
   enum class Step { Arrived, Walking, Stuck };
 
-  // Maps the ground of [low, high] afresh (what is on `solid` layers is in the way, except the
-  // walker's own colliders under `self`) and marks what can be walked to from `from`.
+  // Maps the ground of [low, high] and what earlier maps covered (what is on `solid` layers is in
+  // the way, except the walker's own colliders under `self`) and marks what can be walked to from `from`.
   void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
               const engine::Transform& self, glm::vec3 from, float now);
   float lastSurvey() const { return lastSurvey_; }

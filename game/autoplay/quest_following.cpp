@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/characters/player_controller.h"
+#include "game/data/game_data.h"
 #include "game/tutorial/arrow_pointer.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/ui_tutorial_hint.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float kArriveAtPad = 0.35f;
 constexpr float kTapEvery = 0.6f;
+constexpr float kEarnFirst = 30.0f;  // seconds of play before the bot tries a hinted button again
 
 // The station trigger the quest's marker stands over; none while no quest leads to a station.
 engine::Transform* QuestPad() {
@@ -57,8 +59,19 @@ bool AutoplayBot::FollowQuest(PlayerController& player) {
     followedQuest = quest;
     goal = Goal::None;
     walker.Reset(Now());
+    hintTapMoney = -1;
+    questRestUntil = 0;
+    questResting = false;
     engine::Log::Info("Autoplay : FollowQuest : the quest's arrows lead to {} (at {:.1f} s)", pad->gameObject().name(),
                       Now() - missionStart);
+  }
+  // Playing on its own while it earns what the hinted button costs.
+  if (Now() < questRestUntil) return false;
+  if (questResting) {
+    questResting = false;
+    goal = Goal::None;
+    walker.Reset(Now());
+    engine::Log::Info("Autoplay : FollowQuest : back to the quest's station (at {:.1f} s)", Now() - missionStart);
   }
   if (WalkTo(player, pad->position(), kArriveAtPad) != BotWalker::Step::Arrived) return true;
   TapHintedButton();
@@ -76,6 +89,20 @@ void AutoplayBot::TapHintedButton() {
   }
   const engine::Button* button = HintedButton();
   if (!button || Now() < nextTapTime) return;
+  const GameData* data = GameData::Instance();
+  const int money = data ? data->Money() : 0;
+  if (hintTapMoney >= 0 && money >= hintTapMoney) {
+    // The last tap bought nothing (the price is more than the player has): go and earn it.
+    hintTapMoney = -1;
+    questRestUntil = Now() + kEarnFirst;
+    questResting = true;
+    goal = Goal::None;
+    engine::Log::Info(
+        "Autoplay : FollowQuest : the hinted button bought nothing with {} money, earning more first (at {:.1f} s)",
+        money, Now() - missionStart);
+    return;
+  }
+  hintTapMoney = money;
   const engine::RectTransform& rect = engine::RequireRectTransform(button->gameObject());
   tapPoint = glm::vec2(rect.transform().TransformPoint(glm::vec3(rect.rect().center(), 0)));
   input->state().PressMouse(tapPoint);

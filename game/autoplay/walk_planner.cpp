@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 
 namespace {
@@ -15,44 +17,149 @@ constexpr float kInfinity = std::numeric_limits<float>::max();
 constexpr std::array<glm::ivec2, 8> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 // Near a blocked start the player may still be inside its cells' margin; it may walk out of them.
 constexpr float kEscape = 1.0f;
+// A block that finds more colliders than this is looked at anew every time.
+constexpr std::size_t kMostFound = 512;
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0};
+// Poses are compared in steps of 1/64 (1.6 cm), so a body resting in place keeps its block's signature.
+constexpr float kPoseSteps = 64;
+// How much nearer a wall a straightened stretch may pass than the planned cells did (a sample on a
+// cell's edge rather than its middle).
+constexpr float kRoomSlack = 0.13f;
+
+std::uint64_t Mix(std::uint64_t value) {
+  value += 0x9e3779b97f4a7c15ull;
+  value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+  value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+  return value ^ (value >> 31);
+}
 
 }  // namespace
 
 void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
                          const engine::QueryFilter* filter) {
   const float cell = settings_.cell;
-  origin_ = low;
-  columns_ = std::max(1, static_cast<int>(std::ceil((high.x - low.x) / cell)));
-  rows_ = std::max(1, static_cast<int>(std::ceil((high.y - low.y) / cell)));
-  cells_.assign(static_cast<std::size_t>(columns_ * rows_), Cell::Free);
+  const int columns = std::max(1, static_cast<int>(std::ceil((high.x - low.x) / cell)));
+  const int rows = std::max(1, static_cast<int>(std::ceil((high.y - low.y) / cell)));
+  const int blockColumns = (columns + kBlock - 1) / kBlock;
+  const int blockRows = (rows + kBlock - 1) / kBlock;
+  if (!surveyed() || low != origin_ || high != extent_) {
+    origin_ = low;
+    extent_ = high;
+    columns_ = columns;
+    rows_ = rows;
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), Cell::Free);
+    signatures_.assign(static_cast<std::size_t>(blockColumns * blockRows), kUnknown);
+  }
+  found_.resize(kMostFound);
 
-  std::array<engine::Collider*, 1> found{};
+  std::array<engine::Collider*, 1> first{};
   const float middle = (settings_.bottom + settings_.top) * 0.5f;
-  auto touches = [&](glm::vec2 at, float radius) {
+  auto touches = [&](glm::vec2 at, float radius, std::span<engine::Collider*> found) {
     const float bottom = std::min(settings_.bottom + radius, middle);
     const float top = std::max(settings_.top - radius, middle);
     return world.OverlapCapsule({at.x, bottom, at.y}, {at.x, top, at.y}, radius, found, solid,
-                               engine::QueryTriggerInteraction::Ignore, filter) > 0;
+                                engine::QueryTriggerInteraction::Ignore, filter);
   };
+  const auto centreOf = [&](int x0, int z0, int size) {
+    return origin_ + glm::vec2(x0, z0) * cell + glm::vec2(size * cell * 0.5f);
+  };
+  const auto blockRadius = [&](int size) { return size * cell * 0.5f * 1.4143f + settings_.comfort; };
   // Most of the ground is open: one look per block of cells, then per quarter of a block where it
   // found something, and cell by cell only in the quarters that did.
   const auto look = [&](int x0, int z0, int size, const auto& self) -> void {
-    const float half = size * cell * 0.5f;
-    const glm::vec2 centre = origin_ + glm::vec2(x0, z0) * cell + glm::vec2(half);
+    const glm::vec2 centre = centreOf(x0, z0, size);
     if (size > 1) {
-      if (!touches(centre, half * 1.4143f + settings_.comfort)) return;
+      if (touches(centre, blockRadius(size), first) == 0) return;
       const int step = size / 2;
       for (int z = z0; z < std::min(z0 + size, rows_); z += step) {
         for (int x = x0; x < std::min(x0 + size, columns_); x += step) self(x, z, step, self);
       }
       return;
     }
-    if (!touches(centre, settings_.comfort)) return;
-    cells_[static_cast<std::size_t>(Index(x0, z0))] = touches(centre, settings_.clearance) ? Cell::Blocked : Cell::Tight;
+    if (touches(centre, settings_.comfort, first) == 0) return;
+    cells_[static_cast<std::size_t>(Index(x0, z0))] =
+        touches(centre, settings_.clearance, first) > 0 ? Cell::Blocked : Cell::Tight;
   };
-  for (int z = 0; z < rows_; z += kBlock) {
-    for (int x = 0; x < columns_; x += kBlock) look(x, z, kBlock, look);
+  for (int bz = 0; bz < blockRows; ++bz) {
+    for (int bx = 0; bx < blockColumns; ++bx) {
+      const int x0 = bx * kBlock;
+      const int z0 = bz * kBlock;
+      const int count = touches(centreOf(x0, z0, kBlock), blockRadius(kBlock), found_);
+      const std::uint64_t signature = count >= static_cast<int>(found_.size())
+                                          ? kUnknown
+                                          : Signature(std::span(found_).first(static_cast<std::size_t>(count)));
+      std::uint64_t& known = signatures_[static_cast<std::size_t>(bz * blockColumns + bx)];
+      if (signature == known && signature != kUnknown) continue;
+      known = signature;
+      for (int z = z0; z < std::min(z0 + kBlock, rows_); ++z) {
+        std::fill_n(cells_.begin() + Index(x0, z), std::min(kBlock, columns_ - x0), Cell::Free);
+      }
+      if (count == 0) continue;
+      const int step = kBlock / 2;
+      for (int z = z0; z < std::min(z0 + kBlock, rows_); z += step) {
+        for (int x = x0; x < std::min(x0 + kBlock, columns_); x += step) look(x, z, step, look);
+      }
+    }
   }
+  MeasureRoom();
+}
+
+void WalkPlanner::MeasureRoom() {
+  // Two sweeps of a chamfer distance over the grid, from every cell that is not free.
+  const float cell = settings_.cell;
+  const float diagonal = cell * 1.41421f;
+  room_.resize(cells_.size());
+  for (std::size_t i = 0; i < cells_.size(); ++i) room_[i] = cells_[i] == Cell::Free ? settings_.room : 0.0f;
+  const auto relax = [&](int x, int z, int nx, int nz, float length) {
+    if (nx < 0 || nz < 0 || nx >= columns_ || nz >= rows_) return;
+    float& here = room_[static_cast<std::size_t>(Index(x, z))];
+    here = std::min(here, room_[static_cast<std::size_t>(Index(nx, nz))] + length);
+  };
+  for (int z = 0; z < rows_; ++z) {
+    for (int x = 0; x < columns_; ++x) {
+      relax(x, z, x - 1, z, cell);
+      relax(x, z, x, z - 1, cell);
+      relax(x, z, x - 1, z - 1, diagonal);
+      relax(x, z, x + 1, z - 1, diagonal);
+    }
+  }
+  for (int z = rows_ - 1; z >= 0; --z) {
+    for (int x = columns_ - 1; x >= 0; --x) {
+      relax(x, z, x + 1, z, cell);
+      relax(x, z, x, z + 1, cell);
+      relax(x, z, x + 1, z + 1, diagonal);
+      relax(x, z, x - 1, z + 1, diagonal);
+    }
+  }
+}
+
+float WalkPlanner::RoomAt(glm::vec2 point) const {
+  if (!Contains(point)) return settings_.room;
+  const glm::ivec2 c = CellOf(point);
+  return room_[static_cast<std::size_t>(Index(c.x, c.y))];
+}
+
+float WalkPlanner::StepCost(int index) const {
+  const std::size_t i = static_cast<std::size_t>(index);
+  if (cells_[i] != Cell::Free) return settings_.tightCost;
+  const float nearness = 1.0f - room_[i] / settings_.room;
+  return 1.0f + (settings_.nearWallCost - 1.0f) * nearness;
+}
+
+std::uint64_t WalkPlanner::Signature(std::span<engine::Collider* const> found) const {
+  // Added up, so the order the query found them in does not matter.
+  std::uint64_t sum = 0;
+  for (engine::Collider* collider : found) {
+    std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(collider));
+    const glm::mat4& pose = collider->transform().localToWorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 3; ++row) {
+        hash = Mix(hash ^ static_cast<std::uint64_t>(std::lround(pose[column][row] * kPoseSteps)));
+      }
+    }
+    sum += hash;
+  }
+  return sum == kUnknown ? 0 : sum;
 }
 
 glm::ivec2 WalkPlanner::CellOf(glm::vec2 point) const {
@@ -181,7 +288,7 @@ bool WalkPlanner::Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<gl
         continue;
       }
       const float length = (step.x != 0 && step.y != 0 ? 1.41421f : 1.0f) * settings_.cell;
-      const float total = reached + length * (cell == Cell::Free ? 1.0f : settings_.tightCost);
+      const float total = reached + length * StepCost(next);
       if (total >= cost_[static_cast<std::size_t>(next)]) continue;
       cost_[static_cast<std::size_t>(next)] = total;
       parent_[static_cast<std::size_t>(next)] = index;
@@ -204,24 +311,25 @@ bool WalkPlanner::Plan(glm::vec3 from, glm::vec3 to, float reach, std::vector<gl
 void WalkPlanner::Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                              std::vector<glm::vec3>& path) const {
   // From each corner, on to the farthest later cell that a straight walk reaches without passing
-  // blocked cells, nor tight ones the planned way kept clear of.
+  // blocked cells, nor nearer a wall than the planned way between them goes.
   glm::vec2 corner = from;
   std::size_t i = 0;
-  const auto tight = [&](glm::vec2 a, glm::vec2 b) {
+  const auto roomOn = [&](glm::vec2 a, glm::vec2 b, float needed) {
     const float length = glm::length(b - a);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / (settings_.cell * 0.5f))));
     for (int s = 0; s <= samples; ++s) {
-      if (At(a + (b - a) * (static_cast<float>(s) / samples)) != Cell::Free) return true;
+      const glm::vec2 at = a + (b - a) * (static_cast<float>(s) / samples);
+      if (At(at) == Cell::Blocked || RoomAt(at) + kRoomSlack < needed) return false;
     }
-    return false;
+    return true;
   };
   while (i < cells.size()) {
     std::size_t best = i;
-    bool trailTight = false;
+    float trailRoom = std::min(settings_.room, RoomAt(corner));
     for (std::size_t j = i; j < cells.size(); ++j) {
       const glm::vec2 point = j + 1 == cells.size() ? end : CentreOf(cells[j]);
-      trailTight = trailTight || cells_[static_cast<std::size_t>(cells[j])] != Cell::Free;
-      if (!Clear(corner, point) || (!trailTight && tight(corner, point))) break;
+      trailRoom = std::min(trailRoom, room_[static_cast<std::size_t>(cells[j])]);
+      if (!roomOn(corner, point, trailRoom)) break;
       best = j;
     }
     corner = best + 1 == cells.size() ? end : CentreOf(cells[best]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "engine/physics/layer_mask.h"
 
 namespace engine {
+class Collider;
 class PhysicsWorld;
 class QueryFilter;
 }
@@ -15,7 +17,9 @@ class QueryFilter;
 // The bot's map of where the player can walk: a grid over the ground around the plot whose cells
 // are free, tight (the player only just fits: a doorway, the gap beside a fence post) or blocked,
 // from overlap queries of an upright capsule against everything solid. Plans the cheapest 8-way
-// path between two points, tight cells costing more, and straightens it where the way is clear.
+// path between two points, tight cells costing more and free ones near a wall a little more, so
+// the way keeps a person's distance from walls where there is room; straightens it where the way
+// is clear without going nearer the walls than the planned way did.
 class WalkPlanner {
  public:
   struct Settings {
@@ -23,6 +27,8 @@ class WalkPlanner {
     float clearance = 0.45f;      // closer to something solid than this is blocked
     float comfort = 0.65f;        // closer than this is tight
     float tightCost = 6;          // a tight cell costs this many free ones
+    float room = 0.6f;            // free cells nearer a tight one than this cost more,
+    float nearWallCost = 3;       // up to this many free ones right beside it
     float bottom = 0.08f;         // the capsule's lowest point above the ground
     float top = 1.8f;             // and its highest
   };
@@ -30,8 +36,9 @@ class WalkPlanner {
   WalkPlanner() = default;
   explicit WalkPlanner(const Settings& settings) : settings_(settings) {}
 
-  // Maps the rectangle [low, high] of the ground plane (x, z) afresh; colliders on `solid` layers
-  // that `filter` (when given) accepts are in the way; triggers never are.
+  // Maps the rectangle [low, high] of the ground plane (x, z); colliders on `solid` layers that
+  // `filter` (when given) accepts are in the way; triggers never are. Over the same rectangle as
+  // the last survey, only the parts where something appeared, went or moved are looked at again.
   void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
               const engine::QueryFilter* filter = nullptr);
 
@@ -61,14 +68,26 @@ class WalkPlanner {
   glm::vec2 CentreOf(int index) const;
   Cell At(glm::vec2 point) const;
   void Spread(int first, std::uint8_t mark, bool freeOnly);
+  // Per cell: how far the nearest cell that is not free lies (0 for those), up to `room`.
+  void MeasureRoom();
+  float RoomAt(glm::vec2 point) const;
+  float StepCost(int cell) const;
   void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                   std::vector<glm::vec3>& path) const;
 
+  // What the first look over a block found, as one number: the same colliders in the same places
+  // give the same signature, and the block's cells stay as they were.
+  std::uint64_t Signature(std::span<engine::Collider* const> found) const;
+
   Settings settings_;
   glm::vec2 origin_{0};
+  glm::vec2 extent_{0};
+  std::vector<std::uint64_t> signatures_;  // per block of the last survey
+  std::vector<engine::Collider*> found_;
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Cell> cells_;
+  std::vector<float> room_;
   // Kept between plans, so planning reuses its memory.
   std::vector<float> cost_;
   std::vector<int> parent_;

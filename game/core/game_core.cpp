@@ -20,6 +20,7 @@
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
+#include "game/pools/mission_pool_sizes.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/world/destructible_absolute.h"
@@ -163,6 +164,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
   Level->AfterInitialize();
+  ReservePools();
   while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
   ShowPlayerAfterIntro();
   if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
@@ -191,12 +193,20 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
   MovePlayerToPlayerPoint();
   if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
   Level->AfterInitialize();
+  ReservePools();
   ShowPlayerAfterIntro();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
   GameData::Instance()->SetAttempt(0);
   StartLevel();
+}
+
+void GameCore::ReservePools() {
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  if (!pools || !Level) return;
+  PoolSystem::ReserveForMission(*pools, *Level, Player ? Player->Data() : nullptr, GameConfig);
+  engine::Log::Info("GameCore : LoadLevel : {} pooled objects", pools->pooledObjects());
 }
 
 void GameCore::DestroyLevel() {

@@ -106,6 +106,8 @@ class GameCore : public engine::Component {
   void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
   void ShowMissionNumber(int levelNumber);
+  // The pools grow to what the built level can have out at once, before its play starts.
+  void ReservePools();
 
   // The player steps of the level routines.
   bool CreatePlayerIfNone();

@@ -17,7 +17,8 @@
 namespace PoolSystem {
 
 // Instances of one template with a T component on its root. Free instances are inactive children
-// of the pool controller's object; an empty pool grows by one instance per request and never shrinks.
+// of the pool controller's object; an empty pool grows by one instance per request (or to a size
+// reserved ahead) and never shrinks.
 template <class T>
 class ObjectPool {
  public:
@@ -49,6 +50,15 @@ class ObjectPool {
     object.SetName("Pool Item");
     queue.Enqueue(item);
     list.emplace_back(item);
+  }
+
+  // Grows the pool to at least `count` instances (none with a missing or unusable template).
+  void Reserve(int count) {
+    while (static_cast<int>(list.size()) < count) {
+      const std::size_t before = list.size();
+      Initialize(static_cast<int>(before));
+      if (list.size() == before) return;
+    }
   }
 
   // The oldest free instance, still inactive and under the pool controller; the caller places and

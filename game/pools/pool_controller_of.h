@@ -100,6 +100,15 @@ class PoolControllerOf : public engine::Component {
     return copy;
   }
 
+  // Grows the pool of `type` to at least `count` instances, so that what a mission can have out at
+  // once is made while it loads rather than in the frames of play that first ask for it.
+  void ReserveCollectables(CollectableType type, int count) {
+    Reserve(collectablesPoolList, static_cast<int>(type), count);
+  }
+  void ReserveExplosives(ExplosiveType type, int count) { Reserve(explosivesPoolList, static_cast<int>(type), count); }
+  // The instances made so far, free or in use.
+  int pooledObjects() const { return this->transform().childCount(); }
+
   Explosive* GetExplosive(ExplosiveType type) {
     return Take(explosivesPoolList, static_cast<int>(type), Kinds::Name(type), "Explosive");
   }
@@ -138,7 +147,7 @@ class PoolControllerOf : public engine::Component {
     dialogPool.Reset();
     popupPool.Reset();
     for (auto& entry : activeCollectables) entry.second.clear();
-    engine::Log::Info("PoolController : ResetPools : {} pooled objects", this->transform().childCount());
+    engine::Log::Info("PoolController : ResetPools : {} pooled objects", pooledObjects());
   }
 
  private:
@@ -148,6 +157,12 @@ class PoolControllerOf : public engine::Component {
       const int key = static_cast<int>(entry.type);
       if (!pools.contains(key)) pools.emplace(key, ObjectPool<T>(*this, entry.prefab, amount));
     }
+  }
+
+  template <class T>
+  static void Reserve(std::map<int, ObjectPool<T>>& pools, int key, int count) {
+    const auto found = pools.find(key);
+    if (found != pools.end()) found->second.Reserve(count);
   }
 
   template <class T>

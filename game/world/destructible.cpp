@@ -40,7 +40,6 @@ void Destructible::CountRemoved() {
 }
 
 namespace {
-constexpr int kDebrisPerUnit = 3;
 constexpr float kDebrisFlight = 0.5f;
 constexpr float kDebrisSpacing = 0.15f;
 }  // namespace

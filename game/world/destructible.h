@@ -16,6 +16,8 @@ class Level;
 // debris of the part's resource kind.
 class Destructible : public engine::Component {
  public:
+  static constexpr int kDebrisPerUnit = 3;  // debris items each demolished unit drops
+
   // Set by the level builder.
   ItemSystem::CollectableType type = ItemSystem::CollectableType::None;  // resource kind of its debris
   std::vector<engine::GameObject*> main;

@@ -254,6 +254,33 @@ TEST_F(MotorTest, OnlyCollidesWithItsCollidableLayers) {
   EXPECT_GT(position().z, 4.5f);
 }
 
+// A motor built before the engine has its physics world keeps the layers it was given.
+class MotorBeforeTheWorldTest : public EngineTest {};
+
+TEST_F(MotorBeforeTheWorldTest, KeepsTheCollidableLayersItWasGiven) {
+  GameObject& character = scene().CreateObject("Player");
+  auto& motor = character.AddComponent<KinematicCharacterMotor>();
+  auto& controller = character.AddComponent<WalkController>();
+  controller.motor = &motor;
+  motor.SetCharacterController(&controller);
+  motor.SetInterpolate(false);
+  motor.SetCollidableLayers(kAllLayers & ~LayerBit(11));
+
+  engine.AddSystem(std::make_unique<PhysicsWorld>());
+  BoxCollider& ground = scene().CreateObject("Ground").AddComponent<BoxCollider>();
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.SetSize({40, 1, 40});
+  GameObject& fence = scene().CreateObject("Fence");
+  fence.SetLayer(11);
+  fence.transform().SetPosition({0, 1, 2});
+  fence.AddComponent<BoxCollider>().SetSize({4, 2, 0.5f});
+
+  controller.input = {0, 0, 1};
+  Frames(50, 0.02f);
+  EXPECT_EQ(motor.collidableLayers(), kAllLayers & ~LayerBit(11));
+  EXPECT_GT(motor.transientPosition().z, 4.5f) << "walked through the fence it does not collide with";
+}
+
 TEST_F(MotorTest, PushedOutOfAnOverlap) {
   Box("Crate", {0.8f, 1, 0}, {1, 2, 1});
   Steps(1);

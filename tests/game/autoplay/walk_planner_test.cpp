@@ -14,7 +14,9 @@ class WalkPlannerTest : public engine::testing::PhysicsTest {
  protected:
   static constexpr int kWalls = 3;
 
-  void Wall(glm::vec3 centre, glm::vec3 size) { Box("Wall", centre + glm::vec3(0, 1, 0), size, kWalls); }
+  engine::BoxCollider& Wall(glm::vec3 centre, glm::vec3 size) {
+    return Box("Wall", centre + glm::vec3(0, 1, 0), size, kWalls);
+  }
   void Survey() {
     world.SyncTransforms();
     planner.Survey(world, {-10, -10}, {10, 10}, engine::LayerBit(kWalls));
@@ -54,6 +56,35 @@ TEST_F(WalkPlannerTest, GoesAroundAWallAndThroughItsGap) {
   for (const glm::vec3 corner : path) throughGap = throughGap || (corner.x > 4.5f && corner.x < 7.5f);
   EXPECT_TRUE(throughGap);
   EXPECT_FLOAT_EQ(path.back().z, 4);
+}
+
+TEST_F(WalkPlannerTest, KeepsADistanceFromWallsWhereThereIsRoom) {
+  // A 4 m box in the middle of the field; the way goes round it from one corner to the other, and
+  // along a long wall from one end to the other.
+  Wall({0, 0, 0}, {4, 2, 4});
+  Wall({0, 0, 7}, {14, 2, 0.3f});
+  Survey();
+  const auto nearest = [](glm::vec3 from, const std::vector<glm::vec3>& path, auto distance) {
+    float least = 1e9f;
+    glm::vec3 at = from;
+    for (const glm::vec3 corner : path) {
+      for (int s = 0; s <= 20; ++s) least = std::min(least, distance(glm::mix(at, corner, s / 20.0f)));
+      at = corner;
+    }
+    return least;
+  };
+  const auto fromBox = [](glm::vec3 p) {
+    const glm::vec2 outside = glm::max(glm::abs(glm::vec2(p.x, p.z)) - glm::vec2(2), glm::vec2(0));
+    return glm::length(outside);
+  };
+  ASSERT_TRUE(planner.Plan({-4, 0, -4}, {4, 0, 4}, 0.3f, path));
+  EXPECT_GT(nearest({-4, 0, -4}, path, fromBox), 1.0f);
+  EXPECT_TRUE(Walkable({-4, 0, -4}, path));
+
+  const auto fromLongWall = [](glm::vec3 p) { return std::abs(p.z - 7) - 0.15f; };
+  ASSERT_TRUE(planner.Plan({-6, 0, 5.5f}, {6, 0, 5.5f}, 0.3f, path));
+  EXPECT_GT(nearest({-6, 0, 5.5f}, path, fromLongWall), 1.0f);
+  EXPECT_LE(path.size(), 4u) << "a few corners, not a zigzag";
 }
 
 TEST_F(WalkPlannerTest, PrefersTheLongWayToASqueezeThroughADoorway) {
@@ -104,6 +135,29 @@ TEST_F(WalkPlannerTest, AStartWithinAWallsMarginWalksOut) {
   ASSERT_TRUE(planner.Plan(from, {0, 0, -5}, 0.3f, path));
   EXPECT_FLOAT_EQ(path.back().z, -5);
   EXPECT_FALSE(planner.Plan({20, 0, 0}, {0, 0, -5}, 0.3f, path)) << "a start off the map has no plan";
+}
+
+TEST_F(WalkPlannerTest, ASurveyAgainSeesWhatMovedAppearedOrWent) {
+  engine::BoxCollider& moving = Wall({-5, 0, 0}, {3, 2, 0.3f});
+  engine::BoxCollider& turning = Wall({5, 0, 0}, {3, 2, 0.3f});
+  Survey();
+  ASSERT_TRUE(planner.Blocked({-5, 0}));
+  ASSERT_TRUE(planner.Blocked({6.2f, 0}));
+
+  moving.transform().SetPosition({-5, 1, 6});
+  turning.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  Box("New wall", {0, 1, -6}, {2, 2, 0.3f}, kWalls);
+  Survey();
+  EXPECT_FALSE(planner.Blocked({-5, 0})) << "where the wall stood";
+  EXPECT_TRUE(planner.Blocked({-5, 6})) << "where it went";
+  EXPECT_TRUE(planner.Blocked({0, -6})) << "a wall that appeared";
+  EXPECT_FALSE(planner.Blocked({6.2f, 0})) << "beside the wall that turned where it stands";
+  EXPECT_TRUE(planner.Blocked({5, 1.2f}));
+
+  scene().Destroy(moving.gameObject());
+  Frames(1, 0.02f);
+  Survey();
+  EXPECT_FALSE(planner.Blocked({-5, 6})) << "a wall that went away";
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ TEST_F(PoolsTest, AnAmountBelowOneStillMakesOneAndAMissingTemplateMakesNone) {
   EXPECT_EQ(none.Get(), nullptr);
 }
 
+TEST_F(PoolsTest, AReserveGrowsAPoolToItsSizeOnlyAndTakingThatManyMakesNoMore) {
+  PoolController& pools = Controller();
+  pools.ReserveCollectables(CollectableType::Stone, 30);
+  pools.ReserveCollectables(CollectableType::Stone, 12);  // smaller than it holds: nothing
+  pools.ReserveCollectables(CollectableType::Money, 30);  // no pool of that type: nothing, no error
+  pools.ReserveExplosives(ExplosiveType::Level2, 7);
+  const int made = pools.pooledObjects();
+  EXPECT_EQ(made, 10 + 10 + 4 + 5 + 30 + 7 + 10);
+  for (int i = 0; i < 30; ++i) ASSERT_NE(pools.GetCollectable(CollectableType::Stone), nullptr);
+  EXPECT_EQ(pools.pooledObjects(), made);
+  EXPECT_FALSE(engine::Log::Contains("Error!"));
+
+  engine::Component& owner = scene().CreateObject("Owner").AddComponent<UIDialogue>();
+  PoolSystem::ObjectPool<UIDialogue> none(owner, nullptr, 4);
+  none.Reserve(5);
+  EXPECT_TRUE(none.list.empty()) << "a missing template reserves nothing";
+}
+
 TEST_F(PoolsTest, ATemplateWithoutTheComponentIsRefusedAndLeavesNothingBehind) {
   engine::Component& owner = scene().CreateObject("Owner").AddComponent<UIDialogue>();
   PoolSystem::ObjectPool<UIWorldPopup> pool(owner, Template<UIDialogue>("Bubble"), 2);
