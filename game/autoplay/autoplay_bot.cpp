@@ -9,8 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/motor/kinematic_character_motor.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_utility.h"
 #include "game/autoplay/plant_spots.h"
 #include "game/characters/base_data.h"
 #include "game/characters/camera_third_person.h"
@@ -20,6 +26,9 @@
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_horizontal_upgrade_panel.h"
+#include "game/ui/ui_upgrades_screen.h"
 #include "game/world/cleaner_object.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
@@ -32,14 +41,6 @@
 #include "game/world/sell_object.h"
 #include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_utility.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/ui_horizontal_upgrade_panel.h"
-#include "game/ui/ui_upgrades_screen.h"
 
 namespace {
 
@@ -102,6 +103,25 @@ void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2&
   }
   low -= glm::vec2(kPlotMargin);
   high += glm::vec2(kPlotMargin);
+}
+
+// The pads of the plot's stations as discs (x, z, radius): a way passing by keeps off them, so the
+// player does not set off a station on the way somewhere else.
+void StationPads(const Level& level, std::vector<glm::vec3>& pads) {
+  pads.clear();
+  for (const InteractionObject* station :
+       {static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
+        static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
+        static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
+        static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
+        static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
+        static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
+    if (!Shown(station) || !station->trigger || !station->trigger->gameObject().activeInHierarchy()) continue;
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(station->trigger->baseCollider);
+    const glm::vec3 size = box ? box->size() * station->trigger->transform().lossyScale() : glm::vec3(2);
+    const glm::vec3 at = station->trigger->transform().position();
+    pads.emplace_back(at.x, at.z, 0.5f * std::min(size.x, size.z));
+  }
 }
 
 // What the player's capsule bumps into, apart from the ground it walks on.
@@ -376,6 +396,8 @@ void AutoplayBot::Survey(PlayerController& player, Level& level, bool force) {
   if (!world || (!force && Now() - walker.lastSurvey() < kSurveyAge)) return;
   glm::vec2 low, high;
   PlotBounds(level, player.Position(), low, high);
+  StationPads(level, pads);
+  walker.Avoid(pads);
   walker.Survey(*world, low, high, SolidLayers(player), player.transform(), player.Position(), Now());
 }
 

@@ -57,6 +57,7 @@ class AutoplayBot : public engine::Component {
   std::vector<glm::vec3> blockedSpots;
   InteractionObject* station = nullptr;  // the station the goal walks to
   BotWalker walker;
+  std::vector<glm::vec3> pads;  // the stations' pads, kept between surveys so none allocates
   // Debris the bot could not get at, left alone for a while (items are pooled, so where it lay counts too).
   struct Skipped {
     const ItemSystem::CollectableItem* item;

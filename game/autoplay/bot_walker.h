@@ -23,6 +23,8 @@ class BotWalker {
   // the way, except the walker's own colliders under `self`) and marks what can be walked to from `from`.
   void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
               const engine::Transform& self, glm::vec3 from, float now);
+  // Ground the ways keep off where they can, from the next survey on (discs of x, z, radius).
+  void Avoid(std::span<const glm::vec3> discs) { planner_.Avoid(discs); }
   float lastSurvey() const { return lastSurvey_; }
   const WalkPlanner& planner() const { return planner_; }
 

@@ -102,6 +102,23 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
     }
   }
   MeasureRoom();
+  MarkAvoided();
+}
+
+void WalkPlanner::Avoid(std::span<const glm::vec3> discs) { avoided_.assign(discs.begin(), discs.end()); }
+
+void WalkPlanner::MarkAvoided() {
+  avoid_.assign(cells_.size(), 0);
+  for (const glm::vec3 disc : avoided_) {
+    const glm::vec2 centre(disc.x, disc.y);
+    const glm::ivec2 low = glm::max(CellOf(centre - glm::vec2(disc.z)), glm::ivec2(0));
+    const glm::ivec2 high = glm::min(CellOf(centre + glm::vec2(disc.z)), glm::ivec2(columns_ - 1, rows_ - 1));
+    for (int z = low.y; z <= high.y; ++z) {
+      for (int x = low.x; x <= high.x; ++x) {
+        if (glm::length(CentreOf(Index(x, z)) - centre) <= disc.z) avoid_[static_cast<std::size_t>(Index(x, z))] = 1;
+      }
+    }
+  }
 }
 
 void WalkPlanner::MeasureRoom() {
@@ -139,9 +156,15 @@ float WalkPlanner::RoomAt(glm::vec2 point) const {
   return room_[static_cast<std::size_t>(Index(c.x, c.y))];
 }
 
+bool WalkPlanner::Avoided(glm::vec2 point) const {
+  if (!Contains(point)) return false;
+  const glm::ivec2 c = CellOf(point);
+  return avoid_[static_cast<std::size_t>(Index(c.x, c.y))] != 0;
+}
+
 float WalkPlanner::StepCost(int index) const {
   const std::size_t i = static_cast<std::size_t>(index);
-  if (cells_[i] != Cell::Free) return settings_.tightCost;
+  if (cells_[i] != Cell::Free || avoid_[i]) return settings_.tightCost;
   const float nearness = 1.0f - room_[i] / settings_.room;
   return 1.0f + (settings_.nearWallCost - 1.0f) * nearness;
 }
@@ -314,21 +337,25 @@ void WalkPlanner::Straighten(glm::vec2 from, const std::vector<int>& cells, glm:
   // blocked cells, nor nearer a wall than the planned way between them goes.
   glm::vec2 corner = from;
   std::size_t i = 0;
+  bool trailAvoided = false;
   const auto roomOn = [&](glm::vec2 a, glm::vec2 b, float needed) {
     const float length = glm::length(b - a);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / (settings_.cell * 0.5f))));
     for (int s = 0; s <= samples; ++s) {
       const glm::vec2 at = a + (b - a) * (static_cast<float>(s) / samples);
       if (At(at) == Cell::Blocked || RoomAt(at) + kRoomSlack < needed) return false;
+      if (!trailAvoided && Avoided(at)) return false;
     }
     return true;
   };
   while (i < cells.size()) {
     std::size_t best = i;
     float trailRoom = std::min(settings_.room, RoomAt(corner));
+    trailAvoided = Avoided(corner);
     for (std::size_t j = i; j < cells.size(); ++j) {
       const glm::vec2 point = j + 1 == cells.size() ? end : CentreOf(cells[j]);
       trailRoom = std::min(trailRoom, room_[static_cast<std::size_t>(cells[j])]);
+      trailAvoided = trailAvoided || avoid_[static_cast<std::size_t>(cells[j])];
       if (!roomOn(corner, point, trailRoom)) break;
       best = j;
     }

@@ -42,6 +42,10 @@ class WalkPlanner {
   void Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::vec2 high, engine::LayerMask solid,
               const engine::QueryFilter* filter = nullptr);
 
+  // Ground the way keeps off where it can, as it does tight cells (station pads it may not mean to
+  // step on): discs of (x, z, radius), from the next survey on.
+  void Avoid(std::span<const glm::vec3> discs);
+
   // The way from `from` to the nearest point within `reach` of `to` that the player can stand on,
   // as corner points ending at that point (at `to` itself when it is free). False when no such
   // point can be reached; the path is then empty. Leaving a blocked start is allowed.
@@ -70,7 +74,9 @@ class WalkPlanner {
   void Spread(int first, std::uint8_t mark, bool freeOnly);
   // Per cell: how far the nearest cell that is not free lies (0 for those), up to `room`.
   void MeasureRoom();
+  void MarkAvoided();
   float RoomAt(glm::vec2 point) const;
+  bool Avoided(glm::vec2 point) const;
   float StepCost(int cell) const;
   void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                   std::vector<glm::vec3>& path) const;
@@ -88,6 +94,8 @@ class WalkPlanner {
   int rows_ = 0;
   std::vector<Cell> cells_;
   std::vector<float> room_;
+  std::vector<glm::vec3> avoided_;
+  std::vector<std::uint8_t> avoid_;  // per cell: 1 inside an avoided disc
   // Kept between plans, so planning reuses its memory.
   std::vector<float> cost_;
   std::vector<int> parent_;

@@ -87,6 +87,24 @@ TEST_F(WalkPlannerTest, KeepsADistanceFromWallsWhereThereIsRoom) {
   EXPECT_LE(path.size(), 4u) << "a few corners, not a zigzag";
 }
 
+TEST_F(WalkPlannerTest, GoesRoundAnAvoidedPadButStillOntoIt) {
+  const std::vector<glm::vec3> pads{{0, 0, 1.5f}};
+  planner.Avoid(pads);
+  Survey();
+  const glm::vec3 from(-5, 0, 0);
+  ASSERT_TRUE(planner.Plan(from, {5, 0, 0}, 0.3f, path));
+  glm::vec3 at = from;
+  for (const glm::vec3 corner : path) {
+    for (int s = 0; s <= 20; ++s) {
+      const glm::vec3 p = glm::mix(at, corner, s / 20.0f);
+      EXPECT_GT(glm::length(glm::vec2(p.x, p.z)), 1.4f) << p.x << " " << p.z;
+    }
+    at = corner;
+  }
+  ASSERT_TRUE(planner.Plan(from, {0, 0, 0}, 0.3f, path)) << "the pad itself is a way's end";
+  EXPECT_FLOAT_EQ(path.back().x, 0);
+}
+
 TEST_F(WalkPlannerTest, PrefersTheLongWayToASqueezeThroughADoorway) {
   // A box room open on no side but a 1.1 m doorway at the front (z = -3); the target lies behind
   // the room, and around it is open ground.
