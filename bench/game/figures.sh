@@ -21,8 +21,11 @@ echo "== headless: the largest mission"
 "$figures" explosion
 "$build/bench/game/bench_game" --benchmark_counters_tabular=true
 
-echo "== window: start to the first drawn frame of mission 1"
-BLASTYARD_LAUNCH_NS=$(date +%s%N) "${xvfb[@]}" "$figures" first-frame
+echo "== window: start to the first drawn frame of mission 1 (five runs each, sorted)"
+# The launch time is taken inside xvfb-run: starting the X server is not the game's start.
+first_frame() { "${xvfb[@]}" sh -c 'BLASTYARD_LAUNCH_NS=$(date +%s%N) exec "$0" first-frame' "$figures" 2>/dev/null | grep -o '[0-9]* ms'; }
+echo "first-frame, Mesa's shader cache as a second start finds it: $(for i in 1 2 3 4 5; do first_frame; done | sort -n | tr '\n' ' ')"
+echo "first-frame, no shader cache (a first start): $(for i in 1 2 3 4 5; do MESA_SHADER_CACHE_DISABLE=true first_frame; done | sort -n | tr '\n' ' ')"
 
 echo "== window: peak resident memory while the bot plays mission 1"
 scratch=$(mktemp -d)
@@ -31,5 +34,7 @@ trap 'rm -rf "$scratch"' EXIT
   --autoplay 1 --fixed-frames --frames 9000 >/dev/null 2>&1 || true
 echo "peak resident memory: $(($(tail -1 "$scratch/peak") / 1024)) MB"
 
-echo "== window: drawn frame of each mission at 540x960"
+echo "== window: drawn frame of each mission at 540x960, llvmpipe on its default threads (wall time)"
 "${xvfb[@]}" "$build/bench/game/bench_game_render" --benchmark_counters_tabular=true
+echo "== the same with the house standing, llvmpipe on the game's thread alone (LP_NUM_THREADS=0: CPU time)"
+LP_NUM_THREADS=0 "${xvfb[@]}" "$build/bench/game/bench_game_render" --benchmark_counters_tabular=true --benchmark_filter='blown:0'

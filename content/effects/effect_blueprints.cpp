@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/sounds/game_sounds.h"
-#include "content/sounds/music.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/blueprint.h"
@@ -187,9 +186,7 @@ void AddEffectServices(engine::Transform& parent) {
   engine::GameObject& music = scene.CreateObject("Music", &parent);
   music.AddComponent<engine::AudioSource>();
   engine::Engine& engine = scene.engine();
-  music.AddComponent<BackgroundMusic>().makeMusic = [&engine] {
-    return engine::AssetRegistry::Of(engine).GetClip("music", sounds::MusicLoop);
-  };
+  music.AddComponent<BackgroundMusic>().makeMusic = [&engine] { return sounds::GameMusic(engine); };
 }
 
 }  // namespace content::effects

@@ -1,8 +1,10 @@
 #include "content/sounds/game_sounds.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "content/sounds/music.h"
+#include "content/sounds/sound_bank.h"
 #include "content/sounds/sound_synthesis.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/synth.h"
@@ -11,17 +13,16 @@
 namespace content::sounds {
 namespace {
 
+constexpr const char* kMusicClipName = "music";
+
 struct SoundRecipe {
   SFXType type;
-  std::function<std::shared_ptr<engine::AudioClip>()> make;
+  std::shared_ptr<engine::AudioClip> (*make)();
   float volume;
   float pitch;  // the rise of each overlapping play
 };
 
-}  // namespace
-
-SFXData GameSounds(engine::Engine& engine) {
-  const SoundRecipe recipes[] = {
+const SoundRecipe kRecipes[] = {
       {SFXType::Spawn_1, [] { return Spawn(0); }, 0.6f, 0.05f},
       {SFXType::Spawn_2, [] { return Spawn(1); }, 0.6f, 0.05f},
       {SFXType::Spawn_3, [] { return Spawn(2); }, 0.6f, 0.05f},
@@ -32,14 +33,32 @@ SFXData GameSounds(engine::Engine& engine) {
       {SFXType::Whoosh, engine::synth::Whoosh, 0.5f, 0.08f},
       {SFXType::Click, Click, 1.0f, 0.0f},
       {SFXType::Upgrade, Fanfare, 0.45f, 0.0f},
-  };
+};
+
+}  // namespace
+
+void StartSynthesisingGameSounds(engine::Engine& engine) {
+  std::vector<SoundBank::Recipe> recipes;
+  for (const SoundRecipe& recipe : kRecipes) recipes.push_back({std::string(ToString(recipe.type)), recipe.make});
+  recipes.push_back({kMusicClipName, MusicLoop});
+  SoundBank::Of(engine).Start(std::move(recipes));
+}
+
+SFXData GameSounds(engine::Engine& engine) {
   engine::AssetRegistry& assets = engine::AssetRegistry::Of(engine);
+  SoundBank& bank = SoundBank::Of(engine);
   SFXData data;
-  for (const SoundRecipe& recipe : recipes) {
+  for (const SoundRecipe& recipe : kRecipes) {
     const std::string name(ToString(recipe.type));
-    data.Entries.push_back({name, assets.GetClip(name, recipe.make), recipe.volume, recipe.pitch});
+    const auto& clip = assets.GetClip(name, [&] { return bank.Take(name, recipe.make); });
+    data.Entries.push_back({name, clip, recipe.volume, recipe.pitch});
   }
   return data;
+}
+
+const std::shared_ptr<const engine::AudioClip>& GameMusic(engine::Engine& engine) {
+  return engine::AssetRegistry::Of(engine).GetClip(
+      kMusicClipName, [&engine] { return SoundBank::Of(engine).Take(kMusicClipName, MusicLoop); });
 }
 
 }  // namespace content::sounds

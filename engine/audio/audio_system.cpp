@@ -24,11 +24,36 @@ Uint8 ToByte(float unit, float scale) { return static_cast<Uint8>(std::lround(st
 }  // namespace
 
 AudioSystem::AudioSystem(AudioSettings settings) {
+  listeners_.reserve(2);
+  if (settings.useDummyDriver) {
+    OpenMixer(settings);
+    AwaitMixer();
+  } else {
+    openSettings_ = settings;
+    opener_ = SDL_CreateThread(
+        [](void* system) {
+          auto* self = static_cast<AudioSystem*>(system);
+          self->OpenMixer(self->openSettings_);
+          return 0;
+        },
+        "audio open", this);
+    if (opener_ == nullptr) OpenMixer(settings);  // no thread to be had: open it here
+  }
+}
+
+// The mixer goes first: its thread no longer reads the voices or the carrier.
+AudioSystem::~AudioSystem() {
+  AwaitMixer();
+  Close();
+}
+
+void AudioSystem::OpenMixer(AudioSettings settings) {
   if (!settings.useDummyDriver && !Open(false)) {
-    Log::Warning("AudioSystem : no sound device could be opened; playing silently on the dummy driver");
+    openMessages_.push_back({true, "AudioSystem : no sound device could be opened; playing silently on the dummy driver"});
   }
   if (!open_ && !Open(true)) {
-    Log::Error("AudioSystem : even the dummy audio driver failed; sounds will not play");
+    openMessages_.push_back({true, "AudioSystem : even the dummy audio driver failed; sounds will not play"});
+    opened_ = true;
     return;
   }
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))));
@@ -36,25 +61,53 @@ AudioSystem::AudioSystem(AudioSettings settings) {
   pitched_.assign(channels_.size(), false);
   silence_.assign(kChunkFrames * audio_format::kChannels, 0);
   carrier_ = ChunkOf(silence_);
-  listeners_.reserve(2);
-  Log::Info("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, channels_.size());
+  openMessages_.push_back(
+      {false, fmt::format("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, channels_.size())});
+  opened_ = true;
 }
 
-// The mixer goes first: its thread no longer reads the voices or the carrier.
-AudioSystem::~AudioSystem() { Close(); }
+void AudioSystem::AwaitMixer() const {
+  if (opener_ != nullptr) {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+  }
+  for (const OpenMessage& message : openMessages_) {
+    if (message.warning) {
+      Log::Warning("{}", message.text);
+    } else {
+      Log::Info("{}", message.text);
+    }
+  }
+  openMessages_.clear();
+}
+
+bool AudioSystem::isOpen() const {
+  AwaitMixer();
+  return open_;
+}
+
+const std::string& AudioSystem::driver() const {
+  AwaitMixer();
+  return driver_;
+}
+
+int AudioSystem::channelCount() const {
+  AwaitMixer();
+  return static_cast<int>(channels_.size());
+}
 
 bool AudioSystem::Open(bool dummy) {
   if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!started) {
-    Log::Warning("AudioSystem : SDL audio: {}", SDL_GetError());
+    openMessages_.push_back({true, fmt::format("AudioSystem : SDL audio: {}", SDL_GetError())});
     return false;
   }
   subsystemStarted_ = true;
   // No format changes allowed: SDL converts for the device, clips stay in audio_format.h's format.
   if (Mix_OpenAudioDevice(audio_format::kSampleRate, AUDIO_S16SYS, audio_format::kChannels, kChunkFrames, nullptr, 0) != 0) {
-    Log::Warning("AudioSystem : mixer: {}", Mix_GetError());
+    openMessages_.push_back({true, fmt::format("AudioSystem : mixer: {}", Mix_GetError())});
     Close();
     return false;
   }
@@ -75,11 +128,13 @@ void AudioSystem::Close() {
 }
 
 int AudioSystem::playingCount() const {
+  AwaitMixer();
   return static_cast<int>(
       std::count_if(channels_.begin(), channels_.end(), [](const Channel& channel) { return channel.source != nullptr; }));
 }
 
 int AudioSystem::oneShotCount(const AudioSource& source) const {
+  AwaitMixer();
   return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [&](const Channel& channel) {
     return channel.source == &source && channel.oneShot;
   }));
@@ -103,6 +158,8 @@ void AudioSystem::Free(std::size_t channel) {
 }
 
 void AudioSystem::OnRender() {
+  if (!opened_) return;  // nothing can have played yet
+  AwaitMixer();
   bool anyFree = false;
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
     if (channels_[channel].source == nullptr) {
@@ -128,6 +185,7 @@ void AudioSystem::AddListener(AudioListener& listener) {
 void AudioSystem::RemoveListener(AudioListener& listener) { std::erase(listeners_, &listener); }
 
 int AudioSystem::FreeChannel() {
+  AwaitMixer();
   if (!open_) return -1;
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
     if (channels_[channel].source != nullptr && !isChannelPlaying(static_cast<int>(channel))) {
@@ -159,12 +217,14 @@ int AudioSystem::AcquireOneShotChannel(AudioSource& source, std::shared_ptr<cons
 }
 
 void AudioSystem::ReleaseChannel(int channel) {
+  AwaitMixer();
   if (channel < 0 || channel >= channelCount()) return;
   Mix_HaltChannel(channel);
   channels_[static_cast<std::size_t>(channel)] = Channel{};
 }
 
 bool AudioSystem::isChannelPlaying(int channel) const {
+  AwaitMixer();
   if (channel < 0 || channel >= channelCount() || Mix_Playing(channel) == 0) return false;
   return !pitched_[static_cast<std::size_t>(channel)] || !voices_[static_cast<std::size_t>(channel)].finished();
 }
@@ -175,6 +235,7 @@ void AudioSystem::ReadPitchedVoice(int, void* stream, int bytes, void* voice) {
 }
 
 bool AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, float pitch, bool loop) {
+  AwaitMixer();
   const auto index = static_cast<std::size_t>(channel);
   pitched_[index] = std::abs(pitch - 1.0f) >= 1e-3f;
   bool started;
@@ -200,12 +261,14 @@ bool AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, float pitch,
 }
 
 void AudioSystem::ReleaseOneShotsOf(const AudioSource& source) {
+  AwaitMixer();
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
     if (channels_[channel].source == &source && channels_[channel].oneShot) ReleaseChannel(static_cast<int>(channel));
   }
 }
 
 void AudioSystem::ApplyMix(int channel, const AudioSource& source) {
+  AwaitMixer();
   if (source.spatialBlend() > 0 && listener() == nullptr && !warnedNoListener_) {
     Log::Warning("AudioSystem : placed sounds play but the scene has no AudioListener");
     warnedNoListener_ = true;

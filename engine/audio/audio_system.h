@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/frame_system.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -22,7 +24,9 @@ class AudioSource;
 enum class AudioBus { Music, Effects };
 
 struct AudioSettings {
-  // Headless runs and tests: SDL's "dummy" driver, which plays in real time to nowhere.
+  // Headless runs and tests: SDL's "dummy" driver, which plays in real time to nowhere. It opens at
+  // once; a sound device opens on a thread of its own (that can take a tenth of a second), and the
+  // first call that needs the mixer waits for it.
   bool useDummyDriver = false;
   int channels = 32;  // sounds that can play at once
 };
@@ -39,9 +43,9 @@ class AudioSystem : public FrameSystem {
   ~AudioSystem() override;
 
   // False only when even the dummy driver failed; sources then stay silent and never play.
-  bool isOpen() const { return open_; }
-  const std::string& driver() const { return driver_; }
-  int channelCount() const { return static_cast<int>(channels_.size()); }
+  bool isOpen() const;
+  const std::string& driver() const;
+  int channelCount() const;
   int playingCount() const;
 
   void OnRender() override;
@@ -91,7 +95,15 @@ class AudioSystem : public FrameSystem {
     std::shared_ptr<const AudioClip> clip;  // one-shots only
   };
 
+  struct OpenMessage {
+    bool warning;  // else information
+    std::string text;
+  };
+
   static void ReadPitchedVoice(int channel, void* stream, int bytes, void* voice);
+  void OpenMixer(AudioSettings settings);
+  // Waits for the mixer to be open (or to have failed), then logs what opening it said.
+  void AwaitMixer() const;
   bool Open(bool dummy);
   void Close();
   int FreeChannel();
@@ -99,6 +111,10 @@ class AudioSystem : public FrameSystem {
   BusState& Bus(AudioBus bus) { return buses_[static_cast<std::size_t>(bus)]; }
   const BusState& Bus(AudioBus bus) const { return buses_[static_cast<std::size_t>(bus)]; }
 
+  mutable SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps per thread
+  AudioSettings openSettings_;
+  std::atomic<bool> opened_{false};
+  mutable std::vector<OpenMessage> openMessages_;  // logged on the main thread
   bool open_ = false;
   bool subsystemStarted_ = false;
   bool warnedPoolFull_ = false;

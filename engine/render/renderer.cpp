@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_batcher.h"
+#include "engine/render/mesh_programs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
@@ -47,13 +48,19 @@ glm::vec2 FillRange(const Mesh& mesh, glm::vec3 axis) {
   return {middle - half, half > 0 ? 1.0f / (2 * half) : 0.0f};
 }
 
+// Light space (-1..1) to the shadow map's texture coordinates and depth (0..1).
+glm::mat4 ShadowMapCoordinates(const glm::mat4& lightViewProjection) {
+  const glm::mat4 bias(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
+  return bias * lightViewProjection;
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window& window)
     : engine_(&engine),
       registry_(&RenderRegistry::Of(engine)),
       window_(&window),
-      meshProgram_(std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      meshPrograms_(std::make_unique<MeshPrograms>()),
       shadowProgram_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
       skyProgram_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
@@ -80,6 +87,7 @@ void Renderer::OnRender() {
   frame_.Ensure(size, settings_.antialiasingSamples);
   frame_.Bind();
   stats_ = {};
+  meshProgramsSetThisFrame_ = 0;
 
   const Camera* camera = Camera::main(*engine_);
   const Color background = camera ? camera->backgroundColor() : kNoCameraColor;
@@ -169,15 +177,16 @@ void Renderer::DrawSky(Color horizon) {
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::SetLightUniforms(ShaderProgram& program) {
+void Renderer::SetFrameUniforms(ShaderProgram& program) {
+  program.Set("uViewProjection", cameraView_.viewProjection);
+  program.Set("uMainTexture", kMainTextureUnit);
   program.Set("uLightDirection", lightDirection_);
   program.Set("uLightColor", glm::vec3(lightColor_));
   program.Set("uShadowStrength", shadowStrength_);
-  program.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
   program.Set("uShadowMap", kShadowTextureUnit);
-  program.Set("uLightViewProjection", shadowMap_->lightViewProjection());
-  program.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap_->resolution())));
+  program.Set("uShadowMatrix", ShadowMapCoordinates(shadowMap_->lightViewProjection()));
   program.Set("uShadowNormalOffset", shadowMap_->texelWorldSize() * 1.5f);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_->resolution()));
   program.Set("uAmbientSky", ToLinear(settings_.ambientSky));
   program.Set("uAmbientGround", ToLinear(settings_.ambientGround));
   program.Set("uCameraPosition", cameraView_.position);
@@ -188,11 +197,7 @@ void Renderer::SetLightUniforms(ShaderProgram& program) {
 }
 
 void Renderer::BeginMeshPass() {
-  ShaderProgram& program = *meshProgram_;
-  program.Use();
-  program.Set("uViewProjection", cameraView_.viewProjection);
-  program.Set("uMainTexture", kMainTextureUnit);
-  SetLightUniforms(program);
+  currentMeshProgram_ = nullptr;  // another program may have been in use since
   shadowMap_->BindTexture(kShadowTextureUnit);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -200,17 +205,31 @@ void Renderer::BeginMeshPass() {
   glCullFace(GL_BACK);
 }
 
+ShaderProgram& Renderer::UseMeshProgram(const Material& material) {
+  const MeshPrograms::Variant variant{.textured = material.mainTexture() != nullptr,
+                                      .lit = material.shading() == Shading::Lit,
+                                      .shadows = shadowsThisFrame_};
+  ShaderProgram& program = meshPrograms_->Get(variant);
+  if (&program != currentMeshProgram_) {
+    program.Use();
+    const unsigned bit = 1u << MeshPrograms::IndexOf(variant);
+    if ((meshProgramsSetThisFrame_ & bit) == 0) SetFrameUniforms(program);
+    meshProgramsSetThisFrame_ |= bit;
+    currentMeshProgram_ = &program;
+  }
+  return program;
+}
+
 void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
-  ShaderProgram& program = *meshProgram_;
   for (const MeshBatcher::Batch& batch : batches) {
     const Material& material = *batch.material;
+    ShaderProgram& program = UseMeshProgram(material);
     program.Set("uColor", material.color());
-    program.Set("uLit", material.shading() == Shading::Lit ? 1 : 0);
     program.Set("uHasFill", material.hasFill() ? 1 : 0);
     program.Set("uFillColor", material.fillColor());
     program.Set("uFillAxis", material.fillAxis());
     program.Set("uFillRange", FillRange(*batch.mesh, material.fillAxis()));
-    (material.mainTexture() ? *material.mainTexture() : *white_).Bind(kMainTextureUnit);
+    if (material.mainTexture()) material.mainTexture()->Bind(kMainTextureUnit);
     if (material.doubleSided()) {
       glDisable(GL_CULL_FACE);
     } else {

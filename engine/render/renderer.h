@@ -17,6 +17,8 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Material;
+class MeshPrograms;
 class RenderRegistry;
 class ShaderProgram;
 class ShadowMap;
@@ -38,7 +40,7 @@ struct RenderSettings {
   int antialiasingSamples = 4;
   float shadowDistance = 45;  // along the view; nothing further receives shadows
   float longestShadow = 20;   // casters further than this from what they shade are left out
-  int shadowResolution = 2048;
+  int shadowResolution = 1024;
 };
 
 // Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes
@@ -77,10 +79,11 @@ class Renderer : public FrameSystem {
   void DrawShadows();
   void DrawSky(Color horizon);
   void BeginMeshPass();
+  ShaderProgram& UseMeshProgram(const Material& material);
   void DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches);
   void DrawTransparentMeshes();
   void DrawBlended();
-  void SetLightUniforms(ShaderProgram& program);
+  void SetFrameUniforms(ShaderProgram& program);
 
   Engine* engine_;
   RenderRegistry* registry_;
@@ -89,7 +92,9 @@ class Renderer : public FrameSystem {
   FrameTarget frame_;
   CameraView cameraView_;
   Stats stats_;
-  std::unique_ptr<ShaderProgram> meshProgram_;
+  std::unique_ptr<MeshPrograms> meshPrograms_;
+  ShaderProgram* currentMeshProgram_ = nullptr;
+  unsigned meshProgramsSetThisFrame_ = 0;  // a bit per variant whose frame uniforms are set
   std::unique_ptr<ShaderProgram> shadowProgram_;
   std::unique_ptr<ShaderProgram> unlitProgram_;
   std::unique_ptr<ShaderProgram> skyProgram_;

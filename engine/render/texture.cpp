@@ -21,6 +21,25 @@ std::vector<std::uint8_t> FlipRows(glm::ivec2 size, int bytesPerPixel, std::span
   return flipped;
 }
 
+// The next smaller mipmap level: each texel the mean of a 2x2 block (an odd last row or column
+// repeats itself).
+glm::ivec2 HalveLevel(glm::ivec2 size, int channels, const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to) {
+  const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+  to.resize(static_cast<std::size_t>(half.x) * half.y * channels);
+  const auto at = [&](int x, int y, int c) {
+    return from[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels + c];
+  };
+  for (int y = 0; y < half.y; ++y) {
+    for (int x = 0; x < half.x; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        to[(static_cast<std::size_t>(y) * half.x + x) * channels + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp) : size_(glm::max(size, glm::ivec2(1))) {
@@ -113,10 +132,22 @@ void Texture::Bind(int unit) const {
   if (!gpuDirty_) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool alpha = format_ == TextureFormat::Alpha8;
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, alpha ? GL_RED : GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels_.data());
+  const GLint internalFormat = alpha ? GL_R8 : GL_RGBA8;
+  const GLenum pixelFormat = alpha ? GL_RED : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size_.x, size_.y, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels_.data());
+  // Mipmaps made here rather than by glGenerateMipmap: a software renderer compiles a shader for that.
+  int levels = 1;
+  if (mipmaps_) {
+    std::vector<std::uint8_t> level = pixels_;
+    std::vector<std::uint8_t> next;
+    for (glm::ivec2 size = size_; size.x > 1 || size.y > 1; ++levels) {
+      size = HalveLevel(size, bytesPerPixel(), level, next);
+      glTexImage2D(GL_TEXTURE_2D, levels, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE, next.data());
+      level.swap(next);
+    }
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   const bool linear = filter_ == TextureFilter::Linear;
-  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint minify = !linear ? GL_NEAREST : mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);

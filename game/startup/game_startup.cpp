@@ -3,6 +3,7 @@
 #include "content/characters/player_blueprint.h"
 #include "content/level/level_builder.h"
 #include "content/scene/scene_blueprints.h"
+#include "content/sounds/game_sounds.h"
 #include "content/stations/station_blueprints.h"
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
@@ -10,6 +11,7 @@
 
 std::unique_ptr<GameSession> StartGame(engine::Engine& engine, const StartupOptions& options) {
   auto session = std::make_unique<GameSession>();
+  content::sounds::StartSynthesisingGameSounds(engine);
   try {
     session->config = LoadConfigAssets(options.assetsFolder);
     session->levels = content::LoadLevelFiles(options.assetsFolder, session->config.levelsData);

@@ -59,6 +59,14 @@ TEST_F(AudioSourceTest, OpensOnTheDummyDriver) {
   EXPECT_EQ(audio.channelCount(), 8);
 }
 
+// A sound device (or, without one, the dummy driver) opens on a thread of its own.
+TEST(AudioSystemOpening, TheFirstQuestionWaitsForTheMixer) {
+  AudioSystem audio(AudioSettings{.channels = 4});
+  EXPECT_TRUE(audio.isOpen());
+  EXPECT_FALSE(audio.driver().empty());
+  EXPECT_EQ(audio.channelCount(), 4);
+}
+
 TEST_F(AudioSourceTest, PlaysUntilTheClipEndsAndGivesItsChannelBack) {
   AudioSource& source = MakeSource(Tone(0.05f));
   source.Play();

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/math/rotation.h"
@@ -19,6 +21,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "tests/engine/core/engine_fixture.h"
 
@@ -129,6 +132,46 @@ TEST_F(RenderPictureTest, SaturationAndValuePropertiesShiftTheColour) {
   const Color d = PixelAt(image, {2, 1, 0});
   EXPECT_GT(d.x, d.y + 0.1f) << "still red";
   EXPECT_LT(d.x, 0.6f) << "but darker";
+}
+
+TEST_F(RenderPictureTest, TexturedAndUnlitSurfacesShowTheirColourAndShiftIt) {
+  // Each kind of surface is drawn by a program of its own: the colour must come out the same.
+  const std::uint8_t red[4] = {224, 32, 32, 255};
+  const auto redTexel = Texture::FromRgbaTopDown({1, 1}, red);
+  struct Case {
+    const char* name;
+    bool textured;
+    Shading shading;
+  };
+  const Case cases[] = {
+      {"plain lit", false, Shading::Lit},
+      {"textured lit", true, Shading::Lit},
+      {"plain unlit", false, Shading::Unlit},
+      {"textured unlit", true, Shading::Unlit},
+  };
+  std::vector<std::pair<MeshRenderer*, MeshRenderer*>> boxes;  // as it is, greyed
+  float z = -3;
+  for (const Case& c : cases) {
+    auto material = std::make_shared<Material>(c.textured ? Colors::white : ColorFromHex(0xE02020));
+    if (c.textured) material->SetMainTexture(redTexel);
+    material->SetShading(c.shading);
+    boxes.emplace_back(AddMesh(box, material, {-1.5f, 0.5f, z}), AddMesh(box, material, {1.5f, 0.5f, z}));
+    boxes.back().second->SetFloat("_HSV_S", -1);
+    z += 2;
+  }
+  renderer->settings().ambientSky = renderer->settings().ambientGround = Color(0.3f, 0.3f, 0.3f, 1);
+  const PixelImage image = Draw();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const Color plain = PixelAt(image, boxes[i].first->transform().position() + glm::vec3(0, 0.5f, 0));
+    const Color grey = PixelAt(image, boxes[i].second->transform().position() + glm::vec3(0, 0.5f, 0));
+    EXPECT_GT(plain.x, plain.y + 0.3f);
+    EXPECT_NEAR(grey.x, grey.y, 0.02f);
+    EXPECT_NEAR(grey.x, grey.z, 0.02f);
+    if (cases[i].shading == Shading::Unlit) {
+      EXPECT_NEAR(plain.x, 224 / 255.0f, 0.02f) << "no light on it";
+    }
+  }
 }
 
 TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
