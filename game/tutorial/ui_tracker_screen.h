@@ -38,6 +38,7 @@ class UITrackerScreen : public UIScreen {
  private:
   UITrackerPointer* CreatePointer(const engine::Blueprint* prefab);
   UITrackerPointer* InitializePointer();
+  void KeepTutorialTrackerClearOfPlayerArrow(const engine::Camera& camera);
 
   engine::RectTransform* rectTransform = nullptr;
   int amount = 3;
