@@ -24,7 +24,7 @@ HouseFile Hut(glm::vec3 size, std::vector<float> unit, std::string roof, float p
   house.wallThickness = 0.15f;
   house.floorThickness = 0.12f;
   house.unit = std::move(unit);
-  house.tile = {0.9f, 0.9f};
+  house.tile = {1.1f, 1.1f};
   house.openings = {door};
   return house;
 }
@@ -99,14 +99,16 @@ SmallBuilding WaterTank(glm::vec3 size, const Palette& palette) {
   const int sides = 10;
   const int courses = 3;
   const float body = size.y - legs - 0.2f;
-  const float panel = 2 * radius * std::tan(glm::radians(180.0f / sides));
+  // Panels as wide as the ring's inner face, so that neighbours touch without cutting into each other.
+  const float thickness = 0.1f;
+  const float panel = 2 * (radius - thickness) * std::tan(glm::radians(180.0f / sides));
   for (int course = 0; course < courses; ++course) {
     for (int side = 0; side < sides; ++side) {
       const float angle = 360.0f * side / sides + (course % 2) * 18.0f;
       const glm::quat turn = engine::AngleAxis(angle, {0, 1, 0});
-      const glm::vec3 at = turn * glm::vec3(0, 0, radius - 0.05f);
+      const glm::vec3 at = turn * glm::vec3(0, 0, radius - thickness / 2);
       tank.pieces.push_back({{at.x, legs + (course + 0.5f) * body / courses, at.z},
-                             {panel, body / courses - 0.02f, 0.1f}, turn, palette.wall[static_cast<std::size_t>(side + course) % 3]});
+                             {panel, body / courses - 0.02f, thickness}, turn, palette.wall[static_cast<std::size_t>(side + course) % 3]});
     }
   }
   for (int i = 0; i < 4; ++i) {
@@ -142,11 +144,11 @@ SmallBuilding CutSmallBuilding(const std::string& look, glm::vec3 size, const Pa
   } else if (look == "water_tank") {
     building = WaterTank(size, palette);
   } else if (look == "garage") {
-    building = FromHut(Hut(size, {1.3f, 0.65f}, "flat", 20, {"front", 0, 0, 0, size.x * 0.7f, size.y * 0.7f}), palette);
+    building = FromHut(Hut(size, {1.6f, 0.8f}, "flat", 20, {"front", 0, 0, 0, size.x * 0.7f, size.y * 0.7f}), palette);
   } else if (look == "outhouse") {
-    building = FromHut(Hut(size, {0.7f, 0.45f}, "gable", 30, {"front", 0, 0, 0, 0.6f, 1.5f}), palette);
+    building = FromHut(Hut(size, {0.7f, 0.6f}, "gable", 30, {"front", 0, 0, 0, 0.6f, 1.5f}), palette);
   } else {
-    building = FromHut(Hut(size, {1.0f, 0.4f}, "gable", 28, {"front", 0, 0, 0, 0.9f, 1.7f}), palette);
+    building = FromHut(Hut(size, {1.25f, 0.5f}, "gable", 28, {"front", 0, 0, 0, 0.9f, 1.7f}), palette);
   }
   FitBounds(building);
   return building;

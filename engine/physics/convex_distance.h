@@ -14,7 +14,8 @@ struct ConvexContact {
 bool ConvexDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                     const btTransform& poseB, ConvexContact& contact);
 
-// Whether two convex shapes touch or overlap: exact for spheres and boxes, GJK otherwise.
+// Whether two convex shapes touch or overlap: exact for spheres, boxes and capsules against boxes,
+// GJK otherwise.
 // Much cheaper than ConvexDistance for deep overlaps.
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                    const btTransform& poseB);

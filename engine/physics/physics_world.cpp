@@ -9,6 +9,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_distance.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_internals.h"
 
@@ -45,6 +46,50 @@ class LayerPairFilter final : public btOverlapFilterCallback {
   const std::array<LayerMask, kLayerCount>* matrix_;
 };
 
+// The last overlap test of a pair with a trigger, kept in the pair's algorithm slot (Bullet frees
+// it with the pair): while both colliders stay where they were, the answer stands (a heap of
+// coins at the sell point, each a trigger, overlaps dozens of others).
+class TriggerPairCache final : public btCollisionAlgorithm {
+ public:
+  explicit TriggerPairCache(const btCollisionAlgorithmConstructionInfo& info) : btCollisionAlgorithm(info) {}
+
+  bool Overlapping(const btCollisionObject& a, const btCollisionObject& b) {
+    const bool still = IsStill(a) && IsStill(b);
+    if (still && known_ && a.getUpdateRevisionInternal() == revisionA_ && b.getUpdateRevisionInternal() == revisionB_) {
+      return overlapping_;
+    }
+    overlapping_ = physics_detail::ConvexOverlap(*static_cast<const btConvexShape*>(a.getCollisionShape()),
+                                                 a.getWorldTransform(),
+                                                 *static_cast<const btConvexShape*>(b.getCollisionShape()),
+                                                 b.getWorldTransform());
+    // A body still moving may yet move in this step, after the test: it is tested again.
+    known_ = still;
+    revisionA_ = a.getUpdateRevisionInternal();
+    revisionB_ = b.getUpdateRevisionInternal();
+    return overlapping_;
+  }
+
+  void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*, const btDispatcherInfo&,
+                        btManifoldResult*) override {}
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray&) override {}
+
+ private:
+  // Static and kinematic colliders move only through their pose being set, which counts as a
+  // revision; a sleeping body does not move.
+  static bool IsStill(const btCollisionObject& object) {
+    return object.isStaticOrKinematicObject() || !object.isActive();
+  }
+
+  int revisionA_ = 0;
+  int revisionB_ = 0;
+  bool known_ = false;
+  bool overlapping_ = false;
+};
+
 // Pairs with a trigger only need to know whether they overlap: they are tested here and
 // reported to the trigger tracker, and never reach Bullet's contact generation.
 class TriggerAwareDispatcher final : public btCollisionDispatcher {
@@ -61,17 +106,43 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
     Collider* a = ColliderOf(object0);
     Collider* b = ColliderOf(object1);
     if (!a || !b || !(a->isTrigger() || b->isTrigger())) {
-      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      auto& self = static_cast<TriggerAwareDispatcher&>(dispatcher);
+      if (BoundsOverlap(pair)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      } else {
+        self.DropContacts(pair);
+      }
       return;
     }
-    const auto* shape0 = static_cast<const btConvexShape*>(object0->getCollisionShape());
-    const auto* shape1 = static_cast<const btConvexShape*>(object1->getCollisionShape());
-    if (physics_detail::ConvexOverlap(*shape0, object0->getWorldTransform(), *shape1, object1->getWorldTransform())) {
+    if (!pair.m_algorithm) {
+      btCollisionAlgorithmConstructionInfo info(&dispatcher, 0);
+      pair.m_algorithm = new (dispatcher.allocateCollisionAlgorithm(sizeof(TriggerPairCache))) TriggerPairCache(info);
+    }
+    if (static_cast<TriggerPairCache*>(pair.m_algorithm)->Overlapping(*object0, *object1)) {
       static_cast<TriggerAwareDispatcher&>(dispatcher).triggers_->Found(*a, *b);
     }
   }
 
+  // The broadphase lets go of pairs that drifted apart only a tenth of all pairs per step, so
+  // after a blast hundreds of them linger. Their bounds include the contact threshold: when those
+  // no longer overlap there is no contact to find, and the old ones are dropped.
+  static bool BoundsOverlap(const btBroadphasePair& pair) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+  }
+
+  void DropContacts(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    manifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds_);
+    for (int i = 0; i < manifolds_.size(); ++i) {
+      if (manifolds_[i]->getNumContacts() > 0) manifolds_[i]->clearManifold();
+    }
+  }
+
   TriggerTracker* triggers_;
+  btManifoldArray manifolds_;  // reused from step to step
 };
 
 }  // namespace
@@ -81,17 +152,19 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<physics_detail::DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                             configuration_.get())),
       queryStack_(std::make_unique<QueryStack>()) {
   layerCollisions_.fill(kAllLayers);
   pairFilter_ = std::make_unique<LayerPairFilter>(layerCollisions_);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   world_->setGravity(btVector3(0, -9.81f, 0));
   world_->setForceUpdateAllAabbs(false);  // static colliders are refreshed when they move
-  // Six solver passes, the usual default of engines for phone games, instead of Bullet's ten: a
-  // pile of several hundred knocked-off pieces still settles as it should, and each step costs less.
-  world_->getSolverInfo().m_numIterations = 6;
+  // Four solver passes, PhysX's default, instead of Bullet's ten: with warm starting a pile of
+  // several hundred knocked-off pieces still settles as it should, and each step costs less.
+  world_->getSolverInfo().m_numIterations = 4;
+  // Bodies at rest for half a second sleep (Bullet waits two), as in other engines for games.
+  gDeactivationTime = 0.5f;
   // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
   // rather than each on its own as it joins: a blast re-inserts hundreds of pieces in one frame.
   broadphase_->m_deferedcollide = true;
@@ -159,6 +232,8 @@ void PhysicsWorld::Add(Collider& collider) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
     info.m_angularDamping = 0.05f;
     collider.body_ = std::make_unique<btRigidBody>(info);
+    // No gyroscopic term, as in other engines for games: tumbling boxes look the same without it.
+    collider.body_->setFlags(collider.body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     collider.body_->setUserPointer(&collider);
   }
   collider.body_->setCollisionShape(&collider.shape());  // a hull may have been rebuilt meanwhile
@@ -196,42 +271,54 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Reinsert(Collider& collider) {
-  Extract(collider);
+  // In place: the body keeps its broadphase entry and drops its pairs, which the next step finds
+  // again under the new filter (a blast turns hundreds of frozen pieces loose in one frame).
+  const bool wasDynamic = collider.motion_ == Collider::Motion::Dynamic;
+  LeaveDynamicList(collider);
   ConfigureBody(collider);
   SyncFromTransform(collider);
-  Insert(collider);
+  btRigidBody& body = *collider.body_;
+  const BroadphaseFilter filter = FilterOf(collider);
+  body.setUserIndex(collider.layer());
+  world_->Refilter(body, filter.group, filter.mask, wasDynamic);
+  JoinDynamicList(collider);
+}
+
+PhysicsWorld::BroadphaseFilter PhysicsWorld::FilterOf(const Collider& collider) {
+  if (collider.isTrigger_) return {btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter};
+  if (collider.motion_ == Collider::Motion::Dynamic) {
+    return {btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter};
+  }
+  return {btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter};
 }
 
 void PhysicsWorld::Insert(Collider& collider) {
   btRigidBody& body = *collider.body_;
-  const bool dynamic = collider.motion_ == Collider::Motion::Dynamic;
-  int group = btBroadphaseProxy::StaticFilter;
-  int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-  if (collider.isTrigger_) {
-    group = btBroadphaseProxy::SensorTrigger;
-    mask = btBroadphaseProxy::AllFilter;
-  } else if (dynamic) {
-    group = btBroadphaseProxy::DefaultFilter;
-    mask = btBroadphaseProxy::AllFilter;
-  }
+  const BroadphaseFilter filter = FilterOf(collider);
   body.setUserIndex(collider.layer());
-  world_->addRigidBody(&body, group, mask);
-  if (dynamic) body.activate(true);
-  if (dynamic) {
-    collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
-    dynamic_.push_back(&collider);
-  }
+  world_->addRigidBody(&body, filter.group, filter.mask);
+  JoinDynamicList(collider);
 }
 
 void PhysicsWorld::Extract(Collider& collider) {
   world_->removeRigidBody(collider.body_.get());
-  if (collider.dynamicSlot_ >= 0) {
-    Collider* last = dynamic_.back();
-    last->dynamicSlot_ = collider.dynamicSlot_;
-    dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
-    dynamic_.pop_back();
-    collider.dynamicSlot_ = -1;
-  }
+  LeaveDynamicList(collider);
+}
+
+void PhysicsWorld::JoinDynamicList(Collider& collider) {
+  if (collider.motion_ != Collider::Motion::Dynamic) return;
+  collider.body_->activate(true);
+  collider.dynamicSlot_ = static_cast<int>(dynamic_.size());
+  dynamic_.push_back(&collider);
+}
+
+void PhysicsWorld::LeaveDynamicList(Collider& collider) {
+  if (collider.dynamicSlot_ < 0) return;
+  Collider* last = dynamic_.back();
+  last->dynamicSlot_ = collider.dynamicSlot_;
+  dynamic_[static_cast<std::size_t>(collider.dynamicSlot_)] = last;
+  dynamic_.pop_back();
+  collider.dynamicSlot_ = -1;
 }
 
 void PhysicsWorld::ConfigureBody(Collider& collider) {
@@ -274,8 +361,12 @@ void PhysicsWorld::Refit(Collider& collider) {
   btCollisionShape* before = collider.body_->getCollisionShape();
   collider.fittedScale_ = glm::vec3(0);
   if (&collider.shape() != before) {
+    // A new shape joins afresh: the broadphase entry was made for the old one.
+    Extract(collider);
     collider.body_->setCollisionShape(&collider.shape());
-    Reinsert(collider);
+    ConfigureBody(collider);
+    SyncFromTransform(collider);
+    Insert(collider);
   } else {
     SyncFromTransform(collider);
   }

@@ -17,7 +17,9 @@ class btCollisionDispatcher;
 class btConstraintSolver;
 class btConvexShape;
 class btDbvtBroadphase;
-class btDiscreteDynamicsWorld;
+namespace engine::physics_detail {
+class DynamicsWorld;
+}
 class btOverlapFilterCallback;
 class btTransform;
 class btVector3;
@@ -113,8 +115,15 @@ class PhysicsWorld final : public FrameSystem {
   void SyncFromTransform(Collider& collider);
   void WriteBackDynamicBodies();
 
+  struct BroadphaseFilter {
+    int group;
+    int mask;
+  };
+  static BroadphaseFilter FilterOf(const Collider& collider);
   void Insert(Collider& collider);
   void Extract(Collider& collider);
+  void JoinDynamicList(Collider& collider);
+  void LeaveDynamicList(Collider& collider);
   void ConfigureBody(Collider& collider);
   void RefreshLayerPairs(int layer1, int layer2);
 
@@ -132,7 +141,7 @@ class PhysicsWorld final : public FrameSystem {
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btOverlapFilterCallback> pairFilter_;
   std::unique_ptr<btConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<physics_detail::DynamicsWorld> world_;
   std::array<LayerMask, kLayerCount> layerCollisions_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> dynamic_;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

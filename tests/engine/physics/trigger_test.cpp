@@ -147,5 +147,21 @@ TEST_F(TriggerTest, IgnoredLayersNeverMeet) {
   EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
 }
 
+// Both stay within each other's bounds while the overlap changes: the answer of the last step
+// must not be kept once either of them moved or grew.
+TEST_F(TriggerTest, MovingOrGrowingWithinTheBoundsChangesTheOverlap) {
+  zone.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+  visitor.SetRadius(0.2f);
+  StepInside();
+  journal.clear();
+  visitor.transform().SetPosition({1.3f, 0, 1.3f});  // in the corner of the zone's bounds, outside it
+  Steps(2);
+  EXPECT_THAT(journal, ElementsAre("Zone.Exit:Visitor", "Visitor.Exit:Zone"));
+  journal.clear();
+  zone.transform().SetLocalScale(glm::vec3(2));
+  Steps(1);
+  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+}
+
 }  // namespace
 }  // namespace engine::testing

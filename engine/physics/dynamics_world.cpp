@@ -1,0 +1,124 @@
+#include "engine/physics/dynamics_world.h"
+
+namespace engine::physics_detail {
+
+void TouchingIslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+  // Tags as Bullet gives them: one union-find slot per moving body, in the world's order.
+  btCollisionObjectArray& objects = world->getCollisionObjectArray();
+  int index = 0;
+  for (int i = 0; i < objects.size(); ++i) {
+    btCollisionObject* object = objects[i];
+    if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+    object->setCompanionId(-1);
+    object->setHitFraction(1);
+  }
+  initUnionFind(index);
+  // This step's narrow phase has run: a manifold with points is a touching contact.
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    if (a->mergesSimulationIslands() && b->mergesSimulationIslands()) {
+      getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+    }
+  }
+}
+
+void AwakeGroup::Gather(btCollisionWorld& world, btDispatcher& dispatcher, int islandCount) {
+  SleepOrWakeIslands(world.getCollisionObjectArray(), islandCount);
+  GatherContacts(world, dispatcher);
+  for (int i = 0; i < world.getCollisionObjectArray().size(); ++i) {
+    btCollisionObject* object = world.getCollisionObjectArray()[i];
+    if (object->getIslandTag() >= 0 && object->isActive()) bodies_.push_back(object);
+  }
+}
+
+// An island sleeps when none of its bodies still moves; a sleeping body of an awake island wakes.
+void AwakeGroup::SleepOrWakeIslands(btCollisionObjectArray& objects, int islandCount) {
+  islandAwake_.resize(islandCount);
+  for (int i = 0; i < islandCount; ++i) islandAwake_[i] = 0;
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject* object = objects[i];
+    const int state = object->getActivationState();
+    if (object->getIslandTag() >= 0 && (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION)) {
+      islandAwake_[object->getIslandTag()] = 1;
+    }
+  }
+  for (int i = 0; i < objects.size(); ++i) {
+    btCollisionObject* object = objects[i];
+    if (object->getIslandTag() < 0) continue;
+    if (!islandAwake_[object->getIslandTag()]) {
+      object->setActivationState(ISLAND_SLEEPING);
+    } else if (object->getActivationState() == ISLAND_SLEEPING) {
+      object->setActivationState(WANTS_DEACTIVATION);
+      object->setDeactivationTime(0);
+    }
+  }
+}
+
+// Touching contacts with an awake side; a moving kinematic body wakes what it touches.
+void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatcher) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    auto* a = const_cast<btCollisionObject*>(manifold->getBody0());
+    auto* b = const_cast<btCollisionObject*>(manifold->getBody1());
+    if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING) continue;
+    if (a->isKinematicObject() && a->getActivationState() != ISLAND_SLEEPING && a->hasContactResponse()) b->activate();
+    if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse()) a->activate();
+    if (world.getDispatcher()->needsResponse(a, b)) manifolds_.push_back(manifold);
+  }
+}
+
+void AwakeGroup::Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher) {
+  if (bodies_.size() > 0) {
+    solver.solveGroup(&bodies_[0], bodies_.size(), manifolds_.size() > 0 ? &manifolds_[0] : nullptr,
+                      manifolds_.size(), nullptr, 0, info, nullptr, &dispatcher);
+  }
+  bodies_.resize(0);
+  manifolds_.resize(0);
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+  // The base made an island manager of its own; this one takes its place.
+  if (m_ownsIslandManager) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+  }
+  m_islandManager = &islands_;
+  m_ownsIslandManager = false;
+}
+
+DynamicsWorld::~DynamicsWorld() = default;
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+  // Joints are solved island by island, as Bullet does (the engine makes none today).
+  if (getNumConstraints() > 0) {
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    return;
+  }
+  m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+  awake_.Gather(*this, *m_dispatcher1, m_islandManager->getUnionFind().getNumElements());
+  awake_.Solve(*m_constraintSolver, info, *m_dispatcher1);
+  m_constraintSolver->allSolved(info, m_debugDrawer);
+}
+
+void DynamicsWorld::Refilter(btRigidBody& body, int group, int mask, bool wasMoving) {
+  btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+  proxy->m_collisionFilterGroup = group;
+  proxy->m_collisionFilterMask = mask;
+  m_broadphasePairCache->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, m_dispatcher1);
+  // As addRigidBody and removeRigidBody keep them.
+  if (body.isStaticObject()) {
+    if (wasMoving) m_nonStaticRigidBodies.remove(&body);
+    body.setActivationState(ISLAND_SLEEPING);
+    return;
+  }
+  if (!wasMoving) m_nonStaticRigidBodies.push_back(&body);
+  if (!(body.getFlags() & BT_DISABLE_WORLD_GRAVITY)) body.setGravity(m_gravity);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,53 @@
+#pragma once
+
+// Bullet's dynamics world as the engine steps it. Included by the physics sources only.
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+namespace engine::physics_detail {
+
+// Bullet joins every pair of bodies whose bounds overlap into one island, and an island sleeps
+// only when all of its bodies rest: a pile of debris with one piece still rocking, or merely
+// near a moving one, never sleeps. Here islands are joined by contacts that touch, as in most
+// game engines: resting pieces sleep in their own island while others move beside them, and a
+// moving body that touches a sleeping one wakes it (the two then share an island).
+class TouchingIslandManager final : public btSimulationIslandManager {
+ public:
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+};
+
+// The awake islands as one solver group. Islands fall asleep and wake as in Bullet's own pass,
+// without its sorting by island: the group is solved at once. Bounds that overlap without
+// touching join no island, so their (empty) manifolds may straddle two: they are left out, and
+// no body enters the solver twice (it would take its forces twice).
+class AwakeGroup {
+ public:
+  void Gather(btCollisionWorld& world, btDispatcher& dispatcher, int islandCount);
+  void Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher);
+
+ private:
+  void SleepOrWakeIslands(btCollisionObjectArray& objects, int islandCount);
+  void GatherContacts(btCollisionWorld& world, btDispatcher& dispatcher);
+
+  btAlignedObjectArray<char> islandAwake_;
+  btAlignedObjectArray<btCollisionObject*> bodies_;
+  btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
+
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration);
+  ~DynamicsWorld() override;
+
+  void solveConstraints(btContactSolverInfo& info) override;
+  // Changes a body's broadphase filter and motion in place, after its flags and mass changed: its
+  // pairs are dropped and found again by the next step.
+  void Refilter(btRigidBody& body, int group, int mask, bool wasMoving);
+
+ private:
+  TouchingIslandManager islands_;
+  AwakeGroup awake_;
+};
+
+}  // namespace engine::physics_detail
