@@ -37,6 +37,16 @@ class LevelIntroTest : public blastyard::testing::MissionTest {
     dialogues = &quotes;
   }
 
+  // A small mission seen from above and behind, for placing bubbles on the screen.
+  void StartUnderAView() {
+    UseLevels({SmallLevel(1, 4)});
+    StartCore();
+    Frames(2);
+    engine::GameObject& view = scene().CreateObject("View");
+    view.transform().SetPositionAndRotation({0, 10, -10}, engine::Euler(45, 0, 0));
+    view.AddComponent<engine::Camera>();
+  }
+
   GameCore& Start(int levelCount = 1) {
     std::vector<content::LevelFile> files;
     for (int i = 0; i < levelCount; ++i) files.push_back(SmallLevel(1, 20));
@@ -115,12 +125,7 @@ TEST_F(LevelIntroTest, TheDialogueAlternatesSpeakersAndEndsWhenBothRunOut) {
 }
 
 TEST_F(LevelIntroTest, EachBubbleLeansAwayFromTheOtherSpeakerAndKeepsItsLeanWhenTheyLineUp) {
-  UseLevels({SmallLevel(1, 4)});
-  StartCore();
-  Frames(2);
-  engine::GameObject& view = scene().CreateObject("View");
-  view.transform().SetPositionAndRotation({0, 10, -10}, engine::Euler(45, 0, 0));
-  view.AddComponent<engine::Camera>();
+  StartUnderAView();
   LevelIntro::Dialogue dialogue;
   engine::Transform& a = scene().CreateObject("A").transform();
   engine::Transform& b = scene().CreateObject("B").transform();
@@ -150,12 +155,7 @@ TEST_F(LevelIntroTest, EachBubbleLeansAwayFromTheOtherSpeakerAndKeepsItsLeanWhen
 }
 
 TEST_F(LevelIntroTest, ABubbleNearASideEdgeLeansIntoTheScreen) {
-  UseLevels({SmallLevel(1, 4)});
-  StartCore();
-  Frames(2);
-  engine::GameObject& view = scene().CreateObject("View");
-  view.transform().SetPositionAndRotation({0, 10, -10}, engine::Euler(45, 0, 0));
-  view.AddComponent<engine::Camera>();
+  StartUnderAView();
   LevelIntro::Dialogue dialogue;
   dialogue.Start();
   ASSERT_TRUE(dialogue.dialogueA);
