@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/routine/wait.h"
 #include "game/characters/base_controller.h"
@@ -72,7 +73,11 @@ engine::Routine Npc::GreetingRoutine() {
     bubble->Open();
   }
   q = (q + 1) % static_cast<int>(quotes.size());
-  co_await engine::WaitSeconds(kGreetingSeconds);
+  // The camera follows the player, who may walk on: the bubble keeps leaning into the screen.
+  for (float shown = 0; shown < kGreetingSeconds; shown += engine::Time::deltaTime()) {
+    co_await engine::WaitFrame{};
+    if (bubble) bubble->LeanIntoScreen();
+  }
   if (bubble) {
     bubble->Close();
     bubble->Return();

@@ -23,6 +23,8 @@ constexpr float kOpenSeconds = 0.15f;
 constexpr float kLeanMargin = 60;
 // Viewport distance from a side edge within which a bubble leans inwards: about half its width.
 constexpr float kEdgeBand = 0.3f;
+// How far into that band the lean grows to its full reach, so a bubble slides rather than jumps.
+constexpr float kLeanRamp = 0.2f;
 
 }  // namespace
 
@@ -45,13 +47,8 @@ void UIDialogue::LeanIntoScreen() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const float x = camera->WorldToViewportPoint(transform().position()).x;
-  if (x > 1.0f - kEdgeBand) {
-    Lean(-1);
-  } else if (x < kEdgeBand) {
-    Lean(1);
-  } else {
-    Lean(0);
-  }
+  const float pastEdgeBand = std::max(kEdgeBand - x, 0.0f) - std::max(x - (1.0f - kEdgeBand), 0.0f);
+  Lean(pastEdgeBand / kLeanRamp);
 }
 
 void UIDialogue::SetText(std::string_view value) {

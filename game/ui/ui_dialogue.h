@@ -33,8 +33,8 @@ class UIDialogue : public engine::Component {
   // Slides the body sideways (-1 fully left, 1 fully right, 0 centred) while the tail keeps
   // pointing at the speaker, so the bubble can lean away from someone standing beside them.
   void Lean(float side);
-  // Leans the body towards the middle of the screen when its point shows near a side edge, so the
-  // quote is not cut off there.
+  // Leans the body towards the middle of the screen while its point shows near a side edge, so the
+  // quote is not cut off there; call it each frame the view may move.
   void LeanIntoScreen();
   float lean() const { return lean_; }
   void SetText(std::string_view value);
