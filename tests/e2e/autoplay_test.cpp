@@ -17,19 +17,14 @@
 #include "game/data/player_data.h"
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class Autoplay : public ::testing::Test {
+class Autoplay : public blastyard::testing::ScratchFolderTest {
  protected:
-  Autoplay()
-      : folder(fs::temp_directory_path() / ("blastyard-autoplay-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Autoplay() override { fs::remove_all(folder); }
+  Autoplay() : ScratchFolderTest("autoplay") {}
 
   int Run(const std::string& arguments, const std::string& log) const {
     const std::string command = "'" BLASTYARD_BINARY "' --data-dir '" + (folder / "data").string() + "' " + arguments +
@@ -44,7 +39,6 @@ class Autoplay : public ::testing::Test {
     return parsed.record.value_or(UserData{}).level;
   }
 
-  const fs::path folder;
 };
 
 // The bot's decisions and the mission line, without the times of day the other lines carry.

@@ -16,19 +16,14 @@
 #include "game/data/level_data.h"
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class Missions : public ::testing::Test {
+class Missions : public blastyard::testing::ScratchFolderTest {
  protected:
-  Missions()
-      : folder(fs::temp_directory_path() / ("blastyard-missions-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Missions() override { fs::remove_all(folder); }
+  Missions() : ScratchFolderTest("missions") {}
 
   int Run(const std::string& arguments, const std::string& environment = "") const {
     const std::string command = environment + " '" BLASTYARD_BINARY "' --data-dir '" + folder.string() + "' " +
@@ -48,7 +43,6 @@ class Missions : public ::testing::Test {
     return count;
   }
 
-  fs::path folder;
 };
 
 TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEightyToOverFiveHundredPieces) {

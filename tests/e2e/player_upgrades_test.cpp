@@ -12,20 +12,15 @@
 #include "engine/platform/files.h"
 #include "game/data/player_data.h"
 #include "game/data/record_json.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlayerUpgrades : public ::testing::Test {
+class PlayerUpgrades : public blastyard::testing::ScratchFolderTest {
  protected:
-  PlayerUpgrades()
-      : folder(fs::temp_directory_path() / ("blastyard-e2e-upgrades-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~PlayerUpgrades() override { fs::remove_all(folder); }
+  PlayerUpgrades() : ScratchFolderTest("e2e-upgrades") {}
 
   int Run() const {
     const std::string command = "'" BLASTYARD_BINARY "' --headless --level 1 --frames 60 --data-dir '" + folder.string() +
@@ -36,7 +31,6 @@ class PlayerUpgrades : public ::testing::Test {
   std::string Log() const { return engine::ReadFile(folder / "log.txt").value_or(""); }
   fs::path PlayerFile() const { return folder / "data" / (std::string(PlayerData::PLAYER_DATA_KEY) + ".json"); }
 
-  fs::path folder;
 };
 
 TEST_F(PlayerUpgrades, LevelsBeyondOrBelowTheirTablesAreBroughtIntoRangeAndTheRecordKeepsThem) {

@@ -19,6 +19,7 @@
 #include "game/data/player_data.h"
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,15 +27,9 @@ namespace fs = std::filesystem;
 // A headless frame is 1/60 s of game time.
 int FramesAt(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
 
-class Relaunch : public ::testing::Test {
+class Relaunch : public blastyard::testing::ScratchFolderTest {
  protected:
-  Relaunch()
-      : folder(fs::temp_directory_path() / ("blastyard-relaunch-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Relaunch() override { fs::remove_all(folder); }
+  Relaunch() : ScratchFolderTest("relaunch") {}
 
   // Runs the game headless on the test's data folder; its exit code. The log is kept for Log().
   int Run(const std::string& arguments, const std::string& environment = "") const {
@@ -65,7 +60,6 @@ class Relaunch : public ::testing::Test {
     return count;
   }
 
-  const fs::path folder;
 };
 
 int Destroyed(const LevelJSON& level) {

@@ -11,19 +11,14 @@
 #include "game/data/player_data.h"
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class SaveFiles : public ::testing::Test {
+class SaveFiles : public blastyard::testing::ScratchFolderTest {
  protected:
-  SaveFiles()
-      : folder(fs::temp_directory_path() / ("blastyard-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~SaveFiles() override { fs::remove_all(folder); }
+  SaveFiles() : ScratchFolderTest("e2e") {}
 
   // Runs the game headless on `folder` for long enough to load the game scene and build the
   // first level and play its intro (25 s of game time); its exit code.
@@ -46,7 +41,6 @@ class SaveFiles : public ::testing::Test {
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "data" / (std::string(key) + ".json"), text));
   }
 
-  fs::path folder;
 };
 
 TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRunKeepsThem) {

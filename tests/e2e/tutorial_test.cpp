@@ -17,19 +17,14 @@
 #include "engine/platform/files.h"
 #include "game/data/level_data.h"
 #include "game/data/record_json.h"
+#include "tests/e2e/scratch_folder_test.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class TutorialSession : public ::testing::Test {
+class TutorialSession : public blastyard::testing::ScratchFolderTest {
  protected:
-  TutorialSession()
-      : folder(fs::temp_directory_path() / ("blastyard-tutorial-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~TutorialSession() override { fs::remove_all(folder); }
+  TutorialSession() : ScratchFolderTest("tutorial") {}
 
   int Run(const std::string& arguments) const {
     const std::string command = "'" BLASTYARD_BINARY "' --data-dir '" + (folder / "data").string() + "' " + arguments +
@@ -79,7 +74,6 @@ class TutorialSession : public ::testing::Test {
     return level.record ? level.record->tutorial : -1;
   }
 
-  const fs::path folder;
 };
 
 using FirstSession = TutorialSession;
