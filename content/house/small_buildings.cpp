@@ -24,7 +24,7 @@ HouseFile Hut(glm::vec3 size, std::vector<float> unit, std::string roof, float p
   house.wallThickness = 0.15f;
   house.floorThickness = 0.12f;
   house.unit = std::move(unit);
-  house.tile = {1.1f, 1.1f};
+  house.tile = {2.2f, 2.2f};
   house.openings = {door};
   return house;
 }
@@ -96,8 +96,8 @@ SmallBuilding WaterTank(glm::vec3 size, const Palette& palette) {
       tank.intact.push_back(leg);
     }
   }
-  const int sides = 10;
-  const int courses = 3;
+  const int sides = 8;
+  const int courses = 2;
   const float body = size.y - legs - 0.2f;
   // Panels as wide as the ring's inner face, so that neighbours touch without cutting into each other.
   const float thickness = 0.1f;
@@ -144,11 +144,11 @@ SmallBuilding CutSmallBuilding(const std::string& look, glm::vec3 size, const Pa
   } else if (look == "water_tank") {
     building = WaterTank(size, palette);
   } else if (look == "garage") {
-    building = FromHut(Hut(size, {1.6f, 0.8f}, "flat", 20, {"front", 0, 0, 0, size.x * 0.7f, size.y * 0.7f}), palette);
+    building = FromHut(Hut(size, {3.2f, 1.3f}, "flat", 20, {"front", 0, 0, 0, size.x * 0.7f, size.y * 0.7f}), palette);
   } else if (look == "outhouse") {
-    building = FromHut(Hut(size, {0.7f, 0.6f}, "gable", 30, {"front", 0, 0, 0, 0.6f, 1.5f}), palette);
+    building = FromHut(Hut(size, {1.4f, 1.1f}, "gable", 30, {"front", 0, 0, 0, 0.6f, 1.5f}), palette);
   } else {
-    building = FromHut(Hut(size, {1.25f, 0.5f}, "gable", 28, {"front", 0, 0, 0, 0.9f, 1.7f}), palette);
+    building = FromHut(Hut(size, {2.5f, 1.0f}, "gable", 28, {"front", 0, 0, 0, 0.9f, 1.7f}), palette);
   }
   FitBounds(building);
   return building;

@@ -139,8 +139,9 @@ void Transform::SetRotation(glm::quat rotation) {
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler(degrees)); }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
-  SetPosition(position);
-  SetRotation(rotation);
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  MarkWorldDirty();
 }
 
 glm::vec3 Transform::forward() const { return rotation() * kForward; }
@@ -159,6 +160,15 @@ glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const {
+  RefreshWorld();
+  if (worldScale_.x != 0 && worldScale_.y != 0 && worldScale_.z != 0) {
+    // Bodies write their poses into children of objects that stay put: the inverse is kept.
+    if (inverseDirty_) {
+      worldToLocal_ = glm::inverse(localToWorld_);
+      inverseDirty_ = false;
+    }
+    return glm::vec3(worldToLocal_ * glm::vec4(worldPoint, 1));
+  }
   // Level by level rather than through the inverse matrix: a zero scale up the chain (an element
   // popping in from nothing) then gives 0 on that axis instead of NaN.
   const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
@@ -214,6 +224,7 @@ void Transform::RefreshWorld() const {
     worldScale_ = localScale_;
   }
   worldDirty_ = false;
+  inverseDirty_ = true;
 }
 
 }  // namespace engine

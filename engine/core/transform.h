@@ -98,6 +98,8 @@ class Transform {
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1};
   mutable glm::mat4 localToWorld_{1};
+  mutable glm::mat4 worldToLocal_{1};  // the inverse of localToWorld_, made when first asked for
+  mutable bool inverseDirty_ = true;
   std::uint32_t worldVersion_ = 0;
 };
 

@@ -133,6 +133,32 @@ TEST_F(TransformTest, ZeroScaleParentNeverYieldsNaN) {
   ExpectNear(parent.InverseTransformPoint({2, 2, 3}), {1, 0, 0});
 }
 
+TEST_F(TransformTest, WorldPlacementFollowsAnAncestorThatMovedSinceTheLastOne) {
+  // Placing in world space reuses the parent's inverse while the chain stays put; every change up
+  // the chain must be seen by the next placement.
+  Transform& root = Make("Root");
+  Transform& parent = Make("Parent", &root);
+  parent.SetLocalPosition({0, 1, 0});
+  Transform& child = Make("Child", &parent);
+  child.SetPositionAndRotation({1, 2, 3}, Euler(0, 30, 0));
+  struct Change {
+    const char* what;
+    void (*apply)(Transform& root, Transform& parent);
+  };
+  const Change changes[] = {
+      {"root moved", [](Transform& r, Transform&) { r.SetPosition({4, 0, -2}); }},
+      {"root turned", [](Transform& r, Transform&) { r.SetRotation(Euler(0, 90, 0)); }},
+      {"parent scaled", [](Transform&, Transform& p) { p.SetLocalScale({2, 1, 0.5f}); }},
+      {"parent turned", [](Transform&, Transform& p) { p.SetLocalRotation(Euler(20, 0, 10)); }},
+  };
+  for (const Change& change : changes) {
+    change.apply(root, parent);
+    child.SetPositionAndRotation({1, 2, 3}, Euler(0, 30, 0));
+    ExpectNear(child.position(), {1, 2, 3});
+    EXPECT_LT(Angle(child.rotation(), Euler(0, 30, 0)), 0.01f) << change.what;
+  }
+}
+
 TEST_F(TransformTest, WorldVersionGrowsWhenAnAncestorMoves) {
   Transform& parent = Make("Parent");
   Transform& child = Make("Child", &parent);
