@@ -106,6 +106,8 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
+void DynamicsWorld::createPredictiveContacts(btScalar) { releasePredictiveContacts(); }
+
 void DynamicsWorld::Refilter(btRigidBody& body, int group, int mask, bool wasMoving) {
   btBroadphaseProxy* proxy = body.getBroadphaseHandle();
   proxy->m_collisionFilterGroup = group;

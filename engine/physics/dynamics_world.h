@@ -41,6 +41,9 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   ~DynamicsWorld() override;
 
   void solveConstraints(btContactSolverInfo& info) override;
+  // No body sweeps ahead (the engine sets no continuous detection): Bullet would still predict
+  // every moving body's next pose, each step, only to find nothing to sweep.
+  void createPredictiveContacts(btScalar timeStep) override;
   // Changes a body's broadphase filter and motion in place, after its flags and mass changed: its
   // pairs are dropped and found again by the next step.
   void Refilter(btRigidBody& body, int group, int mask, bool wasMoving);

@@ -163,6 +163,8 @@ PhysicsWorld::PhysicsWorld()
   // Four solver passes, PhysX's default, instead of Bullet's ten: with warm starting a pile of
   // several hundred knocked-off pieces still settles as it should, and each step costs less.
   world_->getSolverInfo().m_numIterations = 4;
+  // Bounds of where bodies are, not also of where they will be: nothing sweeps (see DynamicsWorld).
+  world_->getDispatchInfo().m_useContinuous = false;
   // Bodies at rest for half a second sleep (Bullet waits two), as in other engines for games.
   gDeactivationTime = 0.5f;
   // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
