@@ -285,6 +285,14 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
   if (Now() - goalTime > kGiveUp && goal != Goal::PickMoney) {
     engine::Log::Info("Autoplay : {} : taking too long, thinking again", Name(static_cast<int>(goal)));
     if (goal == Goal::Plant && !plantSpots.empty()) blockedSpots.push_back(plantSpots.front());
+    // Going back and forth between pieces of debris it cannot take (over a fence, say) never
+    // keeps one target long enough to give it up: the last one is left now.
+    if (goal == Goal::Vacuum && vacuumTarget) {
+      const glm::vec3 at = vacuumTarget->transform().position();
+      engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
+      Skip(*vacuumTarget);
+      vacuumTarget = nullptr;
+    }
     Survey(player, level, true);
     return false;
   }

@@ -68,10 +68,11 @@ TEST_F(Autoplay, PlaysMissionOneToTheNextMissionAndEnds) {
   EXPECT_EQ(Decisions(Log("second.txt")), Decisions(log));
 }
 
-// A first session: the intro, mission 1, an upgrade bought at the upgrades station through its
-// screen, mission 2 (whose upgrades station must be bought first), and the run ends by itself.
-TEST_F(Autoplay, AFirstSessionPlaysTwoMissionsAndBuysUpgrades) {
-  ASSERT_EQ(Run("--headless --autoplay 2 --seed 1 --frames 150000", "log.txt"), 0) << Log("log.txt");
+// A first session through every mission: the intro, mission 1, an upgrade bought at the upgrades
+// station through its screen, mission 2 (whose upgrades station must be bought first) and the
+// three after it, and the run ends by itself.
+TEST_F(Autoplay, AFirstSessionPlaysEveryMissionAndBuysUpgrades) {
+  ASSERT_EQ(Run("--headless --autoplay 5 --seed 1 --frames 250000", "log.txt"), 0) << Log("log.txt");
   const std::string log = Log("log.txt");
   const std::regex completed(R"(Autoplay : mission (\d) completed in (\d+\.\d) s)");
   std::vector<int> missions;
@@ -79,12 +80,12 @@ TEST_F(Autoplay, AFirstSessionPlaysTwoMissionsAndBuysUpgrades) {
     missions.push_back(std::stoi((*it)[1]));
     EXPECT_GT(std::stod((*it)[2]), 10.0);
   }
-  EXPECT_EQ(missions, (std::vector<int>{1, 2})) << Decisions(log);
+  EXPECT_EQ(missions, (std::vector<int>{1, 2, 3, 4, 5})) << Decisions(log);
   std::smatch bought;
   ASSERT_TRUE(std::regex_search(log, bought, std::regex(R"(Autoplay : BuyUpgrade : bought (\w+))"))) << Decisions(log);
   EXPECT_LT(log.find("Autoplay : BuyUpgrade : bought"), log.find("Autoplay : mission 1 completed")) << "bought in mission 1";
 
-  EXPECT_EQ(SavedMission(), 3);
+  EXPECT_EQ(SavedMission(), 6);
   const auto player = ParseRecord<PlayerData>(engine::ReadFile(folder / "data" / "data" / "PLAYER_DATA.json").value_or(""));
   ASSERT_TRUE(player.record) << player.error;
   const std::map<std::string, int> levels = {{"Speed", player.record->moveSpeedLevel},
