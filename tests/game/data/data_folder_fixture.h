@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,11 +15,7 @@ namespace blastyard::testing {
 // A fresh engine and an empty persistent data folder per test.
 class DataFolderTest : public engine::testing::EngineTest {
  protected:
-  DataFolderTest()
-      : folder(std::filesystem::temp_directory_path() /
-               ("blastyard-data-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  DataFolderTest() : folder(std::filesystem::temp_directory_path() / FolderName()) {
     std::filesystem::remove_all(folder);
     engine::SetPersistentDataPath(folder);
     engine::Log::ClearHistory();
@@ -32,6 +29,15 @@ class DataFolderTest : public engine::testing::EngineTest {
   }
 
   std::filesystem::path folder;
+
+ private:
+  // One folder, not a nest of them: parameterised tests carry slashes in their names.
+  static std::string FolderName() {
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "blastyard-data-" + std::to_string(::getpid()) + "-" + test.test_suite_name() + "-" + test.name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+  }
 };
 
 }  // namespace blastyard::testing
