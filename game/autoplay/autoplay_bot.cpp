@@ -185,14 +185,17 @@ void AutoplayBot::Update() {
 bool AutoplayBot::TrackMission() {
   const GameData* data = GameData::Instance();
   const int current = data ? data->Level() : 0;
+  const int shown = data && GameCore::Instance() ? GameCore::Instance()->MissionShown() : current;
   if (mission == 0) {
     mission = current;
+    missionShown = shown;
     missionStart = Now();
     return false;
   }
   if (current == mission) return false;
-  engine::Log::Info("Autoplay : mission {} completed in {:.1f} s", mission, Now() - missionStart);
+  engine::Log::Info("Autoplay : mission {} completed in {:.1f} s", missionShown, Now() - missionStart);
   mission = current;
+  missionShown = shown;
   missionStart = Now();
   ++_missionsCompleted;
   goal = Goal::None;

@@ -48,7 +48,8 @@ class AutoplayBot : public engine::Component {
   Goal goal = Goal::None;
   float goalTime = 0;     // game time the goal started
   float settleUntil = 0;  // a pause while things fly and land
-  int mission = 0;
+  int mission = 0;         // the mission count, whose change marks a completed mission
+  int missionShown = 0;    // the number the HUD shows for it
   float missionStart = 0;
   int _missionsCompleted = 0;
   bool _finished = false;

@@ -139,16 +139,17 @@ bool GameCore::InstantiateLevel(int levelNumber) {
 }
 
 // A developer's jump into a level file shows that mission, not the count of missions played.
-void GameCore::ShowMissionNumber(int levelNumber) {
+int GameCore::MissionShown() const { return DebugLevel ? LevelNumberToBuild() : GameData::Instance()->Level(); }
+
+void GameCore::ShowMissionNumber() {
   GameUI* ui = GameUI::Instance();
-  const int mission = DebugLevel ? levelNumber : GameData::Instance()->Level();
-  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", mission));
+  if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", MissionShown()));
 }
 
 engine::Routine GameCore::LoadLevelCoroutine() {
   isLevelLoading = true;
   const int levelNumber = LevelNumberToBuild();
-  ShowMissionNumber(levelNumber);
+  ShowMissionNumber();
   if (!InstantiateLevel(levelNumber)) {
     isLevelLoading = false;
     co_return;
@@ -182,7 +183,7 @@ engine::Routine GameCore::LoadNextLevelCoroutine() {
     DestroyLevel();
   }
   const int levelNumber = LevelNumberToBuild();
-  ShowMissionNumber(levelNumber);
+  ShowMissionNumber();
   if (!InstantiateLevel(levelNumber)) {
     isLevelLoading = false;
     co_return;

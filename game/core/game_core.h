@@ -94,6 +94,8 @@ class GameCore : public engine::Component {
 
   // The number of the level file that the next level routine builds (1-based, in range).
   int LevelNumberToBuild() const;
+  // The mission number the HUD shows: the mission count, or the level file a developer asked for.
+  int MissionShown() const;
 
  private:
   engine::Routine LoadLevelCoroutine();
@@ -105,7 +107,7 @@ class GameCore : public engine::Component {
   void RestoreLooseItems(const LevelJSON& saved);
   void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
-  void ShowMissionNumber(int levelNumber);
+  void ShowMissionNumber();
   // The pools grow to what the built level can have out at once, before its play starts.
   void ReservePools();
 

@@ -100,6 +100,13 @@ TEST_F(Autoplay, AFirstSessionPlaysEveryMissionAndBuysUpgrades) {
   EXPECT_EQ(level.record->level.id.rfind("level_", 0), 0u) << level.record->level.id;
 }
 
+// A developer's jump into a mission: the bot's mission line names the mission the HUD shows.
+TEST_F(Autoplay, WithALevelChosenTheMissionLineNamesThatMission) {
+  ASSERT_EQ(Run("--headless --level 2 --autoplay 1 --seed 1 --frames 60000", "log.txt"), 0) << Log("log.txt");
+  EXPECT_TRUE(std::regex_search(Log("log.txt"), std::regex(R"(Autoplay : mission 2 completed in \d+\.\d s)")))
+      << Decisions(Log("log.txt"));
+}
+
 TEST_F(Autoplay, ZeroPlaysOnUntilTheRunIsStopped) {
   ASSERT_EQ(Run("--headless --autoplay 0 --seed 1 --frames 2100", "log.txt"), 0);
   EXPECT_NE(Log("log.txt").find("Autoplay : TakeExplosives"), std::string::npos);
