@@ -437,7 +437,8 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     Transform& transform = collider->transform();
     const btTransform& pose = body.getWorldTransform();
     const glm::quat rotation = ToGlm(pose.getRotation());
-    const glm::vec3 centre = collider->center_ == glm::vec3(0) ? glm::vec3(0) : collider->center_ * transform.lossyScale();
+    const glm::vec3 centre =
+        collider->center_ == glm::vec3(0) ? glm::vec3(0) : collider->center_ * transform.lossyScale();
     transform.SetPositionAndRotation(ToGlm(pose.getOrigin()) - rotation * centre, rotation);
     collider->syncedVersion_ = transform.worldVersion();
   }

@@ -34,7 +34,8 @@ class DataFolderTest : public engine::testing::EngineTest {
   // One folder, not a nest of them: parameterised tests carry slashes in their names.
   static std::string FolderName() {
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "blastyard-data-" + std::to_string(::getpid()) + "-" + test.test_suite_name() + "-" + test.name();
+    std::string name =
+        "blastyard-data-" + std::to_string(::getpid()) + "-" + test.test_suite_name() + "-" + test.name();
     std::replace(name.begin(), name.end(), '/', '_');
     return name;
   }
