@@ -1,5 +1,7 @@
 #include "content/characters/player_blueprint.h"
 
+#include <vector>
+
 #include "content/characters/figure_looks.h"
 #include "content/characters/figure_motion.h"
 #include "content/characters/figure_rig.h"
@@ -10,6 +12,7 @@
 #include "engine/motor/kinematic_character_motor.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/animator_handler.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_area.h"
@@ -76,6 +79,10 @@ void BuildPlayer(engine::GameObject& root) {
   auto& skin = root.AddComponent<CharacterSkin>();
   BuildFigureLooks(root, rig, skin);
   skin.SelectSkin("Player");
+  // Behind the house or a tree the player stays in sight.
+  std::vector<engine::MeshRenderer*> figure;
+  rig.model->gameObject().GetComponentsInChildren(figure, true);
+  for (engine::MeshRenderer* renderer : figure) renderer->SetShowsSilhouette(true);
 
   auto& animator = root.AddComponent<engine::Animator>();
   animator.SetController(FigureAnimatorController());

@@ -46,7 +46,8 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
     const Mesh* mesh = renderer->mesh().get();
     const Material* material = renderer->material().get();
     if (!mesh || !material || mesh->indexCount() == 0) continue;
-    Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer};
+    Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer,
+                renderer->showsSilhouette() && material->blendMode() == BlendMode::Opaque};
     const Bounds bounds = renderer->bounds();
     if (IntersectsFrustum(view, bounds.center, bounds.extents)) {
       const float depth = view[kNearPlane].GetDistanceToPoint(bounds.center);
@@ -90,7 +91,7 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     const auto key = [](const Entry& e) {
       return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh),
-                        e.order);
+                        e.silhouette, e.order);
     };
     return key(a) < key(b);
   });
@@ -100,7 +101,7 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
     Mesh* mesh = renderer.mesh().get();
     std::vector<Batch>& target = entries[i].transparent && transparent ? *transparent : opaque;
     if (i == 0 || !entries[i - 1].SameBatch(entries[i])) {
-      target.push_back({mesh, material, static_cast<int>(instances_.size()), 0});
+      target.push_back({mesh, material, static_cast<int>(instances_.size()), 0, entries[i].silhouette});
     }
     target.back().count += 1;
     instances_.push_back({renderer.transform().localToWorldMatrix(), renderer.color(),

@@ -25,6 +25,7 @@ class MeshBatcher {
     const Material* material;
     int first;  // in the instance buffer
     int count;
+    bool silhouette;  // its renderers show as silhouettes where hidden
   };
 
   MeshBatcher();
@@ -59,10 +60,13 @@ class MeshBatcher {
     const Material* material;
     const Mesh* mesh;
     const MeshRenderer* renderer;
+    bool silhouette;
     // Order within a batch along the view: opaque ones near to far, so that covered pixels fail
     // the depth test before they are shaded; transparent ones far to near.
     float order = 0;
-    bool SameBatch(const Entry& other) const { return material == other.material && mesh == other.mesh; }
+    bool SameBatch(const Entry& other) const {
+      return material == other.material && mesh == other.mesh && silhouette == other.silhouette;
+    }
   };
   struct Instance {
     glm::mat4 model;

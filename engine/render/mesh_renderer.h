@@ -32,6 +32,10 @@ class MeshRenderer : public Component {
   void SetCastShadows(bool cast) { castShadows_ = cast; }
   bool receiveShadows() const { return receiveShadows_; }
   void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
+  // Where other geometry hides it, it still shows as a flat silhouette (the renderer's
+  // silhouetteColor): a character behind a wall stays in sight.
+  bool showsSilhouette() const { return showsSilhouette_; }
+  void SetShowsSilhouette(bool shows) { showsSilhouette_ = shows; }
 
   // Per-renderer values of material properties; the shared material is left untouched.
   void SetFloat(std::string_view name, float value) { properties_.SetFloat(name, value); }
@@ -54,6 +58,7 @@ class MeshRenderer : public Component {
   Color color_ = Colors::white;
   bool castShadows_ = true;
   bool receiveShadows_ = true;
+  bool showsSilhouette_ = false;
   PropertyBlock properties_;
 };
 

@@ -61,7 +61,10 @@ Renderer::Renderer(Engine& engine, Window& window)
       registry_(&RenderRegistry::Of(engine)),
       window_(&window),
       meshPrograms_(std::make_unique<MeshPrograms>()),
-      shadowProgram_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
+      shadowProgram_(
+          std::make_unique<ShaderProgram>("shadow", shaders::kInstancedPositionVertex, shaders::kShadowFragment)),
+      silhouetteProgram_(std::make_unique<ShaderProgram>("silhouette", shaders::kInstancedPositionVertex,
+                                                         shaders::kSilhouetteFragment)),
       unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
       skyProgram_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(settings_.shadowResolution)),
@@ -119,8 +122,14 @@ void Renderer::OnRender() {
   glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
              static_cast<GLsizei>(viewport.height));
   BeginMeshPass();
+  // The stencil marks where the nearest surface is one that shows a silhouette.
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   DrawMeshBatches(batcher_->opaqueBatches());
+  glDisable(GL_STENCIL_TEST);
   if (settings_.skyGradient) DrawSky(background);
+  DrawSilhouettes();
   DrawTransparentMeshes();
   DrawBlended();
 
@@ -151,7 +160,7 @@ void Renderer::SetUpSun(const Camera& camera) {
 void Renderer::DrawShadows() {
   shadowMap_->BeginWriting();
   shadowProgram_->Use();
-  shadowProgram_->Set("uLightViewProjection", shadowMap_->lightViewProjection());
+  shadowProgram_->Set("uViewProjection", shadowMap_->lightViewProjection());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
@@ -235,12 +244,43 @@ void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
     } else {
       glEnable(GL_CULL_FACE);
     }
+    glStencilFunc(GL_ALWAYS, batch.silhouette ? 1 : 0, 0xFF);
     if (material.blendMode() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     if (material.blendMode() == BlendMode::Transparent) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     batcher_->Draw(batch);
     ++stats_.drawCalls;
   }
   glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawSilhouettes() {
+  const auto& batches = batcher_->opaqueBatches();
+  if (std::none_of(batches.begin(), batches.end(), [](const MeshBatcher::Batch& b) { return b.silhouette; })) return;
+  silhouetteProgram_->Use();
+  silhouetteProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  silhouetteProgram_->Set("uColor", settings_.silhouetteColor);
+  currentMeshProgram_ = nullptr;
+  // Only the hidden parts (behind what the depth holds), front faces, each pixel once: not where
+  // the renderer itself is the nearest surface (stencil 1), nor where a silhouette already lies.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  for (const MeshBatcher::Batch& batch : batches) {
+    if (!batch.silhouette) continue;
+    batcher_->Draw(batch);
+    ++stats_.drawCalls;
+  }
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
 }
 
 void Renderer::DrawTransparentMeshes() {

@@ -41,10 +41,13 @@ struct RenderSettings {
   float shadowDistance = 45;  // along the view; nothing further receives shadows
   float longestShadow = 20;   // casters further than this from what they shade are left out
   int shadowResolution = 1024;
+  // Hidden parts of renderers that show silhouettes, blended over what hides them.
+  Color silhouetteColor{1, 1, 1, 0.5f};
 };
 
 // Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes
-// (instanced), sky, then blended meshes, lines, sprites and particles. It leaves that frame bound with
+// (instanced), sky, the silhouettes of hidden renderers that show them, then blended meshes,
+// lines, sprites and particles. It leaves that frame bound with
 // its depth, viewport set to the whole frame, so systems added after it draw on top in their own
 // OnRender. EndFrame() then shows the frame in the window.
 class Renderer : public FrameSystem {
@@ -82,6 +85,7 @@ class Renderer : public FrameSystem {
   ShaderProgram& UseMeshProgram(const Material& material);
   void DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches);
   void DrawTransparentMeshes();
+  void DrawSilhouettes();
   void DrawBlended();
   void SetFrameUniforms(ShaderProgram& program);
 
@@ -96,6 +100,7 @@ class Renderer : public FrameSystem {
   ShaderProgram* currentMeshProgram_ = nullptr;
   unsigned meshProgramsSetThisFrame_ = 0;  // a bit per variant whose frame uniforms are set
   std::unique_ptr<ShaderProgram> shadowProgram_;
+  std::unique_ptr<ShaderProgram> silhouetteProgram_;
   std::unique_ptr<ShaderProgram> unlitProgram_;
   std::unique_ptr<ShaderProgram> skyProgram_;
   std::unique_ptr<ShadowMap> shadowMap_;

@@ -174,15 +174,21 @@ std::string WithDefines(std::string_view defines, std::string_view main) {
 std::string MeshVertex(std::string_view defines) { return WithDefines(defines, kMeshVertexMain); }
 std::string MeshFragment(std::string_view defines) { return WithDefines(defines, kMeshFragmentMain); }
 
-const std::string_view kShadowVertex = R"(#version 330 core
+const std::string_view kInstancedPositionVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
 const std::string_view kShadowFragment = R"(#version 330 core
 void main() {}
+)";
+
+const std::string_view kSilhouetteFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 outColor;
+void main() { outColor = uColor; }
 )";
 
 const std::string_view kUnlitVertex = R"(#version 330 core

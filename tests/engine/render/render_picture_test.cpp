@@ -195,6 +195,27 @@ TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
   EXPECT_GT(PixelAt(image, {0, 1.7f, -1}).z, PixelAt(image, {0, 1.7f, -1}).x + 0.3f);
 }
 
+TEST_F(RenderPictureTest, ARendererThatShowsASilhouetteIsSeenThroughWhatHidesIt) {
+  // A wall between the camera and two red boxes; only the left one shows a silhouette. Two more
+  // red boxes in the open, the left one with a silhouette too, which must not tint it.
+  MeshRenderer* wall = AddMesh(box, std::make_shared<Material>(ColorFromHex(0x606060)), {0, 2, -2});
+  wall->transform().SetLocalScale({5, 4, 0.3f});
+  auto red = std::make_shared<Material>(ColorFromHex(0xE02020));
+  AddMesh(box, red, {-1.5f, 0.5f, 0})->SetShowsSilhouette(true);
+  AddMesh(box, red, {1.5f, 0.5f, 0});
+  AddMesh(box, red, {-5, 0.5f, 2})->SetShowsSilhouette(true);
+  AddMesh(box, red, {5, 0.5f, 2});
+  const PixelImage image = Draw();
+  const Color behindWithSilhouette = PixelAt(image, {-1.5f, 0.5f, 0});
+  const Color behindWithout = PixelAt(image, {1.5f, 0.5f, 0});
+  EXPECT_NEAR(behindWithout.x, behindWithout.z, 0.05f) << "the wall hides a box without a silhouette";
+  EXPECT_GT(Brightness(behindWithSilhouette), Brightness(behindWithout) + 0.3f) << "the silhouette lightens the wall";
+  const Color openWithSilhouette = PixelAt(image, {-5, 1, 2});
+  const Color openWithout = PixelAt(image, {5, 1, 2});
+  EXPECT_GT(openWithSilhouette.x, openWithSilhouette.z + 0.3f) << "a box in the open shows its own colour";
+  EXPECT_NEAR(Brightness(openWithSilhouette), Brightness(openWithout), 0.05f);
+}
+
 TEST_F(RenderPictureTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
   auto material = std::make_shared<Material>(ColorFromHex(0xE0A020));
   for (int i = 0; i < 100; ++i) AddMesh(box, material, {(i % 10) * 0.5f - 2.25f, 0.2f, (i / 10) * 0.5f - 2.0f});
