@@ -259,6 +259,8 @@ void Renderer::DrawSilhouettes() {
   silhouetteProgram_->Use();
   silhouetteProgram_->Set("uViewProjection", cameraView_.viewProjection);
   silhouetteProgram_->Set("uColor", settings_.silhouetteColor);
+  silhouetteProgram_->Set("uCameraPosition", cameraView_.position);
+  silhouetteProgram_->Set("uTowardCamera", std::max(settings_.silhouetteClearance, 0.0f));
   currentMeshProgram_ = nullptr;
   // Only the hidden parts (behind what the depth holds), front faces, each pixel once: not where
   // the renderer itself is the nearest surface (stencil 1), nor where a silhouette already lies.

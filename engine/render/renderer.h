@@ -41,8 +41,10 @@ struct RenderSettings {
   float shadowDistance = 45;  // along the view; nothing further receives shadows
   float longestShadow = 20;   // casters further than this from what they shade are left out
   int shadowResolution = 1024;
-  // Hidden parts of renderers that show silhouettes, blended over what hides them.
+  // Hidden parts of renderers that show silhouettes, blended over what hides them when it lies
+  // further than silhouetteClearance in front (not what the character holds or carries).
   Color silhouetteColor{1, 1, 1, 0.5f};
+  float silhouetteClearance = 0.6f;
 };
 
 // Draws the scene through the main camera into an offscreen frame: shadow pass, opaque meshes

@@ -178,7 +178,13 @@ const std::string_view kInstancedPositionVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+uniform vec3 uCameraPosition;
+uniform float uTowardCamera;  // a shift along the line of sight, which leaves the pixel as it is
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  if (uTowardCamera > 0.0) world.xyz += normalize(uCameraPosition - world.xyz) * uTowardCamera;
+  gl_Position = uViewProjection * world;
+}
 )";
 
 const std::string_view kShadowFragment = R"(#version 330 core

@@ -10,8 +10,9 @@ namespace engine::shaders {
 // the HSV and fill properties. The defines pick the variant: TEXTURED, LIT, SHADOWS (with LIT).
 std::string MeshVertex(std::string_view defines);
 std::string MeshFragment(std::string_view defines);
-// Instanced meshes, their positions only (through uViewProjection): with the depth-only fragment
-// for the shadow map (seen from the sun), with the flat one for the silhouettes of hidden meshes.
+// Instanced meshes, their positions only (through uViewProjection, optionally shifted towards the
+// camera): with the depth-only fragment for the shadow map (seen from the sun), with the flat one
+// for the silhouettes of hidden meshes.
 extern const std::string_view kInstancedPositionVertex;
 extern const std::string_view kShadowFragment;
 extern const std::string_view kSilhouetteFragment;

@@ -197,7 +197,8 @@ TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
 
 TEST_F(RenderPictureTest, ARendererThatShowsASilhouetteIsSeenThroughWhatHidesIt) {
   // A wall between the camera and two red boxes; only the left one shows a silhouette. Two more
-  // red boxes in the open, the left one with a silhouette too, which must not tint it.
+  // red boxes in the open, the left one with a silhouette too, which must not tint it, and one
+  // behind a board close in front of it (as a character's tool), which must not show through.
   MeshRenderer* wall = AddMesh(box, std::make_shared<Material>(ColorFromHex(0x606060)), {0, 2, -2});
   wall->transform().SetLocalScale({5, 4, 0.3f});
   auto red = std::make_shared<Material>(ColorFromHex(0xE02020));
@@ -205,7 +206,13 @@ TEST_F(RenderPictureTest, ARendererThatShowsASilhouetteIsSeenThroughWhatHidesIt)
   AddMesh(box, red, {1.5f, 0.5f, 0});
   AddMesh(box, red, {-5, 0.5f, 2})->SetShowsSilhouette(true);
   AddMesh(box, red, {5, 0.5f, 2});
+  AddMesh(box, red, {-3, 0.5f, 5})->SetShowsSilhouette(true);
+  MeshRenderer* board = AddMesh(box, std::make_shared<Material>(ColorFromHex(0x606060)), {-3, 0.7f, 4.3f});
+  board->transform().SetLocalScale({1.4f, 1.4f, 0.05f});
   const PixelImage image = Draw();
+  const Color boardOverBox = PixelAt(image, {-3, 0.7f, 4.3f});
+  EXPECT_NEAR(Brightness(boardOverBox), Brightness(PixelAt(image, {1.5f, 0.5f, 0})), 0.1f)
+      << "what lies close in front hides it without a silhouette";
   const Color behindWithSilhouette = PixelAt(image, {-1.5f, 0.5f, 0});
   const Color behindWithout = PixelAt(image, {1.5f, 0.5f, 0});
   EXPECT_NEAR(behindWithout.x, behindWithout.z, 0.05f) << "the wall hides a box without a silhouette";
