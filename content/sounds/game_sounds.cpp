@@ -35,6 +35,12 @@ const SoundRecipe kRecipes[] = {
       {SFXType::Upgrade, Fanfare, 0.45f, 0.0f},
 };
 
+// The clip of that name from the asset registry, which takes it from the bank the first time.
+const std::shared_ptr<const engine::AudioClip>& BankedClip(engine::Engine& engine, const std::string& name,
+                                                          const SoundBank::Maker& make) {
+  return engine::AssetRegistry::Of(engine).GetClip(name, [&] { return SoundBank::Of(engine).Take(name, make); });
+}
+
 }  // namespace
 
 void StartSynthesisingGameSounds(engine::Engine& engine) {
@@ -45,20 +51,16 @@ void StartSynthesisingGameSounds(engine::Engine& engine) {
 }
 
 SFXData GameSounds(engine::Engine& engine) {
-  engine::AssetRegistry& assets = engine::AssetRegistry::Of(engine);
-  SoundBank& bank = SoundBank::Of(engine);
   SFXData data;
   for (const SoundRecipe& recipe : kRecipes) {
     const std::string name(ToString(recipe.type));
-    const auto& clip = assets.GetClip(name, [&] { return bank.Take(name, recipe.make); });
-    data.Entries.push_back({name, clip, recipe.volume, recipe.pitch});
+    data.Entries.push_back({name, BankedClip(engine, name, recipe.make), recipe.volume, recipe.pitch});
   }
   return data;
 }
 
 const std::shared_ptr<const engine::AudioClip>& GameMusic(engine::Engine& engine) {
-  return engine::AssetRegistry::Of(engine).GetClip(
-      kMusicClipName, [&engine] { return SoundBank::Of(engine).Take(kMusicClipName, MusicLoop); });
+  return BankedClip(engine, kMusicClipName, MusicLoop);
 }
 
 }  // namespace content::sounds

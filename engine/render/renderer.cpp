@@ -121,13 +121,7 @@ void Renderer::OnRender() {
   const Rect viewport = cameraView_.viewport;
   glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
              static_cast<GLsizei>(viewport.height));
-  BeginMeshPass();
-  // The stencil marks where the nearest surface is one that shows a silhouette.
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  DrawMeshBatches(batcher_->opaqueBatches());
-  glDisable(GL_STENCIL_TEST);
+  DrawOpaqueMeshes();
   if (settings_.skyGradient) DrawSky(background);
   DrawSilhouettes();
   DrawTransparentMeshes();
@@ -251,6 +245,17 @@ void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
     ++stats_.drawCalls;
   }
   glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawOpaqueMeshes() {
+  BeginMeshPass();
+  // The stencil marks where the nearest surface is one that shows a silhouette (each batch sets
+  // its own value).
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  DrawMeshBatches(batcher_->opaqueBatches());
+  glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::DrawSilhouettes() {

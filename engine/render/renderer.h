@@ -86,6 +86,7 @@ class Renderer : public FrameSystem {
   void BeginMeshPass();
   ShaderProgram& UseMeshProgram(const Material& material);
   void DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches);
+  void DrawOpaqueMeshes();
   void DrawTransparentMeshes();
   void DrawSilhouettes();
   void DrawBlended();

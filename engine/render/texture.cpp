@@ -23,7 +23,8 @@ std::vector<std::uint8_t> FlipRows(glm::ivec2 size, int bytesPerPixel, std::span
 
 // The next smaller mipmap level: each texel the mean of a 2x2 block (an odd last row or column
 // repeats itself).
-glm::ivec2 HalveLevel(glm::ivec2 size, int channels, const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to) {
+glm::ivec2 HalveLevel(glm::ivec2 size, int channels, std::span<const std::uint8_t> from,
+                      std::vector<std::uint8_t>& to) {
   const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
   to.resize(static_cast<std::size_t>(half.x) * half.y * channels);
   const auto at = [&](int x, int y, int c) {
@@ -138,12 +139,14 @@ void Texture::Bind(int unit) const {
   // Mipmaps made here rather than by glGenerateMipmap: a software renderer compiles a shader for that.
   int levels = 1;
   if (mipmaps_) {
-    std::vector<std::uint8_t> level = pixels_;
+    std::vector<std::uint8_t> level;
     std::vector<std::uint8_t> next;
+    std::span<const std::uint8_t> from = pixels_;
     for (glm::ivec2 size = size_; size.x > 1 || size.y > 1; ++levels) {
-      size = HalveLevel(size, bytesPerPixel(), level, next);
+      size = HalveLevel(size, bytesPerPixel(), from, next);
       glTexImage2D(GL_TEXTURE_2D, levels, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE, next.data());
       level.swap(next);
+      from = level;
     }
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);

@@ -92,15 +92,7 @@ void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2&
     for (const DestructiblePiece* piece : building->destructiblePieces()) include(piece->transform().position());
   }
   for (const DestructibleAbsolute* building : level.absoluteDestructible) include(building->transform().position());
-  for (const InteractionObject* station : {
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
-           static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
-    if (station) include(station->transform().position());
-  }
+  for (const InteractionObject* station : level.InteractionObjects()) include(station->transform().position());
   low -= glm::vec2(kPlotMargin);
   high += glm::vec2(kPlotMargin);
 }
@@ -109,13 +101,7 @@ void PlotBounds(const Level& level, glm::vec3 player, glm::vec2& low, glm::vec2&
 // player does not set off a station on the way somewhere else.
 void StationPads(const Level& level, std::vector<glm::vec3>& pads) {
   pads.clear();
-  for (const InteractionObject* station :
-       {static_cast<const InteractionObject*>(level.TryGetInteractionObject<ExplosivesObject>()),
-        static_cast<const InteractionObject*>(level.TryGetInteractionObject<DetonatorObject>()),
-        static_cast<const InteractionObject*>(level.TryGetInteractionObject<CleanerObject>()),
-        static_cast<const InteractionObject*>(level.TryGetInteractionObject<SellObject>()),
-        static_cast<const InteractionObject*>(level.TryGetInteractionObject<UpgradesObject>()),
-        static_cast<const InteractionObject*>(level.TryGetInteractionObject<NextLevelObject>())}) {
+  for (const InteractionObject* station : level.InteractionObjects()) {
     if (!Shown(station) || !station->trigger || !station->trigger->gameObject().activeInHierarchy()) continue;
     const auto* box = dynamic_cast<const engine::BoxCollider*>(station->trigger->baseCollider);
     const glm::vec3 size = box ? box->size() * station->trigger->transform().lossyScale() : glm::vec3(2);

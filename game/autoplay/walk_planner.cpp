@@ -108,14 +108,16 @@ void WalkPlanner::Survey(const engine::PhysicsWorld& world, glm::vec2 low, glm::
 void WalkPlanner::Avoid(std::span<const glm::vec3> discs) { avoided_.assign(discs.begin(), discs.end()); }
 
 void WalkPlanner::MarkAvoided() {
-  avoid_.assign(cells_.size(), 0);
+  avoidedCells_.assign(cells_.size(), 0);
   for (const glm::vec3 disc : avoided_) {
     const glm::vec2 centre(disc.x, disc.y);
     const glm::ivec2 low = glm::max(CellOf(centre - glm::vec2(disc.z)), glm::ivec2(0));
     const glm::ivec2 high = glm::min(CellOf(centre + glm::vec2(disc.z)), glm::ivec2(columns_ - 1, rows_ - 1));
     for (int z = low.y; z <= high.y; ++z) {
       for (int x = low.x; x <= high.x; ++x) {
-        if (glm::length(CentreOf(Index(x, z)) - centre) <= disc.z) avoid_[static_cast<std::size_t>(Index(x, z))] = 1;
+        if (glm::length(CentreOf(Index(x, z)) - centre) <= disc.z) {
+          avoidedCells_[static_cast<std::size_t>(Index(x, z))] = 1;
+        }
       }
     }
   }
@@ -159,12 +161,12 @@ float WalkPlanner::RoomAt(glm::vec2 point) const {
 bool WalkPlanner::Avoided(glm::vec2 point) const {
   if (!Contains(point)) return false;
   const glm::ivec2 c = CellOf(point);
-  return avoid_[static_cast<std::size_t>(Index(c.x, c.y))] != 0;
+  return avoidedCells_[static_cast<std::size_t>(Index(c.x, c.y))] != 0;
 }
 
 float WalkPlanner::StepCost(int index) const {
   const std::size_t i = static_cast<std::size_t>(index);
-  if (cells_[i] != Cell::Free || avoid_[i]) return settings_.tightCost;
+  if (cells_[i] != Cell::Free || avoidedCells_[i]) return settings_.tightCost;
   const float nearness = 1.0f - room_[i] / settings_.room;
   return 1.0f + (settings_.nearWallCost - 1.0f) * nearness;
 }
@@ -355,7 +357,7 @@ void WalkPlanner::Straighten(glm::vec2 from, const std::vector<int>& cells, glm:
     for (std::size_t j = i; j < cells.size(); ++j) {
       const glm::vec2 point = j + 1 == cells.size() ? end : CentreOf(cells[j]);
       trailRoom = std::min(trailRoom, room_[static_cast<std::size_t>(cells[j])]);
-      trailAvoided = trailAvoided || avoid_[static_cast<std::size_t>(cells[j])];
+      trailAvoided = trailAvoided || avoidedCells_[static_cast<std::size_t>(cells[j])];
       if (!roomOn(corner, point, trailRoom)) break;
       best = j;
     }

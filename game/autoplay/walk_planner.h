@@ -95,7 +95,7 @@ class WalkPlanner {
   std::vector<Cell> cells_;
   std::vector<float> room_;
   std::vector<glm::vec3> avoided_;
-  std::vector<std::uint8_t> avoid_;  // per cell: 1 inside an avoided disc
+  std::vector<std::uint8_t> avoidedCells_;  // per cell: 1 inside an avoided disc
   // Kept between plans, so planning reuses its memory.
   std::vector<float> cost_;
   std::vector<int> parent_;

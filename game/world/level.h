@@ -57,6 +57,8 @@ class Level : public engine::Component {
   void ShowProgress(float progress) const;
   float GetProgress() const;
 
+  // The gathered stations, in child order.
+  const std::vector<InteractionObject*>& InteractionObjects() const { return interactionObjects; }
   // The first gathered station that is a T, in child order, or none.
   template <class T>
   T* TryGetInteractionObject() const {
