@@ -71,6 +71,11 @@ void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatche
   }
 }
 
+void AwakeGroup::Reserve(int bodies, int manifolds) {
+  bodies_.reserve(bodies);
+  manifolds_.reserve(manifolds);
+}
+
 void AwakeGroup::Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher) {
   if (bodies_.size() > 0) {
     solver.solveGroup(&bodies_[0], bodies_.size(), manifolds_.size() > 0 ? &manifolds_[0] : nullptr,
@@ -80,9 +85,18 @@ void AwakeGroup::Solve(btConstraintSolver& solver, const btContactSolverInfo& in
   manifolds_.resize(0);
 }
 
-DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+void ContactSolver::Reserve(int bodies, int contactPoints) {
+  // One solver body per moving body and one for all the static ones; one friction row per point.
+  m_tmpSolverBodyPool.reserve(bodies + 1);
+  m_tmpSolverContactConstraintPool.reserve(contactPoints);
+  m_tmpSolverContactFrictionConstraintPool.reserve(contactPoints);
+  m_orderTmpConstraintPool.reserve(contactPoints);
+  m_orderFrictionConstraintPool.reserve(contactPoints);
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
                              btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), solver_(solver) {
   // The base made an island manager of its own; this one takes its place.
   if (m_ownsIslandManager) {
     m_islandManager->~btSimulationIslandManager();
@@ -104,6 +118,12 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   awake_.Gather(*this, *m_dispatcher1, m_islandManager->getUnionFind().getNumElements());
   awake_.Solve(*m_constraintSolver, info, *m_dispatcher1);
   m_constraintSolver->allSolved(info, m_debugDrawer);
+}
+
+void DynamicsWorld::Reserve(int bodies, int contactPoints) {
+  solver_->Reserve(bodies, contactPoints);
+  // Each touching pair holds one to four points.
+  awake_.Reserve(bodies, contactPoints);
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar) { releasePredictiveContacts(); }

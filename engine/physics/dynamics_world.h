@@ -23,6 +23,7 @@ class TouchingIslandManager final : public btSimulationIslandManager {
 class AwakeGroup {
  public:
   void Gather(btCollisionWorld& world, btDispatcher& dispatcher, int islandCount);
+  void Reserve(int bodies, int manifolds);
   void Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher);
 
  private:
@@ -34,9 +35,15 @@ class AwakeGroup {
   btAlignedObjectArray<btPersistentManifold*> manifolds_;
 };
 
+// Bullet's sequential-impulse solver, whose pools can be grown before the step that needs them.
+class ContactSolver final : public btSequentialImpulseConstraintSolver {
+ public:
+  void Reserve(int bodies, int contactPoints);
+};
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
-  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
                 btCollisionConfiguration* configuration);
   ~DynamicsWorld() override;
 
@@ -47,8 +54,11 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Changes a body's broadphase filter and motion in place, after its flags and mass changed: its
   // pairs are dropped and found again by the next step.
   void Refilter(btRigidBody& body, int group, int mask, bool wasMoving);
+  // Grows the solver's pools and the awake group for this many moving bodies and contact points.
+  void Reserve(int bodies, int contactPoints);
 
  private:
+  ContactSolver* solver_;
   TouchingIslandManager islands_;
   AwakeGroup awake_;
 };

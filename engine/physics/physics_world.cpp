@@ -151,7 +151,7 @@ PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<TriggerAwareDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<physics_detail::ContactSolver>()),
       world_(std::make_unique<physics_detail::DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                              configuration_.get())),
       queryStack_(std::make_unique<QueryStack>()) {
@@ -442,6 +442,15 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     transform.SetPositionAndRotation(ToGlm(pose.getOrigin()) - rotation * centre, rotation);
     collider->syncedVersion_ = transform.worldVersion();
   }
+}
+
+void PhysicsWorld::ReserveForAllMoving() {
+  // A pile of boxes settles with about four points per body; six leave room for a denser one.
+  constexpr int kContactPointsPerBody = 6;
+  const auto bodies = static_cast<int>(std::count_if(colliders_.begin(), colliders_.end(),
+                                                     [](const Collider* collider) { return collider->rigidbody_; }));
+  dynamic_.reserve(static_cast<std::size_t>(bodies));
+  world_->Reserve(bodies, bodies * kContactPointsPerBody);
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {

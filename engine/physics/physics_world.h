@@ -14,10 +14,10 @@
 class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
-class btConstraintSolver;
 class btConvexShape;
 class btDbvtBroadphase;
 namespace engine::physics_detail {
+class ContactSolver;
 class DynamicsWorld;
 }
 class btOverlapFilterCallback;
@@ -98,6 +98,11 @@ class PhysicsWorld final : public FrameSystem {
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
                    const QueryFilter* filter = nullptr) const;
 
+  // Sizes the solver for every body with a rigid body in the world moving at once (a building
+  // falling apart), so that the first step that sets them all moving does not grow its pools
+  // mid-frame. Pools only grow; call it once a level is built.
+  void ReserveForAllMoving();
+
   // Reads every collider whose transform or layer changed since the last step.
   void SyncTransforms();
 
@@ -140,7 +145,7 @@ class PhysicsWorld final : public FrameSystem {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btOverlapFilterCallback> pairFilter_;
-  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<physics_detail::ContactSolver> solver_;
   std::unique_ptr<physics_detail::DynamicsWorld> world_;
   std::array<LayerMask, kLayerCount> layerCollisions_;
   std::vector<Collider*> colliders_;

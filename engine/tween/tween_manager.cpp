@@ -57,6 +57,16 @@ TweenManager* TweenManager::Of(const TweenId& id) {
   return nullptr;
 }
 
+void TweenManager::Reserve(std::size_t records) {
+  freeSlots_.reserve(records);
+  while (records_.size() < records) {
+    freeSlots_.push_back(static_cast<std::uint32_t>(records_.size()));
+    records_.emplace_back();
+  }
+  playing_.reserve(records);
+  pendingReleases_.reserve(records);
+}
+
 TweenManager* TweenManager::Current() {
   Engine* engine = Engine::CurrentOrNull();
   return engine ? &Of(*engine) : nullptr;

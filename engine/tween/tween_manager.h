@@ -49,6 +49,10 @@ class TweenManager final : public EngineService {
   void Advance();
   void OnAfterUpdate() override { Advance(); }
 
+  // Grows the pool to hold this many tweens and sequences at once, so that a burst of them later
+  // (hundreds of items landing in one frame) takes records made ahead instead of allocating.
+  void Reserve(std::size_t records);
+
   std::size_t playingCount() const;  // tweens and sequences played by the manager itself
   std::size_t pooledCount() const { return records_.size(); }
 

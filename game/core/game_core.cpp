@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/text.h"
 #include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
@@ -207,6 +208,7 @@ void GameCore::ReservePools() {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
   if (!pools || !Level) return;
   PoolSystem::ReserveForMission(*pools, *Level, Player ? Player->Data() : nullptr, GameConfig);
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene().engine())) physics->ReserveForAllMoving();
   engine::Log::Info("GameCore : LoadLevel : {} pooled objects", pools->pooledObjects());
 }
 

@@ -64,6 +64,8 @@ class BaseItem : public engine::Component {
   // "+value" floating up from a world point for half a second.
   void Popup(glm::vec3 position, int value, engine::Color color);
 
+  static constexpr int kHopTweens = 3;  // a hop is a sequence of two moves
+
  protected:
   // Kills the running pop or spin and starts a hop of the model: up to `peak`, down to `rest`.
   void PlayHop(float peak, float rest);

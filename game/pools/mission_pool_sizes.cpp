@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/tween/tween_manager.h"
 #include "game/characters/base_data.h"
 #include "game/config/game_config_so.h"
 #include "game/world/destructible_absolute.h"
@@ -20,8 +21,15 @@ void ReserveForMission(PoolController& pools, const Level& level, const BaseData
   for (const DestructibleAbsolute* building : level.absoluteDestructible) {
     if (building) ++debris[building->Type()];
   }
+  int debrisItems = 0;
   for (const auto& [type, units] : debris) {
-    if (type != CollectableType::None) pools.ReserveCollectables(type, units * Destructible::kDebrisPerUnit);
+    if (type == CollectableType::None) continue;
+    pools.ReserveCollectables(type, units * Destructible::kDebrisPerUnit);
+    debrisItems += units * Destructible::kDebrisPerUnit;
+  }
+  // A blast of the whole house lands all of its debris within a third of a second, each item hopping.
+  if (engine::TweenManager* tweens = engine::TweenManager::Current()) {
+    tweens->Reserve(static_cast<std::size_t>(debrisItems * ItemSystem::BaseItem::kHopTweens));
   }
 
   if (!player) return;

@@ -333,6 +333,25 @@ TEST_F(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirStorage) {
   EXPECT_FALSE(Tween().active());
 }
 
+TEST_F(TweenTest, ReservedRecordsServeThatManyTweensAtOnceEachOnItsOwnTarget) {
+  TweenManager& tweens = TweenManager::Of(engine);
+  const std::size_t reserved = tweens.pooledCount() + 6;
+  tweens.Reserve(reserved);
+  tweens.Reserve(2);  // never shrinks
+  ASSERT_EQ(tweens.pooledCount(), reserved);
+  std::vector<Transform*> targets;
+  for (std::size_t i = 0; i < reserved; ++i) {
+    Transform& target = scene().CreateObject("Item").transform();
+    Tweens::MoveLocalY(target, static_cast<float>(i + 1), 0.1f);
+    targets.push_back(&target);
+  }
+  EXPECT_EQ(tweens.pooledCount(), reserved);  // the burst took the records made ahead
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  for (std::size_t i = 0; i < reserved; ++i) EXPECT_NEAR(targets[i]->localPosition().y, i + 1.0f, kEps) << i;
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndCreateTweensMidUpdate) {
   Sequence self;
   int calls = 0;
