@@ -4,11 +4,8 @@
 // busy machine inflates less than the wall clock.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
-
 #include "bench/alloc_counter.h"
+#include "bench/game/blast_timings.h"
 #include "bench/game/mission_world.h"
 #include "game/core/game_core.h"
 #include "game/world/level.h"
@@ -17,13 +14,6 @@ namespace {
 
 constexpr int kLargestMission = 5;
 constexpr float kHouseCharge = 24;  // reaches 12 units from the house's point: the whole house
-constexpr int kFramesAfter = 120;
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 void SteadyFrame(benchmark::State& state) {
   bench::MissionWorld world(kLargestMission);
@@ -40,34 +30,36 @@ void SteadyFrame(benchmark::State& state) {
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMillisecond);
 
 // Each iteration starts the mission afresh (not timed), then times the explosion frame: the
-// charge going off and the frame that follows it. The frames after are timed one by one.
+// charge going off and the frame that follows it. The frames after are timed one by one; each
+// frame's figure is its median over the iterations.
 void ExplosionFrame(benchmark::State& state) {
-  double worstAfter = 0;
-  double sumAfter = 0;
-  int framesAfter = 0;
+  bench::BlastTimings timings;
   int knocked = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<bench::MissionWorld>(kLargestMission);
     world->Step();
     state.ResumeTiming();
+    const double start = bench::ThreadMilliseconds();
     knocked = world->Explode(kHouseCharge);
     world->Step();
+    const double blast = bench::ThreadMilliseconds() - start;
     state.PauseTiming();
-    for (int i = 0; i < kFramesAfter; ++i) {
-      const double start = ThreadMilliseconds();
+    bench::BlastTimings::FramesAfter after{};
+    for (double& time : after) {
+      const double frameStart = bench::ThreadMilliseconds();
       world->Step();
-      const double ms = ThreadMilliseconds() - start;
-      worstAfter = std::max(worstAfter, ms);
-      sumAfter += ms;
-      ++framesAfter;
+      time = bench::ThreadMilliseconds() - frameStart;
     }
+    timings.Add(blast, after);
     world.reset();
     state.ResumeTiming();
   }
   state.counters["knocked"] = knocked;
-  state.counters["worst_after_ms"] = worstAfter;
-  state.counters["mean_after_ms"] = sumAfter / std::max(1, framesAfter);
+  state.counters["blast_median_ms"] = timings.blastMedian();
+  state.counters["worst_after_ms"] = timings.afterWorst();
+  state.counters["mean_after_ms"] = timings.afterMean();
+  state.counters["slowest_single_after_ms"] = timings.afterWorstOfAnyRun();
 }
 BENCHMARK(ExplosionFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

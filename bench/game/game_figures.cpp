@@ -2,8 +2,10 @@
 // without a mode: steady and explosion):
 //   autoplay N [FRAMES]  the player bot plays mission N headless: mean and worst frame of game
 //                        logic plus physics, game seconds per wall second, allocations per frame
-//   explosion [--frames] the largest mission: the frame of one charge that knocks the house apart
-//                        and the worst of the 120 frames after it (--frames: each of them)
+//   explosion [--frames] [--runs N]
+//                        the largest mission: the frame of one charge that knocks the house apart
+//                        and the 120 frames after it, each the median of N runs (5; --frames: each
+//                        frame's median)
 //   steady               the largest mission standing: CPU time and allocations per frame
 //   first-frame          window run: time from the program's start (or $BLASTYARD_LAUNCH_NS, the
 //                        launch time in ns since the epoch) to the first drawn frame of mission 1
@@ -21,6 +23,7 @@
 #include <string_view>
 
 #include "bench/alloc_counter.h"
+#include "bench/game/blast_timings.h"
 #include "bench/game/mission_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -33,14 +36,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kHouseCharge = 24;
-constexpr int kFramesAfterBlast = 120;
+constexpr int kExplosionRuns = 5;
 constexpr int kDefaultAutoplayFrames = 60 * 60 * 15;  // 15 game minutes, a guard against a stuck bot
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 double WallMilliseconds() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -54,11 +51,8 @@ struct FrameTimes {
   double wallSum = 0;
   double wallWorst = 0;
 
-  double lastCpu = 0;
-
   void Add(double cpu, double wall) {
     ++frames;
-    lastCpu = cpu;
     cpuSum += cpu;
     wallSum += wall;
     cpuWorst = std::max(cpuWorst, cpu);
@@ -70,10 +64,10 @@ struct FrameTimes {
 
 template <class StepFn>
 void TimeFrame(FrameTimes& times, StepFn&& step) {
-  const double cpu = ThreadMilliseconds();
+  const double cpu = bench::ThreadMilliseconds();
   const double wall = WallMilliseconds();
   step();
-  times.Add(ThreadMilliseconds() - cpu, WallMilliseconds() - wall);
+  times.Add(bench::ThreadMilliseconds() - cpu, WallMilliseconds() - wall);
 }
 
 int Autoplay(int mission, int maxFrames) {
@@ -99,33 +93,48 @@ int Autoplay(int mission, int maxFrames) {
   return bot.finished() ? 0 : 2;
 }
 
-// Kept out of line so that callgrind can count it alone: --toggle-collect=*BlastFrame*
+// Kept out of line so that callgrind can count them alone (with --runs 1):
+//   valgrind --tool=callgrind --toggle-collect=*BlastFrame* (or *FramesAfterBlast*) bench_game_figures explosion --runs 1
 [[gnu::noinline]] int BlastFrame(bench::MissionWorld& world) {
   const int knocked = world.Explode(kHouseCharge);
   world.Step();
   return knocked;
 }
 
-[[gnu::noinline]] void FramesAfterBlast(bench::MissionWorld& world, FrameTimes& times, bool print) {
-  for (int i = 0; i < kFramesAfterBlast; ++i) {
-    TimeFrame(times, [&] { world.Step(); });
-    if (print) std::printf("  frame %3d after: cpu %.2f ms\n", i + 1, times.lastCpu);
+[[gnu::noinline]] void FramesAfterBlast(bench::MissionWorld& world, bench::BlastTimings::FramesAfter& times) {
+  for (double& time : times) {
+    const double start = bench::ThreadMilliseconds();
+    world.Step();
+    time = bench::ThreadMilliseconds() - start;
   }
 }
 
-int Explosion(bool printFrames) {
-  bench::MissionWorld world(5);
-  for (int i = 0; i < 60; ++i) world.Step();
-  FrameTimes blast;
+int Explosion(int runs, bool printFrames) {
+  bench::BlastTimings timings;
   int knocked = 0;
-  TimeFrame(blast, [&] { knocked = BlastFrame(world); });
-  FrameTimes after;
-  FramesAfterBlast(world, after, printFrames);
+  int units = 0;
+  for (int run = 0; run < runs; ++run) {
+    bench::MissionWorld world(5);
+    for (int i = 0; i < 60; ++i) world.Step();
+    const double start = bench::ThreadMilliseconds();
+    knocked = BlastFrame(world);
+    const double blast = bench::ThreadMilliseconds() - start;
+    bench::BlastTimings::FramesAfter after{};
+    FramesAfterBlast(world, after);
+    timings.Add(blast, after);
+    units = world.core().Level->totalPiecesCount;
+  }
+  if (printFrames) {
+    const bench::BlastTimings::FramesAfter medians = timings.afterMedians();
+    for (std::size_t i = 0; i < medians.size(); ++i)
+      std::printf("  frame %3zu after: cpu %.2f ms\n", i + 1, medians[i]);
+  }
   std::printf(
-      "explosion mission 5: %d of %d units knocked off; blast frame cpu %.2f ms (wall %.2f ms); 120 frames after: "
-      "cpu mean %.2f ms worst %.2f ms (wall mean %.2f ms worst %.2f ms)\n",
-      knocked, world.core().Level->totalPiecesCount, blast.cpuWorst, blast.wallWorst, after.cpuMean(), after.cpuWorst,
-      after.wallMean(), after.wallWorst);
+      "explosion mission 5: %d of %d units knocked off; %d runs, each frame's median over them: blast frame cpu "
+      "%.2f ms (slowest run %.2f ms); %d frames after: cpu mean %.2f ms worst %.2f ms (frame %d); slowest single "
+      "frame after of any run %.2f ms\n",
+      knocked, units, timings.runs(), timings.blastMedian(), timings.blastWorst(), bench::kFramesAfterBlast,
+      timings.afterMean(), timings.afterWorst(), timings.afterWorstFrame(), timings.afterWorstOfAnyRun());
   return 0;
 }
 
@@ -175,10 +184,20 @@ int main(int argc, char** argv) {
   if (mode == "autoplay" && argc > 2) {
     return Autoplay(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : kDefaultAutoplayFrames);
   }
-  if (mode == "explosion") return Explosion(argc > 2 && std::string_view(argv[2]) == "--frames");
+  if (mode == "explosion") {
+    bool frames = false;
+    int runs = kExplosionRuns;
+    for (int i = 2; i < argc; ++i) {
+      const std::string_view option = argv[i];
+      if (option == "--frames") frames = true;
+      if (option == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    }
+    return Explosion(runs, frames);
+  }
   if (mode == "steady") return Steady();
   if (mode == "first-frame") return FirstFrame(launch);
-  if (mode.empty()) return Steady() + Explosion(false);  // the headless figures of the largest mission
-  std::fprintf(stderr, "usage: %s autoplay N [FRAMES] | explosion [--frames] | steady | first-frame\n", argv[0]);
+  if (mode.empty()) return Steady() + Explosion(kExplosionRuns, false);  // the headless figures of the largest mission
+  std::fprintf(stderr, "usage: %s autoplay N [FRAMES] | explosion [--frames] [--runs N] | steady | first-frame\n",
+               argv[0]);
   return 1;
 }
