@@ -22,6 +22,7 @@ using physics_detail::ToGlm;
 namespace {
 
 constexpr float kMinimumScale = 1e-4f;  // a zero scale would give shapes without volume
+constexpr float kFriction = 0.6f;       // every body's, as in other engines for games
 
 // Bullet's group test, the layer matrix (layers as inserted, in the user index) and no pairs
 // between colliders of one object.
@@ -145,6 +146,12 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
   btManifoldArray manifolds_;  // reused from step to step
 };
 
+// Friction of two touching bodies: the mean of theirs, as in other engines for games. Bullet
+// multiplies them, so two bodies of 0.6 would slide on each other as on wet ice (0.36).
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) / 2;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -167,6 +174,7 @@ PhysicsWorld::PhysicsWorld()
   world_->getDispatchInfo().m_useContinuous = false;
   // Bodies at rest for half a second sleep (Bullet waits two), as in other engines for games.
   gDeactivationTime = 0.5f;
+  gCalculateCombinedFrictionCallback = AverageFriction;
   // New and re-inserted bodies find their pairs in the next step's broadphase pass, all at once,
   // rather than each on its own as it joins: a blast re-inserts hundreds of pieces in one frame.
   broadphase_->m_deferedcollide = true;
@@ -233,6 +241,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (!collider.body_) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
     info.m_angularDamping = 0.05f;
+    info.m_friction = kFriction;
     collider.body_ = std::make_unique<btRigidBody>(info);
     // No gyroscopic term, as in other engines for games: tumbling boxes look the same without it.
     collider.body_->setFlags(collider.body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);

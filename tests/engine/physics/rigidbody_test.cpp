@@ -18,6 +18,21 @@ TEST_F(RigidbodyTest, BoxDroppedOnGroundComesToRest) {
   EXPECT_NEAR(glm::length(body.velocity()), 0.0f, 0.05f);
 }
 
+// Friction 0.6 on both sides holds as 0.6 (the mean), not as their product: a box pushed off at
+// 3 m/s stops after v^2 / (2 mu g) = 0.76 m rather than sliding on for 1.27 m.
+TEST_F(RigidbodyTest, ASlidingBoxStopsWhereAFrictionOfSixTenthsStopsIt) {
+  Ground();
+  BoxCollider& box = Box("Crate", {0, 0.5f, 0});
+  auto& body = box.gameObject().AddComponent<Rigidbody>();
+  Steps(10);
+  const float start = box.transform().position().x;
+  body.SetVelocity({3, 0, 0});
+  Steps(100);
+  constexpr float kStoppingDistance = 3 * 3 / (2 * 0.6f * 9.81f);
+  EXPECT_NEAR(box.transform().position().x - start, kStoppingDistance, 0.1f);
+  EXPECT_NEAR(glm::length(body.velocity()), 0.0f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, WithoutGravityABodyFloats) {
   BoxCollider& box = Box("Balloon", {0, 3, 0});
   box.gameObject().AddComponent<Rigidbody>().SetUseGravity(false);
