@@ -4,7 +4,8 @@
 # -O3, single precision, into a cache folder outside the repository, which cmake/Dependencies.cmake
 # prefers to Debian's libbullet-dev. Does nothing when that folder already holds this very build.
 #
-# BLASTYARD_BULLET_PREFIX chooses the folder (default: the XDG cache's blastyard/bullet-3.24-sse).
+# BLASTYARD_BULLET_PREFIX chooses the folder, replaced whole by a new build (default: the XDG
+# cache's blastyard/bullet-3.24-sse, where CMake looks first).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,10 +41,20 @@ trap 'rm -rf "$work"' EXIT
 # The source comes through apt from the Debian archive this machine has libbullet-dev from (its
 # signed release file, then our pin), with a source list and package lists of its own, so the
 # machine's apt set-up is left as it was.
-deb_uri=$(apt-get download --print-uris "libbullet-dev=$version" 2>/dev/null | head -n 1 | cut -d"'" -f2) || true
-archive=${deb_uri%%/pool/*}
-[ -n "$archive" ] && [ "$archive" != "$deb_uri" ] \
-  || fail "apt knows no archive that has libbullet-dev $version (apt-get update first)"
+archive_of_libbullet() {
+  local uri
+  uri=$(apt-get download --print-uris "libbullet-dev=$version" 2>/dev/null | head -n 1 | cut -d"'" -f2) || true
+  if [[ $uri == */pool/* ]]; then echo "${uri%%/pool/*}"; fi
+}
+archive=$(archive_of_libbullet)
+if [ -z "$archive" ]; then
+  # A fresh machine may have no package lists yet.
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq || true
+  archive=$(archive_of_libbullet)
+fi
+[ -n "$archive" ] || fail "apt knows no archive that has libbullet-dev $version"
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 echo "build-bullet: fetching Debian's bullet $version source"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/download"
@@ -76,7 +87,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_INSTALL_PREFIX="$prefix.partial" >"$work/cmake.log" 2>&1 \
   || fail "configuring Bullet failed: $(tail -n 5 "$work/cmake.log")"
 libraries=(LinearMath BulletCollision BulletDynamics)
-cmake --build "$work/build" --target "${libraries[@]}" -- -j "${BLASTYARD_BULLET_JOBS:-6}" >"$work/build.log" 2>&1 \
+cmake --build "$work/build" --target "${libraries[@]}" -- -j 6 >"$work/build.log" 2>&1 \
   || fail "building Bullet failed: $(tail -n 5 "$work/build.log")"
 
 # Only the three libraries were built, so each is installed from its own folder of the build.
@@ -86,18 +97,6 @@ for library in "${libraries[@]}"; do
 done
 install -m 644 "$source_dir/src/btBulletCollisionCommon.h" "$source_dir/src/btBulletDynamicsCommon.h" \
   "$prefix.partial/include/bullet/"
-mkdir -p "$prefix.partial/lib/pkgconfig"
-cat >"$prefix.partial/lib/pkgconfig/bullet.pc" <<EOF
-prefix=$prefix
-libdir=\${prefix}/lib
-includedir=\${prefix}/include/bullet
-
-Name: bullet
-Description: Bullet 3.24 from Debian's source package $version, SSE path on, -O3, static
-Version: 3.24
-Libs: -L\${libdir} -lBulletDynamics -lBulletCollision -lLinearMath
-Cflags: -I\${includedir}
-EOF
 echo "$stamp_text" >"$prefix.partial/blastyard-build.stamp"
 rm -rf "$prefix"
 mv "$prefix.partial" "$prefix"
