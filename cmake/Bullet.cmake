@@ -2,12 +2,15 @@
 # source with its SSE path on, -O3, static) when its folder holds it, else Debian's libbullet-dev.
 # The SSE path changes the layout of btVector3, so the game compiles against the headers of the
 # library it links, and only those: the two are never mixed.
-if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-  set(_blastyard_cache_home "$ENV{XDG_CACHE_HOME}")
+# The folder defaults to the one tools/build-bullet.sh chooses in the same environment.
+if(NOT "$ENV{BLASTYARD_BULLET_PREFIX}" STREQUAL "")
+  set(_blastyard_bullet_default "$ENV{BLASTYARD_BULLET_PREFIX}")
+elseif(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(_blastyard_bullet_default "$ENV{XDG_CACHE_HOME}/blastyard/bullet-3.24-sse")
 else()
-  set(_blastyard_cache_home "$ENV{HOME}/.cache")
+  set(_blastyard_bullet_default "$ENV{HOME}/.cache/blastyard/bullet-3.24-sse")
 endif()
-set(BLASTYARD_BULLET_PREFIX "${_blastyard_cache_home}/blastyard/bullet-3.24-sse" CACHE PATH
+set(BLASTYARD_BULLET_PREFIX "${_blastyard_bullet_default}" CACHE PATH
   "Folder of the Bullet built by tools/build-bullet.sh; Debian's libbullet-dev when it holds none")
 
 set(_blastyard_bullet_libraries
