@@ -1,4 +1,5 @@
-# All third-party code comes from Debian 12 packages (see tools/install-deps.sh).
+# All third-party code comes from Debian 12 packages (see tools/install-deps.sh); Bullet from
+# Debian's source package, built by tools/build-bullet.sh, when that build is there.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
@@ -8,8 +9,7 @@ find_package(CLI11 REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(SDL2 REQUIRED)
 
-# Debian's Bullet CMake config has relative paths and names a missing library: use pkg-config.
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+include(${CMAKE_CURRENT_LIST_DIR}/Bullet.cmake)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 
 if(BLASTYARD_BUILD_TESTS)

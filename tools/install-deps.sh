@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the game, its tests and its benchmarks need; with --fuzz also
-# clang and its sanitizer runtimes for the fuzzing targets (tools/fuzz.sh).
-# Does nothing when all of them are present; uses sudo when not run as root.
+# clang and its sanitizer runtimes for the fuzzing targets (tools/fuzz.sh). Then builds Bullet with
+# its SSE path (tools/build-bullet.sh); when that fails the game builds on Debian's libbullet-dev.
+# Does nothing when all of it is present; uses sudo for apt when not run as root.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git patch xz-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev
@@ -21,13 +22,14 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$(dirname "$0")/build-bullet.sh" \
+  || echo "install-deps: Bullet with SSE not built; the game builds on Debian's libbullet-dev" >&2
