@@ -8,7 +8,9 @@ bash tools/install-deps.sh
 presets=${BLASTYARD_TEST_PRESETS:-release asan}
 for preset in $presets; do
   echo "== $preset build"
-  cmake --preset "$preset" -DBLASTYARD_WARNINGS_AS_ERRORS="${BLASTYARD_WARNINGS_AS_ERRORS:-ON}" >/dev/null
+  # Quiet but for the line naming the Bullet it builds on.
+  cmake --preset "$preset" -DBLASTYARD_WARNINGS_AS_ERRORS="${BLASTYARD_WARNINGS_AS_ERRORS:-ON}" \
+    | { grep -- "^-- Bullet:" || true; }
   cmake --build --preset "$preset"
   echo "== $preset tests"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset"
