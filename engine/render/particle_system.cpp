@@ -116,17 +116,20 @@ void ParticleSystem::StartCycle() { Emit(settings_.burstCount); }
 void ParticleSystem::Emit(int count) {
   RandomSource& random = random_;
   const bool world = settings_.simulationSpace == ParticleSimulationSpace::World;
-  const Transform& t = transform();
+  const glm::mat4 toWorld = world ? transform().localToWorldMatrix() : glm::mat4(1);
+  const glm::quat turn = world ? transform().rotation() : glm::quat(1, 0, 0, 0);
+  const bool flat = settings_.shape == ParticleShape::Circle;
   const int capacity = std::max(settings_.maxParticles, 0);
   for (int i = 0; i < count && particleCount() < capacity; ++i) {
     const glm::vec3 direction = PickDirection(settings_.shape, random);
-    const float reach = settings_.shapeRadius * std::cbrt(random.Value());
+    // Evenly over the disc's area or the ball's volume.
+    const float reach = settings_.shapeRadius * (flat ? std::sqrt(random.Value()) : std::cbrt(random.Value()));
     Particle particle{};
     particle.position = direction * reach;
     particle.velocity = direction * settings_.startSpeed.Pick(random);
     if (world) {
-      particle.position = t.TransformPoint(particle.position);
-      particle.velocity = t.TransformDirection(particle.velocity);
+      particle.position = glm::vec3(toWorld * glm::vec4(particle.position, 1));
+      particle.velocity = turn * particle.velocity;
     }
     particle.lifetime = std::max(settings_.startLifetime.Pick(random), 1e-3f);
     particle.size = settings_.startSize.Pick(random);

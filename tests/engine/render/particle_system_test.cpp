@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/math/rotation.h"
 #include "tests/engine/core/engine_fixture.h"
 
 namespace engine {
@@ -129,6 +130,33 @@ TEST_F(ParticleSystemTest, ParticlesStartInsideTheShapeAndFallWithGravity) {
   const float before = system.particles()[0].position.y;
   Frames(10, 0.02f);
   EXPECT_NEAR(system.particles()[0].position.y - before, -0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+}
+
+// A flat ring of dust on a turned object: spread evenly over the disc (a quarter inside half the
+// radius, not an eighth as a ball's spread would give), in the object's plane, moving outwards.
+TEST_F(ParticleSystemTest, CircleBurstSpreadsEvenlyOverItsDiscAndTurnsWithItsObject) {
+  GameObject& object = scene().CreateObject("Puff");
+  object.transform().SetPosition({0, 1, 0});
+  object.transform().SetRotation(AngleAxis(90, {1, 0, 0}));
+  ParticleSystem& system = MakeBurst(object, 800);
+  ParticleSettings& s = system.settings();
+  s.maxParticles = 800;
+  s.shape = ParticleShape::Circle;
+  s.shapeRadius = 1;
+  s.startSpeed = 1;
+  s.gravityModifier = 0;
+  s.simulationSpace = ParticleSimulationSpace::World;
+  system.Play();
+  ASSERT_EQ(system.particleCount(), 800);
+  int inner = 0;
+  for (const auto& p : system.particles()) {
+    const glm::vec3 offset = p.position - glm::vec3(0, 1, 0);
+    EXPECT_NEAR(offset.z, 0, 1e-4f) << "the object's plane, turned upright";
+    if (glm::length(offset) < 0.5f) ++inner;
+    if (glm::length(offset) < 1e-3f) continue;
+    EXPECT_NEAR(glm::dot(glm::normalize(p.velocity), glm::normalize(offset)), 1, 1e-3f);
+  }
+  EXPECT_NEAR(inner, 200, 45);
 }
 
 TEST_F(ParticleSystemTest, PlayingEffectsLeavesTheGameRandomSequenceAlone) {
