@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "bench/game/mission_world.h"
+
 namespace bench {
 namespace {
 
@@ -63,6 +65,22 @@ double BlastTimings::afterWorstOfAnyRun() const {
   double worst = 0;
   for (const FramesAfter& run : after_) worst = std::max(worst, *std::max_element(run.begin(), run.end()));
   return worst;
+}
+
+[[gnu::noinline]] int TimeBlastFrame(MissionWorld& world, double& blastMs) {
+  const double start = ThreadMilliseconds();
+  const int knocked = world.Explode(kHouseCharge);
+  world.Step();
+  blastMs = ThreadMilliseconds() - start;
+  return knocked;
+}
+
+[[gnu::noinline]] void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times) {
+  for (double& time : times) {
+    const double start = ThreadMilliseconds();
+    world.Step();
+    time = ThreadMilliseconds() - start;
+  }
 }
 
 }  // namespace bench

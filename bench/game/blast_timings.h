@@ -5,6 +5,8 @@
 
 namespace bench {
 
+class MissionWorld;
+
 inline constexpr int kFramesAfterBlast = 120;
 
 // The thread's CPU time in milliseconds, which a busy machine inflates less than the wall clock.
@@ -32,5 +34,12 @@ class BlastTimings {
   std::vector<double> blasts_;
   std::vector<FramesAfter> after_;
 };
+
+// The charge as big as the house going off and the frame that follows it: the units it knocked
+// off, and the frame's time in blastMs. Out of line, like the next, so that callgrind can count it
+// alone (--toggle-collect=*BlastFrame*).
+int TimeBlastFrame(MissionWorld& world, double& blastMs);
+// Each of the frames after the blast, one by one (--toggle-collect=*FramesAfterBlast*).
+void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times);
 
 }  // namespace bench

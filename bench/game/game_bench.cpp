@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kLargestMission = 5;
-constexpr float kHouseCharge = 24;  // reaches 12 units from the house's point: the whole house
 
 void SteadyFrame(benchmark::State& state) {
   bench::MissionWorld world(kLargestMission);
@@ -40,17 +39,11 @@ void ExplosionFrame(benchmark::State& state) {
     auto world = std::make_unique<bench::MissionWorld>(kLargestMission);
     world->Step();
     state.ResumeTiming();
-    const double start = bench::ThreadMilliseconds();
-    knocked = world->Explode(kHouseCharge);
-    world->Step();
-    const double blast = bench::ThreadMilliseconds() - start;
+    double blast = 0;
+    knocked = bench::TimeBlastFrame(*world, blast);
     state.PauseTiming();
     bench::BlastTimings::FramesAfter after{};
-    for (double& time : after) {
-      const double frameStart = bench::ThreadMilliseconds();
-      world->Step();
-      time = bench::ThreadMilliseconds() - frameStart;
-    }
+    bench::TimeFramesAfterBlast(*world, after);
     timings.Add(blast, after);
     world.reset();
     state.ResumeTiming();

@@ -5,7 +5,7 @@
 //   explosion [--frames] [--runs N]
 //                        the largest mission: the frame of one charge that knocks the house apart
 //                        and the 120 frames after it, each the median of N runs (5; --frames: each
-//                        frame's median)
+//                        frame's median; callgrind: see bench/game/blast_timings.h, with --runs 1)
 //   steady               the largest mission standing: CPU time and allocations per frame
 //   first-frame          window run: time from the program's start (or $BLASTYARD_LAUNCH_NS, the
 //                        launch time in ns since the epoch) to the first drawn frame of mission 1
@@ -35,7 +35,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kHouseCharge = 24;
 constexpr int kExplosionRuns = 5;
 constexpr int kDefaultAutoplayFrames = 60 * 60 * 15;  // 15 game minutes, a guard against a stuck bot
 
@@ -93,22 +92,6 @@ int Autoplay(int mission, int maxFrames) {
   return bot.finished() ? 0 : 2;
 }
 
-// Kept out of line so that callgrind can count them alone (with --runs 1):
-//   valgrind --tool=callgrind --toggle-collect=*BlastFrame* (or *FramesAfterBlast*) bench_game_figures explosion --runs 1
-[[gnu::noinline]] int BlastFrame(bench::MissionWorld& world) {
-  const int knocked = world.Explode(kHouseCharge);
-  world.Step();
-  return knocked;
-}
-
-[[gnu::noinline]] void FramesAfterBlast(bench::MissionWorld& world, bench::BlastTimings::FramesAfter& times) {
-  for (double& time : times) {
-    const double start = bench::ThreadMilliseconds();
-    world.Step();
-    time = bench::ThreadMilliseconds() - start;
-  }
-}
-
 int Explosion(int runs, bool printFrames) {
   bench::BlastTimings timings;
   int knocked = 0;
@@ -116,11 +99,10 @@ int Explosion(int runs, bool printFrames) {
   for (int run = 0; run < runs; ++run) {
     bench::MissionWorld world(5);
     for (int i = 0; i < 60; ++i) world.Step();
-    const double start = bench::ThreadMilliseconds();
-    knocked = BlastFrame(world);
-    const double blast = bench::ThreadMilliseconds() - start;
+    double blast = 0;
+    knocked = bench::TimeBlastFrame(world, blast);
     bench::BlastTimings::FramesAfter after{};
-    FramesAfterBlast(world, after);
+    bench::TimeFramesAfterBlast(world, after);
     timings.Add(blast, after);
     units = world.core().Level->totalPiecesCount;
   }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kHouseCharge = 24;
-
 void MissionDrawn(benchmark::State& state) {
   engine::Log::SetEcho(false);
   auto window = engine::Window::Open({.size = {540, 960}, .hidden = true});
@@ -27,7 +25,7 @@ void MissionDrawn(benchmark::State& state) {
     engine::Renderer& renderer = *world.systems().renderer;
     const bool blownApart = state.range(1) == 1;
     for (int i = 0; i < 30; ++i) world.Step();  // warm up: uploads, lists
-    if (blownApart) world.Explode(kHouseCharge);
+    if (blownApart) world.Explode(bench::kHouseCharge);
     glFinish();
     int frames = 0;
     for (auto _ : state) {

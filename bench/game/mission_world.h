@@ -18,6 +18,9 @@ class Window;
 
 namespace bench {
 
+// The power of a charge at the house's point that reaches 12 units from it: the whole house.
+inline constexpr float kHouseCharge = 24;
+
 // One mission of the real game, started as a run with --level N starts it (loading scene, game
 // scene, UI, player, stations), on a scratch data folder, headless or drawn into a window, and
 // stepped until the player has control.

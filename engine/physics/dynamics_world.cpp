@@ -96,7 +96,7 @@ void ContactSolver::Reserve(int bodies, int contactPoints) {
 
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
                              btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), solver_(solver) {
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
   // The base made an island manager of its own; this one takes its place.
   if (m_ownsIslandManager) {
     m_islandManager->~btSimulationIslandManager();
@@ -121,7 +121,8 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
 }
 
 void DynamicsWorld::Reserve(int bodies, int contactPoints) {
-  solver_->Reserve(bodies, contactPoints);
+  // The constructor took a ContactSolver.
+  static_cast<ContactSolver*>(m_constraintSolver)->Reserve(bodies, contactPoints);
   // Each touching pair holds one to four points.
   awake_.Reserve(bodies, contactPoints);
 }

@@ -58,7 +58,6 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void Reserve(int bodies, int contactPoints);
 
  private:
-  ContactSolver* solver_;
   TouchingIslandManager islands_;
   AwakeGroup awake_;
 };

@@ -31,6 +31,11 @@ glm::vec3 PickDirection(ParticleShape shape, RandomSource& random) {
   return random.OnUnitSphere();
 }
 
+// How far out along that direction: evenly over a disc's area or a ball's volume.
+float PickReach(ParticleShape shape, RandomSource& random) {
+  return shape == ParticleShape::Circle ? std::sqrt(random.Value()) : std::cbrt(random.Value());
+}
+
 }  // namespace
 
 Color Gradient::Evaluate(float t) const {
@@ -118,12 +123,10 @@ void ParticleSystem::Emit(int count) {
   const bool world = settings_.simulationSpace == ParticleSimulationSpace::World;
   const glm::mat4 toWorld = world ? transform().localToWorldMatrix() : glm::mat4(1);
   const glm::quat turn = world ? transform().rotation() : glm::quat(1, 0, 0, 0);
-  const bool flat = settings_.shape == ParticleShape::Circle;
   const int capacity = std::max(settings_.maxParticles, 0);
   for (int i = 0; i < count && particleCount() < capacity; ++i) {
     const glm::vec3 direction = PickDirection(settings_.shape, random);
-    // Evenly over the disc's area or the ball's volume.
-    const float reach = settings_.shapeRadius * (flat ? std::sqrt(random.Value()) : std::cbrt(random.Value()));
+    const float reach = settings_.shapeRadius * PickReach(settings_.shape, random);
     Particle particle{};
     particle.position = direction * reach;
     particle.velocity = direction * settings_.startSpeed.Pick(random);

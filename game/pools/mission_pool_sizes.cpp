@@ -24,8 +24,9 @@ void ReserveForMission(PoolController& pools, const Level& level, const BaseData
   int debrisItems = 0;
   for (const auto& [type, units] : debris) {
     if (type == CollectableType::None) continue;
-    pools.ReserveCollectables(type, units * Destructible::kDebrisPerUnit);
-    debrisItems += units * Destructible::kDebrisPerUnit;
+    const int items = units * Destructible::kDebrisPerUnit;
+    pools.ReserveCollectables(type, items);
+    debrisItems += items;
   }
   // A blast of the whole house lands all of its debris within a third of a second, each item hopping.
   if (engine::TweenManager* tweens = engine::TweenManager::Current()) {
