@@ -72,8 +72,8 @@ bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, e
 
 }  // namespace
 
-int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options,
-              const std::function<bool()>& finished) {
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
+              const AppOptions& options, const std::function<bool()>& finished) {
   bool ok = true;
   if (window) {
     ok = RunInWindow(engine, systems, *window, options, finished);

@@ -16,7 +16,7 @@ namespace blastyard {
 // 60 fps steps and nothing is drawn; with one, each frame is drawn and shown at the engine's
 // target frame rate. Ending the run counts as losing focus (the game saves). Returns the process
 // exit code.
-int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window, const AppOptions& options,
-              const std::function<bool()>& finished = {});
+int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
+              const AppOptions& options, const std::function<bool()>& finished = {});
 
 }  // namespace blastyard

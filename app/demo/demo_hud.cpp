@@ -1,6 +1,5 @@
 #include "app/demo/demo_hud.h"
 
-#include "engine/setup/joystick_view.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -10,6 +9,7 @@
 #include "engine/input/joystick.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/color.h"
+#include "engine/setup/joystick_view.h"
 #include "engine/setup/ui_builder.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"

@@ -1,5 +1,6 @@
 // Audio in steady play on the dummy driver: the per-frame mix update of many placed sounds,
-// replaying pooled sources at changing pitches, and a frame of a sound pool at its limits. Reports heap allocations (expected: 0 once warm).
+// replaying pooled sources at changing pitches, and a frame of a sound pool at its limits. Reports heap allocations
+// (expected: 0 once warm).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -86,7 +87,8 @@ void BM_SoundPoolAtItsLimits(benchmark::State& state) {
       source->SetPitch(pitch);
       source->Play();
     }
-    for (int i = 0; i < 3; ++i) scene.sources[(next + static_cast<std::size_t>(i)) % scene.sources.size()]->PlayOneShot(pop, 0.5f);
+    for (int i = 0; i < 3; ++i)
+      scene.sources[(next + static_cast<std::size_t>(i)) % scene.sources.size()]->PlayOneShot(pop, 0.5f);
     scene.engine.Step(1.0f / 60);
     ++frames;
   }

@@ -99,7 +99,8 @@ void BM_Tweeny10kTweens(benchmark::State& state) {
   tweens.reserve(kCount);
   for (int i = 0; i < kCount; ++i) {
     transforms.push_back(&engine.scene().CreateObject("Tweened").transform());
-    tweens.push_back(tweeny::from(1.0f, 1.0f, 1.0f).to(2.0f, 2.0f, 2.0f).during(1000).via(tweeny::easing::quadraticOut));
+    tweens.push_back(
+        tweeny::from(1.0f, 1.0f, 1.0f).to(2.0f, 2.0f, 2.0f).during(1000).via(tweeny::easing::quadraticOut));
   }
   auto stepAll = [&] {
     for (int i = 0; i < kCount; ++i) {

@@ -130,9 +130,11 @@ int Steady() {
     TimeFrame(times, [&] { world.Step(); });
     allocations += scope.Count();
   }
-  std::printf("steady mission 5: %zu objects; frame cpu mean %.3f ms worst %.2f ms (wall mean %.3f ms); %.2f allocations per frame\n",
-              world.engine().scene().objectCount(), times.cpuMean(), times.cpuWorst, times.wallMean(),
-              static_cast<double>(allocations) / times.frames);
+  std::printf(
+      "steady mission 5: %zu objects; frame cpu mean %.3f ms worst %.2f ms (wall mean %.3f ms); %.2f allocations per "
+      "frame\n",
+      world.engine().scene().objectCount(), times.cpuMean(), times.cpuWorst, times.wallMean(),
+      static_cast<double>(allocations) / times.frames);
   return 0;
 }
 

@@ -11,13 +11,13 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 #include "game/core/game_core.h"
-#include "game/items/collectable_item.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "game/effects/explosion_effect.h"
+#include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/startup/game_startup.h"
 #include "game/world/destructible_absolute.h"
@@ -52,9 +52,9 @@ MissionWorld::MissionWorld(int level, engine::Window* window)
     if (systems_.renderer) systems_.renderer->EndFrame();
     GameCore* core = GameCore::Instance();
     if (core && core->Level && missionFirstFrameEnd_ == 0) {
-      missionFirstFrameEnd_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
+      missionFirstFrameEnd_ =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
     }
     if (core && core->Level && !core->isLevelLoading && !core->Level->IsIntro()) break;
   }
@@ -79,8 +79,8 @@ void MissionWorld::GrowDebrisPools() {
   PoolSystem::PoolController& pools = *PoolSystem::PoolController::Instance();
   std::vector<ItemSystem::CollectableItem*> taken;
   const int debris = 3 * core().Level->totalPiecesCount;
-  for (const auto type : {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood,
-                          ItemSystem::CollectableType::Metal}) {
+  for (const auto type :
+       {ItemSystem::CollectableType::Stone, ItemSystem::CollectableType::Wood, ItemSystem::CollectableType::Metal}) {
     for (int i = 0; i < debris; ++i) taken.push_back(pools.GetCollectable(type));
   }
   for (ItemSystem::CollectableItem* item : taken) pools.ReturnCollectable(*item);

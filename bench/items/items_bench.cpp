@@ -53,11 +53,10 @@ class Flights : public engine::Component {
   }
   void PayOut(CollectableItem& item) {
     item.transform().SetPosition({8, 0, 0});
-    item.MoveToTargetVelocity(*player, glm::vec3(0, 1, 0), 1, engine::Random::Range(0.0f, 0.1f), 10, 1,
-                              [this, &item] {
-                                ++landings;
-                                PayOut(item);
-                              });
+    item.MoveToTargetVelocity(*player, glm::vec3(0, 1, 0), 1, engine::Random::Range(0.0f, 0.1f), 10, 1, [this, &item] {
+      ++landings;
+      PayOut(item);
+    });
   }
 };
 
@@ -89,7 +88,8 @@ void BM_FlyingDebrisAndMoney(benchmark::State& state) {
   for (auto _ : state) engine.Step(kFrame);
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) / frames);
-  state.counters["landings_per_frame"] = benchmark::Counter(static_cast<double>(flights.landings - landingsBefore) / frames);
+  state.counters["landings_per_frame"] =
+      benchmark::Counter(static_cast<double>(flights.landings - landingsBefore) / frames);
 }
 BENCHMARK(BM_FlyingDebrisAndMoney)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,10 @@
 // player bot's mission 1 as game seconds per wall second.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "bench/alloc_counter.h"
 #include "content/effects/effect_blueprints.h"
@@ -45,8 +45,8 @@ using ItemSystem::CollectableType;
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::filesystem::path FreshFolder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / (std::string("blastyard-bench-") + name + "-" +
-                                                                std::to_string(::getpid()));
+  const auto folder = std::filesystem::temp_directory_path() /
+                      (std::string("blastyard-bench-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   return folder;
 }
@@ -124,11 +124,13 @@ BENCHMARK(SuctionFrame)->Unit(benchmark::kMicrosecond);
 // effects playing; every frame keeps the numbers up (what lands is laid out again).
 void BusyFrame(benchmark::State& state) {
   Yard yard;
-  for (int i = 0; i < 40; ++i) yard.Lay(CollectableType::Money, {5.0f + 0.5f * (i % 8), 0.1f, 5.0f + 0.5f * (i / 8)}, true);
+  for (int i = 0; i < 40; ++i)
+    yard.Lay(CollectableType::Money, {5.0f + 0.5f * (i % 8), 0.1f, 5.0f + 0.5f * (i / 8)}, true);
   std::vector<CollectableItem*> flying;
   auto launch = [&] {
     while (flying.size() < 300) {
-      CollectableItem& item = yard.Lay(CollectableType::Wood, {-8.0f + 0.05f * static_cast<float>(flying.size()), 0.2f, 8}, false);
+      CollectableItem& item =
+          yard.Lay(CollectableType::Wood, {-8.0f + 0.05f * static_cast<float>(flying.size()), 0.2f, 8}, false);
       item.CollectDirect(*yard.character, *yard.character->collector->hole);
       flying.push_back(&item);
     }

@@ -58,7 +58,9 @@ struct EngineScene {
 
 struct RawScene {
   RawScene()
-      : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration), ground({50, 0.5f, 50}),
+      : dispatcher(&configuration),
+        world(&dispatcher, &broadphase, &solver, &configuration),
+        ground({50, 0.5f, 50}),
         box({0.5f, 0.5f, 0.5f}) {
     world.setGravity({0, -9.81f, 0});
     btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &ground);
@@ -120,8 +122,7 @@ void BM_SettleBoxes(benchmark::State& state) {
   }
   state.counters["time_per_step"] =
       benchmark::Counter(static_cast<double>(kSettleSteps) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                         benchmark::Counter::OneK::kIs1000);
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
   state.counters["resting_allocs_per_step"] = static_cast<double>(allocations) / kSteadySteps;
 }
 BENCHMARK_TEMPLATE(BM_SettleBoxes, EngineScene)->Name("BM_SettleBoxes/engine")->Unit(benchmark::kMillisecond);
@@ -161,7 +162,8 @@ void BM_OverlapSphere(benchmark::State& state) {
   for (int i = 0; i < kStaticColliders; ++i) {
     GameObject& object = engine.scene().CreateObject("Debris");
     object.SetLayer(i % 2 == 0 ? 12 : 10);
-    object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 2.0f), Random::Range(-50.0f, 50.0f)});
+    object.transform().SetPosition(
+        {Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 2.0f), Random::Range(-50.0f, 50.0f)});
     if (i % 2 == 0) {
       object.AddComponent<SphereCollider>().SetRadius(0.3f);
     } else {
@@ -180,8 +182,8 @@ void BM_OverlapSphere(benchmark::State& state) {
     allocations += scope.Count();
   }
   const double queries = static_cast<double>(kQueries) * static_cast<double>(state.iterations());
-  state.counters["time_per_query"] = benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                      benchmark::Counter::OneK::kIs1000);
+  state.counters["time_per_query"] = benchmark::Counter(
+      queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
   state.counters["allocs_per_query"] = static_cast<double>(allocations) / queries;
   state.counters["hits_per_query"] = static_cast<double>(found) / queries;
 }
@@ -194,7 +196,8 @@ void BM_StepAmongStatics(benchmark::State& state) {
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   for (int i = 0; i < kStaticColliders; ++i) {
     GameObject& object = engine.scene().CreateObject("Debris");
-    object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 2.0f), Random::Range(-50.0f, 50.0f)});
+    object.transform().SetPosition(
+        {Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 2.0f), Random::Range(-50.0f, 50.0f)});
     object.AddComponent<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
   }
   engine.Step(kStep);

@@ -101,7 +101,8 @@ void BM_TwentyAnimatedFigures(benchmark::State& state) {
   auto step = [&] {
     ++frame;
     for (std::size_t i = 0; i < animators.size(); ++i) {
-      animators[i]->SetFloat("Vertical", 0.5f + 0.5f * std::sin(static_cast<float>(frame + static_cast<long>(i) * 7) * 0.02f));
+      animators[i]->SetFloat("Vertical",
+                             0.5f + 0.5f * std::sin(static_cast<float>(frame + static_cast<long>(i) * 7) * 0.02f));
     }
     engine.Step(kFrame);
   };

@@ -160,7 +160,12 @@ void BM_HudKeptMeshPerFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
   state.counters["vertices"] = static_cast<double>(mesh.mesh().vertices.size());
 }
-BENCHMARK(BM_HudKeptMeshPerFrame)->ArgNames({"panels", "changing"})->Args({10, 0})->Args({10, 1})->Args({50, 0})->Args({50, 1});
+BENCHMARK(BM_HudKeptMeshPerFrame)
+    ->ArgNames({"panels", "changing"})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({50, 0})
+    ->Args({50, 1});
 
 // A frame of the 10-panel HUD: layout, collection and mesh. Arguments: hidden pooled widgets
 // beside the HUD (0 or 2000), and whether one label's text changes every frame.

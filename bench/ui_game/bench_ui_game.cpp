@@ -53,11 +53,14 @@ struct PlayingInterface {
     const content::ui::WorldWidgetBlueprints widgets = content::ui::RegisterWorldWidgetBlueprints(engine.blueprints());
     engine::Transform& world = game.ui->WorldCanvas()->transform();
     for (int i = 0; i < 20; ++i) {
-      const engine::Blueprint* kind = i % 3 == 0 ? widgets.fillDialog : i % 3 == 1 ? widgets.popup : widgets.characterDialog;
+      const engine::Blueprint* kind = i % 3 == 0   ? widgets.fillDialog
+                                      : i % 3 == 1 ? widgets.popup
+                                                   : widgets.characterDialog;
       engine::GameObject& widget = engine.scene().Instantiate(*kind, &world);
       widget.transform().SetPosition({static_cast<float>(i % 5) * 3 - 6, 2, static_cast<float>(i / 5) * 3});
       widget.SetActive(true);
-      if (auto* popup = widget.GetComponent<UISystem::UIWorldPopup>()) popup->SetText("+" + std::to_string(i), glm::vec4(1));
+      if (auto* popup = widget.GetComponent<UISystem::UIWorldPopup>())
+        popup->SetText("+" + std::to_string(i), glm::vec4(1));
       if (auto* bubble = widget.GetComponent<UISystem::UIDialogue>()) bubble->SetText("Let's bring it down!");
     }
   }

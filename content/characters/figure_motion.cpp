@@ -11,7 +11,8 @@ using engine::AnimationClip;
 using engine::AnimatorCondition;
 using engine::ConditionMode;
 
-const char* const kArmJoints[] = {"LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand"};
+const char* const kArmJoints[] = {"LeftUpperArm",  "LeftLowerArm",  "LeftHand",
+                                  "RightUpperArm", "RightLowerArm", "RightHand"};
 
 // A looping clip keyed at evenly spaced times; `pose(phase)` gives each key at phase 0..1.
 template <class Pose>
@@ -54,7 +55,8 @@ std::shared_ptr<AnimationClip> Idle() {
     clip.Track("RightUpperArm").Rotate(t, {-2 * s, 0, 8 + 2 * s});
     clip.Track("LeftLowerArm").Rotate(t, {-12, 0, 0});
     clip.Track("RightLowerArm").Rotate(t, {-12, 0, 0});
-    for (const char* leg : {"LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"}) clip.Track(leg).Rotate(t, {0, 0, 0});
+    for (const char* leg : {"LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg"})
+      clip.Track(leg).Rotate(t, {0, 0, 0});
   });
 }
 
@@ -119,7 +121,9 @@ std::shared_ptr<engine::AnimatorController> Build() {
   controller->fallbackClip = "Idle";
 
   const AnimatorCondition trigger{"Trigger", ConditionMode::If, 0};
-  auto number = [](int value) { return AnimatorCondition{"TriggerNumber", ConditionMode::Equals, static_cast<float>(value)}; };
+  auto number = [](int value) {
+    return AnimatorCondition{"TriggerNumber", ConditionMode::Equals, static_cast<float>(value)};
+  };
   auto action = [](int value) { return AnimatorCondition{"Action", ConditionMode::Equals, static_cast<float>(value)}; };
 
   engine::AnimatorLayer& base = controller->AddLayer("Base");

@@ -17,7 +17,8 @@ class RigBuilder {
  public:
   explicit RigBuilder(engine::GameObject& character)
       : scene_(&character.scene()), assets_(&engine::AssetRegistry::Of(character.scene().engine())) {
-    material_ = assets_->GetMaterial("figure_body", [] { return std::make_shared<engine::Material>(engine::Colors::white, "FigureBody"); });
+    material_ = assets_->GetMaterial(
+        "figure_body", [] { return std::make_shared<engine::Material>(engine::Colors::white, "FigureBody"); });
   }
 
   engine::Transform& Joint(const char* name, engine::Transform& parent, glm::vec3 localPosition) {
@@ -54,40 +55,62 @@ FigureRig BuildFigureRig(engine::GameObject& character) {
   rig.model = &model;
   engine::Transform& hips = b.Joint("Hips", model, {0, 0.95f, 0});
   rig.hips = &hips;
-  b.Part(rig, hips, "figure_pelvis", [] { return Box({0.42f, 0.2f, 0.26f}); }, {0, 0, 0}, BodyRegion::Trousers);
+  b.Part(
+      rig, hips, "figure_pelvis",
+      [] {
+        return Box({0.42f, 0.2f, 0.26f});
+      },
+      {0, 0, 0}, BodyRegion::Trousers);
   engine::Transform& spine = b.Joint("Spine", hips, {0, 0.1f, 0});
   rig.spine = &spine;
   b.Part(rig, spine, "figure_torso", [] { return Capsule(0.26f, 0.74f, 8, 3); }, {0, 0.28f, 0}, BodyRegion::Shirt,
          {1.0f, 1.0f, 0.75f});
   engine::Transform& head = b.Joint("Head", spine, {0, 0.66f, 0});
   rig.head = &head;
-  b.Part(rig, head, "figure_head", [] { return Sphere(0.26f, 10, 7); }, {0, 0.24f, 0}, BodyRegion::Skin);
-  b.Part(rig, head, "figure_nose", [] { return Box({0.07f, 0.08f, 0.07f}); }, {0, 0.19f, 0.26f}, BodyRegion::Skin);
+  b.Part(
+      rig, head, "figure_head", [] { return Sphere(0.26f, 10, 7); }, {0, 0.24f, 0}, BodyRegion::Skin);
+  b.Part(
+      rig, head, "figure_nose",
+      [] {
+        return Box({0.07f, 0.08f, 0.07f});
+      },
+      {0, 0.19f, 0.26f}, BodyRegion::Skin);
   for (const float side : {-1.0f, 1.0f}) {
-    b.Part(rig, head, "figure_eye", [] { return Sphere(0.04f, 6, 4); }, {0.1f * side, 0.25f, 0.235f}, BodyRegion::Eyes);
+    b.Part(
+        rig, head, "figure_eye", [] { return Sphere(0.04f, 6, 4); }, {0.1f * side, 0.25f, 0.235f}, BodyRegion::Eyes);
   }
 
   for (const float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     const std::string prefix = left ? "Left" : "Right";
     engine::Transform& upperArm = b.Joint((prefix + "UpperArm").c_str(), spine, {0.29f * side, 0.5f, 0});
-    b.Part(rig, upperArm, "figure_upper_arm", [] { return Capsule(0.085f, 0.36f, 6, 2); }, {0, -0.14f, 0},
-           BodyRegion::Shirt);
+    b.Part(
+        rig, upperArm, "figure_upper_arm", [] { return Capsule(0.085f, 0.36f, 6, 2); }, {0, -0.14f, 0},
+        BodyRegion::Shirt);
     engine::Transform& lowerArm = b.Joint((prefix + "LowerArm").c_str(), upperArm, {0, -0.29f, 0});
-    b.Part(rig, lowerArm, "figure_lower_arm", [] { return Capsule(0.065f, 0.3f, 6, 2); }, {0, -0.13f, 0},
-           BodyRegion::Skin);
+    b.Part(
+        rig, lowerArm, "figure_lower_arm", [] { return Capsule(0.065f, 0.3f, 6, 2); }, {0, -0.13f, 0},
+        BodyRegion::Skin);
     engine::Transform& hand = b.Joint((prefix + "Hand").c_str(), lowerArm, {0, -0.27f, 0});
-    b.Part(rig, hand, "figure_hand", [] { return Sphere(0.08f, 8, 5); }, {0, -0.04f, 0}, BodyRegion::Hands);
+    b.Part(
+        rig, hand, "figure_hand", [] { return Sphere(0.08f, 8, 5); }, {0, -0.04f, 0}, BodyRegion::Hands);
     (left ? rig.leftHand : rig.rightHand) = &hand;
 
     engine::Transform& upperLeg = b.Joint((prefix + "UpperLeg").c_str(), hips, {0.12f * side, -0.06f, 0});
-    b.Part(rig, upperLeg, "figure_upper_leg", [] { return Capsule(0.1f, 0.46f, 6, 2); }, {0, -0.2f, 0},
-           BodyRegion::Trousers);
+    b.Part(
+        rig, upperLeg, "figure_upper_leg", [] { return Capsule(0.1f, 0.46f, 6, 2); }, {0, -0.2f, 0},
+        BodyRegion::Trousers);
     engine::Transform& lowerLeg = b.Joint((prefix + "LowerLeg").c_str(), upperLeg, {0, -0.42f, 0});
-    b.Part(rig, lowerLeg, "figure_lower_leg", [] { return Capsule(0.085f, 0.44f, 6, 2); }, {0, -0.2f, 0},
-           BodyRegion::Trousers);
+    b.Part(
+        rig, lowerLeg, "figure_lower_leg", [] { return Capsule(0.085f, 0.44f, 6, 2); }, {0, -0.2f, 0},
+        BodyRegion::Trousers);
     engine::Transform& foot = b.Joint((prefix + "Foot").c_str(), lowerLeg, {0, -0.4f, 0});
-    b.Part(rig, foot, "figure_foot", [] { return Box({0.15f, 0.1f, 0.28f}); }, {0, -0.02f, 0.06f}, BodyRegion::Shoes);
+    b.Part(
+        rig, foot, "figure_foot",
+        [] {
+          return Box({0.15f, 0.1f, 0.28f});
+        },
+        {0, -0.02f, 0.06f}, BodyRegion::Shoes);
   }
   rig.holder = &b.Joint("Holder", spine, {0, 0.25f, -0.32f});
   rig.cleanerHolder = &b.Joint("CleanerHolder", *rig.rightHand, {0, -0.08f, 0.05f});

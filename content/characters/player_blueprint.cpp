@@ -59,7 +59,9 @@ void BuildPlayer(engine::GameObject& root) {
   root.SetLayer(kPlayerLayer);
   auto& motor = root.AddComponent<engine::KinematicCharacterMotor>();
   motor.SetCapsuleDimensions(0.5f, 2, 1);
-  motor.SetCollidableLayers(engine::kAllLayers & ~(engine::LayerBit(kPlayerLayer) | engine::LayerBit(kCollectableLayer) | engine::LayerBit(kCleanerLayer)));
+  motor.SetCollidableLayers(
+      engine::kAllLayers &
+      ~(engine::LayerBit(kPlayerLayer) | engine::LayerBit(kCollectableLayer) | engine::LayerBit(kCleanerLayer)));
   auto& kinematic = root.AddComponent<KinematicController>();
   kinematic._motor = &motor;
   kinematic.OrientationSharpness = 12;

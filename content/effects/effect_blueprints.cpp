@@ -59,8 +59,8 @@ ParticleSettings Fire(float scale) {
 }
 
 ParticleSettings Smoke(float scale, engine::Color color) {
-  ParticleSettings smoke = Burst(static_cast<int>(8 * scale), {0.7f, 1.3f}, {0.4f, 1.2f * scale},
-                                 {0.4f * scale, 0.8f * scale}, color);
+  ParticleSettings smoke =
+      Burst(static_cast<int>(8 * scale), {0.7f, 1.3f}, {0.4f, 1.2f * scale}, {0.4f * scale, 0.8f * scale}, color);
   smoke.shape = engine::ParticleShape::Hemisphere;
   smoke.gravityModifier = -0.05f;
   smoke.drag = 1.2f;

@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-constexpr float kGap = 0.015f;       // between neighbouring pieces, so the cuts read
-constexpr float kOverhang = 0.35f;   // of a roof beyond the walls
+constexpr float kGap = 0.015f;      // between neighbouring pieces, so the cuts read
+constexpr float kOverhang = 0.35f;  // of a roof beyond the walls
 constexpr float kTileThickness = 0.12f;
 
 // A wall seen from outside: `along` runs over its length, the wall's middle at `centre` (at the
@@ -205,7 +205,8 @@ class Cutter {
             WallColor());
       }
     }
-    for (int i = 0; i < 3; ++i) Add({-1.15f + i * 1.15f, height + 0.07f, z - 0.1f}, {1.15f, 0.14f, 1.8f}, none, RoofColor());
+    for (int i = 0; i < 3; ++i)
+      Add({-1.15f + i * 1.15f, height + 0.07f, z - 0.1f}, {1.15f, 0.14f, 1.8f}, none, RoofColor());
   }
 
   const HouseFile& house_;

@@ -77,11 +77,14 @@ SmallBuilding Fence(glm::vec3 size, const Palette& palette) {
   for (int i = 0; i < bays; ++i) {
     const float x = -size.x / 2 + (i + 0.5f) * bay;
     for (const float y : {0.3f, 0.7f}) {
-      fence.pieces.push_back(
-          {{x, size.y * y, 0}, {bay - post - 0.02f, 0.12f, 0.06f}, kNoTurn, palette.wall[static_cast<std::size_t>(i) % 3]});
+      fence.pieces.push_back({{x, size.y * y, 0},
+                              {bay - post - 0.02f, 0.12f, 0.06f},
+                              kNoTurn,
+                              palette.wall[static_cast<std::size_t>(i) % 3]});
     }
   }
-  for (const float y : {0.3f, 0.7f}) fence.intact.push_back({{0, size.y * y, 0}, {size.x, 0.12f, 0.06f}, kNoTurn, palette.wall[0]});
+  for (const float y : {0.3f, 0.7f})
+    fence.intact.push_back({{0, size.y * y, 0}, {size.x, 0.12f, 0.06f}, kNoTurn, palette.wall[0]});
   return fence;
 }
 
@@ -108,16 +111,22 @@ SmallBuilding WaterTank(glm::vec3 size, const Palette& palette) {
       const glm::quat turn = engine::AngleAxis(angle, {0, 1, 0});
       const glm::vec3 at = turn * glm::vec3(0, 0, radius - thickness / 2);
       tank.pieces.push_back({{at.x, legs + (course + 0.5f) * body / courses, at.z},
-                             {panel, body / courses - 0.02f, thickness}, turn, palette.wall[static_cast<std::size_t>(side + course) % 3]});
+                             {panel, body / courses - 0.02f, thickness},
+                             turn,
+                             palette.wall[static_cast<std::size_t>(side + course) % 3]});
     }
   }
   for (int i = 0; i < 4; ++i) {
     const float x = -radius + (i + 0.5f) * radius / 2;
-    tank.pieces.push_back({{x, size.y - 0.1f, 0}, {radius / 2 - 0.02f, 0.12f, 2 * radius * 0.9f}, kNoTurn, palette.roof[0]});
+    tank.pieces.push_back(
+        {{x, size.y - 0.1f, 0}, {radius / 2 - 0.02f, 0.12f, 2 * radius * 0.9f}, kNoTurn, palette.roof[0]});
   }
-  tank.intact.push_back({{0, legs + body / 2, 0}, {2 * radius, body, 2 * radius}, engine::AngleAxis(18, {0, 1, 0}), palette.wall[0]});
-  tank.intact.push_back({{0, legs + body / 2, 0}, {2 * radius, body, 2 * radius}, engine::AngleAxis(63, {0, 1, 0}), palette.wall[1]});
-  tank.intact.push_back({{0, size.y - 0.1f, 0}, {2 * radius, 0.14f, 2 * radius}, engine::AngleAxis(40, {0, 1, 0}), palette.roof[0]});
+  tank.intact.push_back(
+      {{0, legs + body / 2, 0}, {2 * radius, body, 2 * radius}, engine::AngleAxis(18, {0, 1, 0}), palette.wall[0]});
+  tank.intact.push_back(
+      {{0, legs + body / 2, 0}, {2 * radius, body, 2 * radius}, engine::AngleAxis(63, {0, 1, 0}), palette.wall[1]});
+  tank.intact.push_back(
+      {{0, size.y - 0.1f, 0}, {2 * radius, 0.14f, 2 * radius}, engine::AngleAxis(40, {0, 1, 0}), palette.roof[0]});
   return tank;
 }
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "content/items/item_looks.h"
 #include "content/items/item_layers.h"
+#include "content/items/item_looks.h"
 #include "content/items/mesh_shapes.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/game_object.h"
@@ -49,8 +49,8 @@ MeshData ShortPlank() {
 }
 MeshData CrossedPlanks() {
   MeshData planks = Raised(sh::RoughBox({0.56f, 0.08f, 0.14f}, 0.015f, 13), 0.04f);
-  sh::Append(planks, sh::Transformed(sh::RoughBox({0.5f, 0.08f, 0.13f}, 0.015f, 17),
-                                     sh::Place({0, 0.11f, 0}, {0, 55, 6})));
+  sh::Append(planks,
+             sh::Transformed(sh::RoughBox({0.5f, 0.08f, 0.13f}, 0.015f, 17), sh::Place({0, 0.11f, 0}, {0, 55, 6})));
   return planks;
 }
 
@@ -58,9 +58,10 @@ MeshData PipePiece() {
   return sh::Faceted(sh::Transformed(engine::Meshes::Cylinder(0.085f, 0.5f, 7), sh::Place({0, 0.085f, 0}, {0, 0, 90})));
 }
 MeshData BentPlate() {
-  MeshData plate = sh::Transformed(sh::RoughBox({0.3f, 0.035f, 0.26f}, 0.01f, 3), sh::Place({-0.13f, 0.06f, 0}, {0, 0, -22}));
-  sh::Append(plate, sh::Transformed(sh::RoughBox({0.28f, 0.035f, 0.26f}, 0.01f, 7),
-                                    sh::Place({0.13f, 0.06f, 0}, {0, 0, 22})));
+  MeshData plate =
+      sh::Transformed(sh::RoughBox({0.3f, 0.035f, 0.26f}, 0.01f, 3), sh::Place({-0.13f, 0.06f, 0}, {0, 0, -22}));
+  sh::Append(plate,
+             sh::Transformed(sh::RoughBox({0.28f, 0.035f, 0.26f}, 0.01f, 7), sh::Place({0.13f, 0.06f, 0}, {0, 0, 22})));
   return plate;
 }
 MeshData BeamPiece() {
@@ -70,8 +71,12 @@ MeshData BeamPiece() {
   return beam;
 }
 
-MeshData Banknotes() { return sh::Faceted(sh::Transformed(engine::Meshes::Box({0.44f, 0.1f, 0.24f}), sh::Place({0, 0.05f, 0}))); }
-MeshData MoneyBand() { return sh::Faceted(sh::Transformed(engine::Meshes::Box({0.1f, 0.108f, 0.248f}), sh::Place({0, 0.05f, 0}))); }
+MeshData Banknotes() {
+  return sh::Faceted(sh::Transformed(engine::Meshes::Box({0.44f, 0.1f, 0.24f}), sh::Place({0, 0.05f, 0})));
+}
+MeshData MoneyBand() {
+  return sh::Faceted(sh::Transformed(engine::Meshes::Box({0.1f, 0.108f, 0.248f}), sh::Place({0, 0.05f, 0})));
+}
 
 constexpr std::array kStoneShapes{
     DebrisShape{"debris_stone_chunk", StoneChunk, "debris_stone", palette::kStone},

@@ -17,7 +17,9 @@ using engine::ParticleSettings;
 constexpr int kLevels = 4;
 
 // The start colour, fading out (alpha only, so nothing darkens on the way).
-engine::Gradient FadeOut() { return {{{0, engine::Colors::white}, {0.6f, engine::Colors::white}, {1, engine::Color(1, 1, 1, 0)}}}; }
+engine::Gradient FadeOut() {
+  return {{{0, engine::Colors::white}, {0.6f, engine::Colors::white}, {1, engine::Color(1, 1, 1, 0)}}};
+}
 
 engine::ParticleSystem& AddBurst(engine::GameObject& parent, const char* name, const ParticleSettings& settings) {
   engine::GameObject& object = parent.scene().CreateObject(name, &parent.transform());
@@ -113,7 +115,8 @@ ExplosiveEffectsDataSO RegisterExplosionEffectBlueprints(engine::BlueprintLibrar
   ExplosiveEffectsDataSO data;
   for (int level = 1; level <= kLevels; ++level) {
     const std::string name = "ExplosionEffect" + std::to_string(level);
-    data.Items.push_back({&library.Register(name, [level](engine::GameObject& root) { BuildBlast(root, level); }), level});
+    data.Items.push_back(
+        {&library.Register(name, [level](engine::GameObject& root) { BuildBlast(root, level); }), level});
   }
   return data;
 }

@@ -29,8 +29,8 @@ constexpr float kStickLength = 0.42f;
 
 // A dynamite stick lying along x with its centre at (0, y, z).
 MeshData Stick(float y, float z) {
-  return sh::Faceted(sh::Transformed(engine::Meshes::Cylinder(kStickRadius, kStickLength, 8),
-                                     sh::Place({0, y, z}, {0, 0, 90})));
+  return sh::Faceted(
+      sh::Transformed(engine::Meshes::Cylinder(kStickRadius, kStickLength, 8), sh::Place({0, y, z}, {0, 0, 90})));
 }
 MeshData Band(float x, float height, float depth, float y) {
   return sh::Faceted(sh::Transformed(engine::Meshes::Box({0.07f, height, depth}), sh::Place({x, y, 0})));
@@ -66,7 +66,9 @@ MeshData PyramidTape() {
 MeshData PyramidFuse() { return Fuse({0.21f, 0.3f, 0}, 30); }
 
 // A slab of plastic explosive with its timer box.
-MeshData PlasticSlab() { return sh::Transformed(sh::RoughBox({0.46f, 0.16f, 0.32f}, 0.012f, 21), sh::Place({0, 0.08f, 0})); }
+MeshData PlasticSlab() {
+  return sh::Transformed(sh::RoughBox({0.46f, 0.16f, 0.32f}, 0.012f, 21), sh::Place({0, 0.08f, 0}));
+}
 MeshData PlasticTimer() {
   MeshData timer = sh::Faceted(sh::Transformed(engine::Meshes::Box({0.16f, 0.07f, 0.13f}), sh::Place({0, 0.195f, 0})));
   sh::Append(timer, Band(-0.16f, 0.17f, 0.34f, 0.08f));
@@ -103,12 +105,34 @@ struct ExplosiveLook {
 };
 
 const ExplosiveLook kLooks[] = {
-    {ExplosiveType::Level1, PairSticks, "explosive_dynamite", palette::kDynamite, PairTape, PairFuse, {0.27f, 0.23f, 0}},
-    {ExplosiveType::Level2, PyramidSticks, "explosive_dynamite", palette::kDynamite, PyramidTape, PyramidFuse,
+    {ExplosiveType::Level1,
+     PairSticks,
+     "explosive_dynamite",
+     palette::kDynamite,
+     PairTape,
+     PairFuse,
+     {0.27f, 0.23f, 0}},
+    {ExplosiveType::Level2,
+     PyramidSticks,
+     "explosive_dynamite",
+     palette::kDynamite,
+     PyramidTape,
+     PyramidFuse,
      {0.27f, 0.42f, 0}},
-    {ExplosiveType::Level3, PlasticSlab, "explosive_plastic", palette::kPlastic, PlasticTimer, PlasticWire,
+    {ExplosiveType::Level3,
+     PlasticSlab,
+     "explosive_plastic",
+     palette::kPlastic,
+     PlasticTimer,
+     PlasticWire,
      {0.1f, 0.29f, 0}},
-    {ExplosiveType::Level4, Crate, "explosive_crate", palette::kCrate, CrateSlats, CrateFuse, {0.16f, 0.53f, 0},
+    {ExplosiveType::Level4,
+     Crate,
+     "explosive_crate",
+     palette::kCrate,
+     CrateSlats,
+     CrateFuse,
+     {0.16f, 0.53f, 0},
      CrateSticks},
 };
 
@@ -157,7 +181,8 @@ void BuildExplosive(engine::GameObject& root, const ExplosiveLook& look) {
     AddModel(visual, "explosive_sticks_" + grade, look.sticks,
              SolidMaterial(scene, "explosive_dynamite", palette::kDynamite));
   }
-  engine::MeshRenderer& spark = AddModel(visual, "explosive_spark", Spark, GlowMaterial(scene, "explosive_spark", palette::kSpark));
+  engine::MeshRenderer& spark =
+      AddModel(visual, "explosive_spark", Spark, GlowMaterial(scene, "explosive_spark", palette::kSpark));
   spark.SetCastShadows(false);
   spark.transform().SetLocalPosition(look.spark);
   auto& flicker = spark.gameObject().AddComponent<ScaleAnimation>();

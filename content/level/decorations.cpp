@@ -29,7 +29,8 @@ engine::Color Hex(const std::string& text) {
 }
 
 engine::GameObject& Part(engine::Transform& parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-                         const char* material, engine::Color color, glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {
+                         const char* material, engine::Color color, glm::vec3 position,
+                         glm::vec3 scale = glm::vec3(1)) {
   engine::GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
   object.transform().SetLocalPosition(position);
   object.transform().SetLocalScale(scale);
@@ -38,10 +39,10 @@ engine::GameObject& Part(engine::Transform& parent, const char* name, const std:
   return object;
 }
 
-
 void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
   const engine::Color bark = swatch::kBark;
-  Part(root, "Trunk", TrunkMesh(E(root)), "Plant", bark, {0, size.y * 0.2f, 0}, {size.x * 0.18f, size.y * 0.4f, size.x * 0.18f});
+  Part(root, "Trunk", TrunkMesh(E(root)), "Plant", bark, {0, size.y * 0.2f, 0},
+       {size.x * 0.18f, size.y * 0.4f, size.x * 0.18f});
   if (pine) {
     for (int tier = 0; tier < 3; ++tier) {
       const float width = size.x * (1.0f - tier * 0.25f);
@@ -61,7 +62,8 @@ void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
 void BuildGround(engine::Transform& parent, const LevelFile& level) {
   const glm::vec2 ground{level.groundSize[0], level.groundSize[1]};
   const std::string meshName = "ground_" + std::to_string(ground.x) + "x" + std::to_string(ground.y);
-  const auto& mesh = engine::AssetRegistry::Of(E(parent)).GetMesh(meshName, [ground] { return engine::Meshes::Plane(ground); });
+  const auto& mesh =
+      engine::AssetRegistry::Of(E(parent)).GetMesh(meshName, [ground] { return engine::Meshes::Plane(ground); });
   engine::GameObject& grass = Part(parent, "Ground", mesh, "Ground", Hex(level.groundColor), {0, 0, 0});
   grass.GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
   grass.SetLayer(kGroundLayer);
@@ -87,15 +89,13 @@ void BuildDecoration(engine::Transform& parent, const DecorationFile& decoration
   } else if (type == "rock") {
     Part(root.transform(), "Rock", BallMesh(E(root)), "Stone", swatch::kStone, {0, size.y / 3, 0}, size);
   } else if (type == "flowers") {
-    const engine::Color colors[] = {swatch::kPink, swatch::kYellow,
-                                    swatch::kWhite};
+    const engine::Color colors[] = {swatch::kPink, swatch::kYellow, swatch::kWhite};
     for (int i = 0; i < 5; ++i) {
       const glm::vec3 at{(i % 3 - 1) * size.x / 3, size.y / 2, (i / 3 - 0.5f) * size.z / 2};
       Part(root.transform(), "Flower", BallMesh(E(root)), "Plant", colors[i % 3], at, glm::vec3(size.y));
     }
   } else if (type == "path") {
-    Part(root.transform(), "Path", BoxMesh(E(root)), "Ground", swatch::kPath, {0, 0.03f, 0},
-         {size.x, 0.05f, size.z})
+    Part(root.transform(), "Path", BoxMesh(E(root)), "Ground", swatch::kPath, {0, 0.03f, 0}, {size.x, 0.05f, size.z})
         .GetComponent<engine::MeshRenderer>()
         ->SetCastShadows(false);
   } else if (type == "fence") {

@@ -71,9 +71,9 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   SmallBuilding building;
   if (part.look == "house") {
     // A whole house keeps the plain look of a hut of its size until it goes.
-    building = CutSmallBuilding("shed", {part.house.footprint[0], part.house.storeys * part.house.storeyHeight,
-                                         part.house.footprint[1]},
-                                PaletteOf(part.resource));
+    building = CutSmallBuilding(
+        "shed", {part.house.footprint[0], part.house.storeys * part.house.storeyHeight, part.house.footprint[1]},
+        PaletteOf(part.resource));
     building.pieces.clear();
     CutHouse(part.house, PaletteOf(part.resource), building.pieces);
   } else if (part.look == "pieces") {

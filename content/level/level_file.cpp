@@ -29,14 +29,16 @@ class Checker {
       Refuse(member, "should hold numbers above 0");
     }
   }
-  void Within(const std::vector<float>& values, std::size_t count, float low, float high, const std::string& member) const {
+  void Within(const std::vector<float>& values, std::size_t count, float low, float high,
+              const std::string& member) const {
     Numbers(values, count, member);
     if (std::any_of(values.begin(), values.end(), [&](float v) { return v < low || v > high; })) {
       Refuse(member, fmt::format("should hold numbers from {} to {}", low, high));
     }
   }
   template <std::size_t N>
-  void OneOf(const std::string& value, const std::array<std::string_view, N>& allowed, const std::string& member) const {
+  void OneOf(const std::string& value, const std::array<std::string_view, N>& allowed,
+             const std::string& member) const {
     if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return;
     std::string list;
     for (std::string_view name : allowed) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
@@ -54,7 +56,8 @@ class Checker {
 
 constexpr std::array<std::string_view, 2> kKinds{"partial", "absolute"};
 constexpr std::array<std::string_view, 3> kResources{"Stone", "Wood", "Metal"};
-constexpr std::array<std::string_view, 7> kLooks{"house", "pieces", "shed", "garage", "fence", "water_tank", "outhouse"};
+constexpr std::array<std::string_view, 7> kLooks{"house", "pieces",     "shed",    "garage",
+                                                 "fence", "water_tank", "outhouse"};
 constexpr std::array<std::string_view, 3> kRoofs{"gable", "flat", "none"};
 constexpr std::array<std::string_view, 4> kWalls{"front", "back", "left", "right"};
 constexpr std::array<std::string_view, 7> kDecorations{"tree", "pine", "bush", "rock", "path", "fence", "flowers"};

@@ -16,10 +16,10 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/setup/ui_builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/setup/ui_builder.h"
 #include "engine/ui/text.h"
 #include "game/core/creative_manager.h"
 #include "game/core/game_core.h"
@@ -41,15 +41,13 @@ void BuildLoadScene(engine::GameObject& root) {
   engine::Transform& screen = loader.transform();
   const engine::UiBuilder ui(root.scene());
   SceneLoader::LoadScreen view;
-  engine::Image& background = ui.Icon("Background", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0},
-                                      swatch::kBlue);
+  engine::Image& background = ui.Icon("Background", screen, "", {0.5f, 0.5f}, {0, 0}, {0, 0}, swatch::kBlue);
   background.rectTransform().SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   background.SetRaycastTarget(false);
   view.background = &background;
 
   engine::Transform& logo = ui.Place("Logo", screen, {0.5f, 0.62f}, {0, 0}, {900, 420}).transform();
-  const engine::Color bricks[] = {swatch::kBrick, swatch::kPlank,
-                                  swatch::kPanel, swatch::kBrickLight};
+  const engine::Color bricks[] = {swatch::kBrick, swatch::kPlank, swatch::kPanel, swatch::kBrickLight};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 5 - row; ++column) {
       const float x = (column - (4 - row) / 2.0f) * 118;

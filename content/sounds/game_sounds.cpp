@@ -23,21 +23,21 @@ struct SoundRecipe {
 };
 
 const SoundRecipe kRecipes[] = {
-      {SFXType::Spawn_1, [] { return Spawn(0); }, 0.6f, 0.05f},
-      {SFXType::Spawn_2, [] { return Spawn(1); }, 0.6f, 0.05f},
-      {SFXType::Spawn_3, [] { return Spawn(2); }, 0.6f, 0.05f},
-      {SFXType::Explosion, Boom, 1.0f, 0.0f},
-      {SFXType::Vacuum, Vacuum, 0.45f, 0.0f},
-      {SFXType::Pop, engine::synth::Pop, 0.4f, 0.06f},
-      {SFXType::Coin, engine::synth::CoinBlip, 0.35f, 0.04f},
-      {SFXType::Whoosh, engine::synth::Whoosh, 0.5f, 0.08f},
-      {SFXType::Click, Click, 1.0f, 0.0f},
-      {SFXType::Upgrade, Fanfare, 0.45f, 0.0f},
+    {SFXType::Spawn_1, [] { return Spawn(0); }, 0.6f, 0.05f},
+    {SFXType::Spawn_2, [] { return Spawn(1); }, 0.6f, 0.05f},
+    {SFXType::Spawn_3, [] { return Spawn(2); }, 0.6f, 0.05f},
+    {SFXType::Explosion, Boom, 1.0f, 0.0f},
+    {SFXType::Vacuum, Vacuum, 0.45f, 0.0f},
+    {SFXType::Pop, engine::synth::Pop, 0.4f, 0.06f},
+    {SFXType::Coin, engine::synth::CoinBlip, 0.35f, 0.04f},
+    {SFXType::Whoosh, engine::synth::Whoosh, 0.5f, 0.08f},
+    {SFXType::Click, Click, 1.0f, 0.0f},
+    {SFXType::Upgrade, Fanfare, 0.45f, 0.0f},
 };
 
 // The clip of that name from the asset registry, which takes it from the bank the first time.
 const std::shared_ptr<const engine::AudioClip>& BankedClip(engine::Engine& engine, const std::string& name,
-                                                          const SoundBank::Maker& make) {
+                                                           const SoundBank::Maker& make) {
   return engine::AssetRegistry::Of(engine).GetClip(name, [&] { return SoundBank::Of(engine).Take(name, make); });
 }
 

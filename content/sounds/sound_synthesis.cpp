@@ -63,8 +63,8 @@ std::shared_ptr<engine::AudioClip> Boom() {
     rumbleNoise += 0.012f * (n - rumbleNoise);
     const float attack = std::min(1.0f, t * 400.0f);
     samples[i] = attack * (1.0f * std::sin(thumpPhase) * std::exp(-t * 5.0f) +
-                           0.55f * std::sin(rumblePhase) * std::exp(-t * 1.8f) +
-                           0.9f * crack * std::exp(-t * 4.0f) + 4.0f * rumbleNoise * std::exp(-t * 1.5f));
+                           0.55f * std::sin(rumblePhase) * std::exp(-t * 1.8f) + 0.9f * crack * std::exp(-t * 4.0f) +
+                           4.0f * rumbleNoise * std::exp(-t * 1.5f));
   }
   // Driven into a soft clip: a fuller, louder body than its peak alone allows, so the blast stays
   // the loudest sound of the game after its distance has quietened it.
@@ -80,8 +80,8 @@ std::shared_ptr<engine::AudioClip> Vacuum() {
   float air = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const float t = TimeOf(i);
-    const float motor = std::sin(kTwoPi * 120.0f * t) + 0.5f * std::sin(kTwoPi * 240.0f * t) +
-                        0.25f * std::sin(kTwoPi * 360.0f * t);
+    const float motor =
+        std::sin(kTwoPi * 120.0f * t) + 0.5f * std::sin(kTwoPi * 240.0f * t) + 0.25f * std::sin(kTwoPi * 360.0f * t);
     air += 0.08f * (noise.Next() - air);
     const float wobble = 0.85f + 0.15f * std::sin(kTwoPi * 4.0f * t);
     samples[i] = wobble * (0.25f * motor + 1.8f * air);

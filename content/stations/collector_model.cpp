@@ -1,6 +1,7 @@
 #include "content/stations/collector_model.h"
 #include "content/common/swatches.h"
 
+#include "content/common/shapes.h"
 #include "content/stations/station_parts.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
@@ -10,7 +11,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "content/common/shapes.h"
 #include "game/ui/closed_circle.h"
 #include "game/world/collector_area.h"
 #include "game/world/collector_controller.h"

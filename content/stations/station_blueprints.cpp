@@ -27,7 +27,8 @@ constexpr float kModelDepth = 1.5f;
 void AddTable(engine::Transform& visual, engine::Color top, engine::Color legs) {
   AddPart(visual, "Top", Shape::Box, {0, 0.8f, 0}, {1.9f, 0.12f, 1.0f}, top);
   for (const float x : {-0.8f, 0.8f}) {
-    for (const float z : {-0.38f, 0.38f}) AddPart(visual, "Leg", Shape::Box, {x, 0.37f, z}, {0.12f, 0.74f, 0.12f}, legs);
+    for (const float z : {-0.38f, 0.38f})
+      AddPart(visual, "Leg", Shape::Box, {x, 0.37f, z}, {0.12f, 0.74f, 0.12f}, legs);
   }
 }
 
@@ -96,7 +97,8 @@ void BuildCleaner(engine::GameObject& root) {
   AddPad(station, kPadSize, kBlue);
   engine::Transform& visual = AddVisual(station, kModelDepth);
   AddPart(visual, "Base", Shape::Box, {0, 0.08f, 0}, {1.4f, 0.16f, 0.8f}, kDark);
-  for (const float x : {-0.55f, 0.55f}) AddPart(visual, "Post", Shape::Box, {x, 0.9f, 0.2f}, {0.12f, 1.6f, 0.12f}, kBlue);
+  for (const float x : {-0.55f, 0.55f})
+    AddPart(visual, "Post", Shape::Box, {x, 0.9f, 0.2f}, {0.12f, 1.6f, 0.12f}, kBlue);
   AddPart(visual, "Beam", Shape::Box, {0, 1.7f, 0.2f}, {1.3f, 0.14f, 0.14f}, kBlue);
   AddPart(visual, "Board", Shape::Box, {0, 1.0f, 0.3f}, {1.0f, 1.1f, 0.05f}, kWhite);
   station.cleanerHolder = &AddPoint(visual, "CleanerHolder", {0, 0.95f, -0.1f});
@@ -151,7 +153,8 @@ void BuildNextLevel(engine::GameObject& root) {
   AddPart(visual, "Banner", Shape::Box, {0, 2.0f, 0}, {1.9f, 0.5f, 0.06f}, kGreen);
   for (int i = 0; i < 5; ++i) {
     const engine::Color color = i % 2 == 0 ? kDark : kWhite;
-    AddPart(visual, "Check", Shape::Box, {-0.76f + 0.38f * static_cast<float>(i), 2.0f, -0.04f}, {0.19f, 0.19f, 0.02f}, color);
+    AddPart(visual, "Check", Shape::Box, {-0.76f + 0.38f * static_cast<float>(i), 2.0f, -0.04f}, {0.19f, 0.19f, 0.02f},
+            color);
   }
 }
 

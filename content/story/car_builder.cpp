@@ -12,7 +12,6 @@
 namespace content {
 namespace {
 
-
 constexpr float kWheelRadius = 0.38f;
 constexpr float kWheelWidth = 0.3f;
 
@@ -27,7 +26,9 @@ engine::Transform& Node(engine::Transform& parent, const char* name, glm::vec3 p
 void Box(engine::Transform& parent, const char* name, engine::Color color, glm::vec3 position, glm::vec3 size) {
   engine::Transform& part = Node(parent, name, position);
   part.SetLocalScale(size);
-  part.gameObject().AddComponent<engine::MeshRenderer>(BoxMesh(E(parent)), WhiteMaterial(E(parent), "Car")).SetColor(color);
+  part.gameObject()
+      .AddComponent<engine::MeshRenderer>(BoxMesh(E(parent)), WhiteMaterial(E(parent), "Car"))
+      .SetColor(color);
 }
 
 // The wheel turns about its own x axis; the tyre and the hub beneath it lie along that axis.

@@ -35,8 +35,8 @@ engine::GameObject& Piece(engine::Transform& parent, const char* name) {
   return parent.gameObject().scene().CreateObject(name, &parent);
 }
 
-void Shape(engine::GameObject& piece, const std::shared_ptr<engine::Mesh>& mesh, engine::Color color, glm::vec3 position,
-           glm::vec3 size) {
+void Shape(engine::GameObject& piece, const std::shared_ptr<engine::Mesh>& mesh, engine::Color color,
+           glm::vec3 position, glm::vec3 size) {
   engine::GameObject& part = piece.scene().CreateObject("Part", &piece.transform());
   part.transform().SetLocalPosition(position);
   part.transform().SetLocalScale(size);
@@ -84,8 +84,9 @@ Npc& BuildOwner(engine::GameObject& root) {
   engine::AssetRegistry& assets = engine::AssetRegistry::Of(root.scene().engine());
   for (std::size_t i = 0; i < std::size(kShirts); ++i) {
     const engine::Color color = ColorFromHex(kShirts[i]);
-    npc.materials.push_back(assets.GetMaterial("owner_shirt_" + std::to_string(i),
-                                               [color] { return std::make_shared<engine::Material>(color, "OwnerShirt"); }));
+    npc.materials.push_back(assets.GetMaterial("owner_shirt_" + std::to_string(i), [color] {
+      return std::make_shared<engine::Material>(color, "OwnerShirt");
+    }));
   }
   // The shirt's colour comes from the skin's material, so the torso is tinted white.
   for (const FigureRig::Part& part : rig.parts) {

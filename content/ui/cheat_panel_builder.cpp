@@ -36,14 +36,15 @@ engine::Text& Stepper(const engine::UiBuilder& ui, engine::Transform& card, int 
 
 engine::InputField& Field(const engine::UiBuilder& ui, engine::Transform& card, int row, std::string_view label) {
   engine::RectTransform& line = ui.Place(std::string(label), card, kTop, {0, RowY(row)}, {640, 100});
-  engine::Text& name = ui.Label("Label", line.transform(), label, 42, {-200, 0}, {240, 90}, kWhite,
-                                engine::Alignment::MiddleLeft);
+  engine::Text& name =
+      ui.Label("Label", line.transform(), label, 42, {-200, 0}, {240, 90}, kWhite, engine::Alignment::MiddleLeft);
   name.SetBestFit(true, 24, 42);
   engine::Image& box = ui.Panel("Field", line.transform(), {1, 0.5f}, {0, 0}, {380, 90}, swatch::kWhite);
   box.SetBorderScale(0.6f);
-  engine::Text& text = ui.Label("Text", box.transform(), "", 44, {0, 0}, {350, 80}, kInk, engine::Alignment::MiddleLeft);
-  engine::Text& hint = ui.Label("Placeholder", box.transform(), "type a number", 34, {0, 0}, {350, 80},
-                                swatch::kSteel, engine::Alignment::MiddleLeft);
+  engine::Text& text =
+      ui.Label("Text", box.transform(), "", 44, {0, 0}, {350, 80}, kInk, engine::Alignment::MiddleLeft);
+  engine::Text& hint = ui.Label("Placeholder", box.transform(), "type a number", 34, {0, 0}, {350, 80}, swatch::kSteel,
+                                engine::Alignment::MiddleLeft);
   auto& field = box.gameObject().AddComponent<engine::InputField>();
   field.SetTargetGraphic(&box);
   field.SetTextComponent(&text);
@@ -58,7 +59,8 @@ engine::InputField& Field(const engine::UiBuilder& ui, engine::Transform& card, 
 UICheatPanel& BuildCheatPanel(const engine::UiBuilder& ui, engine::Transform& screen) {
   engine::RectTransform& root = Stretch(ui.Place("CheatPanel", screen, {0.5f, 0.5f}, {0, 0}, {0, 0}));
   root.gameObject().SetActive(false);  // woken once its fields are set
-  engine::Image& card = ui.Panel("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {760, 1160}, swatch::Faded(swatch::kInk, 0.95f));
+  engine::Image& card =
+      ui.Panel("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {760, 1160}, swatch::Faded(swatch::kInk, 0.95f));
   card.gameObject().SetActive(false);
   Caption(ui, "Title", card.transform(), "CHEATS", 64, {0, 500}, {600, 100}, kAccent);
 

@@ -68,11 +68,11 @@ UISystem::UILevelProgress& ProgressBar(const engine::UiBuilder& ui, engine::Tran
 
 engine::Joystick& Joystick(const engine::UiBuilder& ui, engine::Transform& hud, engine::Canvas& canvas) {
   engine::RectTransform& area = ui.Place("Joystick", hud, {0, 0}, {0, 0}, {0, 0});
-  engine::Image& disc = ui.Icon("Disc", area.transform(), "soft_disc", {0, 0}, {0, 0}, {400, 400},
-                                engine::ColorFromHex(0x000000, 0.3f));
+  engine::Image& disc =
+      ui.Icon("Disc", area.transform(), "soft_disc", {0, 0}, {0, 0}, {400, 400}, engine::ColorFromHex(0x000000, 0.3f));
   engine::Image& handle = ui.Icon("Handle", area.transform(), "white_circle", {0, 0}, {0, 0}, {150, 150});
-  engine::Image& rim = ui.Icon("Rim", disc.transform(), "ring", {0.5f, 0.5f}, {0, 0}, {290, 290},
-                               swatch::Faded(swatch::kWhite, 0.6f));
+  engine::Image& rim =
+      ui.Icon("Rim", disc.transform(), "ring", {0.5f, 0.5f}, {0, 0}, {290, 290}, swatch::Faded(swatch::kWhite, 0.6f));
   for (engine::Image* image : {&disc, &handle}) image->rectTransform().SetPivot({0.5f, 0.5f});
   // The stick reads presses on its area itself; its pictures must not catch them.
   for (engine::Image* image : {&disc, &handle, &rim}) image->SetRaycastTarget(false);

@@ -70,8 +70,8 @@ SwitchToggle& SettingLine(const engine::UiBuilder& ui, engine::Transform& card, 
   engine::Image& badge = ui.Panel("Badge", line.transform(), {0, 0.5f}, {16, 0}, {96, 96}, kBlue);
   badge.SetRaycastTarget(false);
   ui.Icon("Icon", badge.transform(), icon, kMiddle, {0, 0}, {80, 80}).SetRaycastTarget(false);
-  engine::Text& text = ui.Label("Label", line.transform(), label, 52, {-40, 0}, {300, 90}, kInk,
-                                engine::Alignment::MiddleLeft);
+  engine::Text& text =
+      ui.Label("Label", line.transform(), label, 52, {-40, 0}, {300, 90}, kInk, engine::Alignment::MiddleLeft);
   text.SetBestFit(true, 28, 52);
   return Switch(ui, "Switch", line.transform(), {1, 0.5f}, {-24, 0});
 }

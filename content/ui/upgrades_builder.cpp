@@ -57,8 +57,8 @@ void BuildPanel(engine::GameObject& root) {
   engine::Image& icon = ui.Icon("Icon", badge.transform(), "", {0.5f, 0.5f}, {0, 0}, {108, 108});
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
-  engine::Text& level = ui.Label("Level", back.transform(), "lvl 1", 40, {-110, 44}, {420, 50}, kInk,
-                                 engine::Alignment::MiddleLeft);
+  engine::Text& level =
+      ui.Label("Level", back.transform(), "lvl 1", 40, {-110, 44}, {420, 50}, kInk, engine::Alignment::MiddleLeft);
   level.SetBestFit(true, 24, 40);
 
   engine::RectTransform& segments = ui.Place("Segments", back.transform(), {0, 0.5f}, {156, 2}, {440, 30});
@@ -66,8 +66,8 @@ void BuildPanel(engine::GameObject& root) {
   row.SetDirection(engine::LayoutDirection::Horizontal);
   row.SetSpacing(6);
   row.SetChildAlignment(engine::Alignment::MiddleLeft);
-  engine::GameObject& first = root.scene().Instantiate(*root.scene().engine().blueprints().Find(kSegmentBlueprint),
-                                                       &segments.transform());
+  engine::GameObject& first =
+      root.scene().Instantiate(*root.scene().engine().blueprints().Find(kSegmentBlueprint), &segments.transform());
   auto& bar = segments.gameObject().AddComponent<UISystem::UISegmentedBar>();
   bar.mainPanel = &segments;
   bar.segmentPanel = &segments;
@@ -76,8 +76,8 @@ void BuildPanel(engine::GameObject& root) {
   bar.fullColor = kAccent;
   bar.emptyColor = swatch::kMist;
 
-  engine::Text& description = ui.Label("Description", back.transform(), "", 34, {-110, -44}, {420, 44},
-                                       swatch::kSlate, engine::Alignment::MiddleLeft);
+  engine::Text& description = ui.Label("Description", back.transform(), "", 34, {-110, -44}, {420, 44}, swatch::kSlate,
+                                       engine::Alignment::MiddleLeft);
   description.SetBestFit(true, 20, 34);
 
   engine::Button& button = RoundButton(ui, "Buy", back.transform(), {1, 0.5f}, {-18, 4}, {230, 112}, kBuy, kBuyLip);
@@ -108,7 +108,8 @@ void RegisterUpgradeBlueprints(engine::BlueprintLibrary& library) {
 UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, engine::Transform& screen) {
   engine::RectTransform& root = Stretch(ui.Place("UpgradesScreen", screen, {0.5f, 0.5f}, {0, 0}, {0, 0}));
   root.gameObject().SetActive(false);
-  engine::Image& sheet = ui.Panel("Sheet", root.transform(), {0.5f, 1}, {0, kSheetTop}, {kSheetWidth, kSheetHeight}, kSheet);
+  engine::Image& sheet =
+      ui.Panel("Sheet", root.transform(), {0.5f, 1}, {0, kSheetTop}, {kSheetWidth, kSheetHeight}, kSheet);
   auto& shadow = sheet.gameObject().AddComponent<engine::Shadow>();
   shadow.effectColor = engine::ColorFromHex(0x000000, 0.25f);
   shadow.effectDistance = {0, -12};
@@ -118,7 +119,8 @@ UISystem::UIUpgradesScreen& BuildUpgradesScreen(const engine::UiBuilder& ui, eng
   Caption(ui, "Title", header.transform(), "UPGRADES", 66, {0, 4}, {520, 110});
   engine::Button& close = IconButton(ui, "CloseButton", sheet.transform(), "close", {1, 1}, {24, 24}, 112);
 
-  engine::RectTransform& viewport = ui.Place("Viewport", sheet.transform(), {0.5f, 0}, {0, 24}, {kRowSize.x + 20, kSheetHeight - 140});
+  engine::RectTransform& viewport =
+      ui.Place("Viewport", sheet.transform(), {0.5f, 0}, {0, 24}, {kRowSize.x + 20, kSheetHeight - 140});
   // Stretched across the viewport and hanging from its top, so resetting its lower-left offset
   // scrolls the list back to its first row.
   engine::RectTransform& content = ui.Place("Content", viewport.transform(), {0.5f, 1}, {0, 0}, {0, 0});

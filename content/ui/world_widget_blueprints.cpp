@@ -21,7 +21,6 @@
 namespace content::ui {
 namespace {
 
-
 constexpr float kDialogSize = 200;
 constexpr float kWorldUnitsPerCanvasUnit = 0.006f;
 const glm::vec2 kCentre(0.5f);
@@ -50,8 +49,8 @@ void BuildFillDialog(engine::GameObject& root) {
   engine::Image& back = ui.Icon("Back", face, "white_circle", kCentre, {0, 0}, {kDialogSize, kDialogSize},
                                 swatch::Faded(swatch::kInk, 0.85f));
   dialog.mainRectTransform = &engine::RequireRectTransform(back.gameObject());
-  engine::Image& fill = ui.Icon("Fill", face, "white_circle", kCentre, {0, 0}, {kDialogSize - 18, kDialogSize - 18},
-                                swatch::kYellow);
+  engine::Image& fill =
+      ui.Icon("Fill", face, "white_circle", kCentre, {0, 0}, {kDialogSize - 18, kDialogSize - 18}, swatch::kYellow);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Radial360);
   fill.SetFillOrigin(engine::FillOrigin::RadialTop);

@@ -161,9 +161,7 @@ Animator::ParameterValue* Animator::Parameter(int id) {
   return nullptr;
 }
 
-const Animator::ParameterValue* Animator::Parameter(int id) const {
-  return const_cast<Animator*>(this)->Parameter(id);
-}
+const Animator::ParameterValue* Animator::Parameter(int id) const { return const_cast<Animator*>(this)->Parameter(id); }
 
 void Animator::ReportUnknown(int id) const {
   if (!controller_ || std::find(reportedUnknown_.begin(), reportedUnknown_.end(), id) != reportedUnknown_.end()) return;
@@ -217,7 +215,8 @@ int Animator::GetLayerIndex(std::string_view name) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (layer >= 0 && layer < layerCount()) layers_[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+  if (layer >= 0 && layer < layerCount())
+    layers_[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 float Animator::GetLayerWeight(int layer) const {
@@ -239,7 +238,9 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 
 const std::string& Animator::GetCurrentStateName(int layer) const {
   if (layer < 0 || layer >= layerCount()) return kNoState;
-  return controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(layers_[static_cast<std::size_t>(layer)].state)].name;
+  return controller_->layers[static_cast<std::size_t>(layer)]
+      .states[static_cast<std::size_t>(layers_[static_cast<std::size_t>(layer)].state)]
+      .name;
 }
 
 const std::string& Animator::GetNextStateName(int layer) const {
@@ -305,7 +306,7 @@ bool Animator::TryTransition(int layer) {
       if (!fromAny && transition.from != runtime.state) continue;
       if (transition.to < 0 || transition.to >= static_cast<int>(description.states.size())) continue;
       if (fromAny && transition.to == runtime.state && !transition.canTransitionToSelf) continue;
-      const float exitTime = transition.exitTime >= 0 ? transition.exitTime
+      const float exitTime = transition.exitTime >= 0        ? transition.exitTime
                              : transition.conditions.empty() ? 1.0f
                                                              : -1.0f;
       if (exitTime >= 0 && runtime.time < exitTime) continue;
@@ -378,12 +379,14 @@ void Animator::StepLayer(int layer, float deltaTime) {
   if (runtime.next < 0) TryTransition(layer);
   std::array<float, kMaxBlendEntries> weights{};
   const BoundState& current = runtime.states[static_cast<std::size_t>(runtime.state)];
-  const float currentSpeed = controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.state)].speed;
+  const float currentSpeed =
+      controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.state)].speed;
   Weights(current, weights);
   runtime.time += deltaTime * currentSpeed / StateLength(current, weights);
   if (runtime.next >= 0) {
     const BoundState& next = runtime.states[static_cast<std::size_t>(runtime.next)];
-    const float nextSpeed = controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.next)].speed;
+    const float nextSpeed =
+        controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.next)].speed;
     Weights(next, weights);
     runtime.nextTime += deltaTime * nextSpeed / StateLength(next, weights);
     runtime.fadeElapsed += deltaTime;
@@ -421,7 +424,8 @@ void Animator::SolveIK() {
   const glm::vec3 hint = transform().TransformDirection(elbowHint_);
   auto solve = [hint](const LimbJoints& arm, const IKGoal& goal) {
     if (!arm.upper || !arm.middle || !arm.end) return;
-    if (goal.positionWeight > 0) SolveTwoBoneIK(*arm.upper, *arm.middle, *arm.end, goal.position, hint, goal.positionWeight);
+    if (goal.positionWeight > 0)
+      SolveTwoBoneIK(*arm.upper, *arm.middle, *arm.end, goal.position, hint, goal.positionWeight);
     if (goal.rotationWeight > 0) {
       arm.end->SetRotation(Slerp(arm.end->rotation(), goal.rotation, std::clamp(goal.rotationWeight, 0.0f, 1.0f)));
     }

@@ -74,8 +74,8 @@ struct AnimatorLayer {
   int StateIndex(std::string_view stateName) const;
   AnimatorState& AddState(std::string stateName, std::string clip);
   AnimatorState& AddBlendState(std::string stateName, std::string parameter, std::vector<BlendTree1D::Entry> entries);
-  AnimatorTransition& AddTransition(std::string_view from, std::string_view to, std::vector<AnimatorCondition> conditions,
-                                    float duration = 0.15f);
+  AnimatorTransition& AddTransition(std::string_view from, std::string_view to,
+                                    std::vector<AnimatorCondition> conditions, float duration = 0.15f);
   AnimatorTransition& AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions,
                                             float duration = 0.15f);
 };

@@ -44,8 +44,8 @@ void SolveTwoBoneIK(Transform& upper, Transform& middle, const Transform& end, g
   if (upperLength <= 1e-6f || lowerLength <= 1e-6f) return;
 
   const float slack = 1e-4f * (upperLength + lowerLength);
-  const float reach = std::clamp(glm::length(t - a), std::abs(upperLength - lowerLength) + slack,
-                                 upperLength + lowerLength - slack);
+  const float reach =
+      std::clamp(glm::length(t - a), std::abs(upperLength - lowerLength) + slack, upperLength + lowerLength - slack);
   const glm::vec3 axis = BendAxis(b - a, c - b, bendHint);
 
   // Elbow first: its interior angle becomes the one of a triangle whose third side is the reach.

@@ -66,7 +66,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
   return std::make_shared<AudioClip>(file.stem().string(), std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromMonoSamples(std::string name, std::span<const float> samples, int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::FromMonoSamples(std::string name, std::span<const float> samples,
+                                                      int sampleRate) {
   std::vector<std::int16_t> stereo(samples.size() * 2);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const float clamped = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;

@@ -49,7 +49,8 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::OpenMixer(AudioSettings settings) {
   if (!settings.useDummyDriver && !Open(false)) {
-    openMessages_.push_back({true, "AudioSystem : no sound device could be opened; playing silently on the dummy driver"});
+    openMessages_.push_back(
+        {true, "AudioSystem : no sound device could be opened; playing silently on the dummy driver"});
   }
   if (!open_ && !Open(true)) {
     openMessages_.push_back({true, "AudioSystem : even the dummy audio driver failed; sounds will not play"});
@@ -61,8 +62,8 @@ void AudioSystem::OpenMixer(AudioSettings settings) {
   pitched_.assign(channels_.size(), false);
   silence_.assign(kChunkFrames * audio_format::kChannels, 0);
   carrier_ = ChunkOf(silence_);
-  openMessages_.push_back(
-      {false, fmt::format("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_, channels_.size())});
+  openMessages_.push_back({false, fmt::format("AudioSystem : mixer open on the \"{}\" driver with {} channels", driver_,
+                                              channels_.size())});
   opened_ = true;
 }
 
@@ -106,7 +107,8 @@ bool AudioSystem::Open(bool dummy) {
   }
   subsystemStarted_ = true;
   // No format changes allowed: SDL converts for the device, clips stay in audio_format.h's format.
-  if (Mix_OpenAudioDevice(audio_format::kSampleRate, AUDIO_S16SYS, audio_format::kChannels, kChunkFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(audio_format::kSampleRate, AUDIO_S16SYS, audio_format::kChannels, kChunkFrames, nullptr, 0) !=
+      0) {
     openMessages_.push_back({true, fmt::format("AudioSystem : mixer: {}", Mix_GetError())});
     Close();
     return false;
@@ -129,8 +131,8 @@ void AudioSystem::Close() {
 
 int AudioSystem::playingCount() const {
   AwaitMixer();
-  return static_cast<int>(
-      std::count_if(channels_.begin(), channels_.end(), [](const Channel& channel) { return channel.source != nullptr; }));
+  return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
+                                        [](const Channel& channel) { return channel.source != nullptr; }));
 }
 
 int AudioSystem::oneShotCount(const AudioSource& source) const {

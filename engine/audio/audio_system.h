@@ -120,7 +120,7 @@ class AudioSystem : public FrameSystem {
   bool warnedPoolFull_ = false;
   bool warnedNoListener_ = false;
   std::string driver_;
-  std::vector<Channel> channels_;  // per mixer channel
+  std::vector<Channel> channels_;              // per mixer channel
   std::unique_ptr<ResamplingVoice[]> voices_;  // per mixer channel, read while it plays pitched
   std::vector<bool> pitched_;                  // per mixer channel: plays through its voice
   std::vector<std::int16_t> silence_;          // what a pitched channel's mixer chunk holds

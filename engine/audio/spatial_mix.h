@@ -5,10 +5,10 @@
 namespace engine {
 
 struct SpatialSettings {
-  float volume = 1;        // 0..1
-  float spatialBlend = 0;  // 0 = plain 2D sound, 1 = fully placed in the world
-  float spread = 0;        // degrees: 0 pans fully to the source's side, 180 not at all, 360 mirrored
-  float maxDistance = 500; // linear roll-off from full volume at the listener to silence here
+  float volume = 1;         // 0..1
+  float spatialBlend = 0;   // 0 = plain 2D sound, 1 = fully placed in the world
+  float spread = 0;         // degrees: 0 pans fully to the source's side, 180 not at all, 360 mirrored
+  float maxDistance = 500;  // linear roll-off from full volume at the listener to silence here
 };
 
 struct ListenerPose {

@@ -97,23 +97,37 @@ std::shared_ptr<AudioClip> Render(std::string name, std::span<const Voice> voice
 }
 
 std::shared_ptr<AudioClip> Pop() {
-  const Voice blip{.frequency = 900, .endFrequency = 340, .duration = 0.08f, .volume = 0.9f,
+  const Voice blip{.frequency = 900,
+                   .endFrequency = 340,
+                   .duration = 0.08f,
+                   .volume = 0.9f,
                    .envelope = {.attack = 0.002f, .decay = 0.03f, .sustain = 0.3f, .release = 0.045f}};
   return Render("pop", {&blip, 1});
 }
 
 std::shared_ptr<AudioClip> Whoosh() {
-  const Voice air{.wave = Wave::Noise, .duration = 0.45f, .volume = 1.0f,
+  const Voice air{.wave = Wave::Noise,
+                  .duration = 0.45f,
+                  .volume = 1.0f,
                   .envelope = {.attack = 0.2f, .decay = 0.05f, .sustain = 0.9f, .release = 0.2f},
-                  .lowPass = 500, .endLowPass = 3000, .highPass = 150};
+                  .lowPass = 500,
+                  .endLowPass = 3000,
+                  .highPass = 150};
   return Render("whoosh", {&air, 1});
 }
 
 std::shared_ptr<AudioClip> CoinBlip() {
   const Voice notes[] = {
-      {.wave = Wave::Square, .frequency = 987.8f, .duration = 0.06f, .volume = 0.35f,  // B5
+      {.wave = Wave::Square,
+       .frequency = 987.8f,
+       .duration = 0.06f,
+       .volume = 0.35f,  // B5
        .envelope = {.attack = 0.002f, .decay = 0.0f, .sustain = 1.0f, .release = 0.005f}},
-      {.wave = Wave::Square, .frequency = 1318.5f, .start = 0.06f, .duration = 0.19f, .volume = 0.35f,  // E6
+      {.wave = Wave::Square,
+       .frequency = 1318.5f,
+       .start = 0.06f,
+       .duration = 0.19f,
+       .volume = 0.35f,  // E6
        .envelope = {.attack = 0.002f, .decay = 0.12f, .sustain = 0.2f, .release = 0.07f}},
   };
   return Render("coin", notes);
@@ -121,10 +135,16 @@ std::shared_ptr<AudioClip> CoinBlip() {
 
 std::shared_ptr<AudioClip> Explosion() {
   const Voice layers[] = {
-      {.wave = Wave::Noise, .duration = 1.0f, .volume = 1.4f,  // a bright crack settling into rumble
+      {.wave = Wave::Noise,
+       .duration = 1.0f,
+       .volume = 1.4f,  // a bright crack settling into rumble
        .envelope = {.attack = 0.003f, .decay = 0.35f, .sustain = 0.25f, .release = 0.6f},
-       .lowPass = 4000, .endLowPass = 200},
-      {.frequency = 70, .endFrequency = 40, .duration = 0.9f, .volume = 0.8f,  // the thump under it
+       .lowPass = 4000,
+       .endLowPass = 200},
+      {.frequency = 70,
+       .endFrequency = 40,
+       .duration = 0.9f,
+       .volume = 0.8f,  // the thump under it
        .envelope = {.attack = 0.003f, .decay = 0.4f, .sustain = 0.2f, .release = 0.45f}},
   };
   return Render("explosion", layers);

@@ -23,16 +23,16 @@ struct Envelope {
 // filters whose cut-offs may sweep too. Frequencies sweep exponentially (evenly in pitch).
 struct Voice {
   Wave wave = Wave::Sine;
-  float frequency = 440;    // Hz at the voice's start
-  float endFrequency = 0;   // Hz at its end; 0 keeps the start frequency
-  float start = 0;          // seconds into the sound
-  float duration = 0.2f;    // seconds, release included
+  float frequency = 440;   // Hz at the voice's start
+  float endFrequency = 0;  // Hz at its end; 0 keeps the start frequency
+  float start = 0;         // seconds into the sound
+  float duration = 0.2f;   // seconds, release included
   float volume = 0.5f;
-  float dutyCycle = 0.5f;   // square waves: the part of each period spent high
+  float dutyCycle = 0.5f;  // square waves: the part of each period spent high
   Envelope envelope{};
-  float lowPass = 0;        // cut-off Hz at the start, 0 = open
-  float endLowPass = 0;     // cut-off Hz at the end, 0 = as at the start
-  float highPass = 0;       // cut-off Hz, 0 = none
+  float lowPass = 0;     // cut-off Hz at the start, 0 = open
+  float endLowPass = 0;  // cut-off Hz at the end, 0 = as at the start
+  float highPass = 0;    // cut-off Hz, 0 = none
 };
 
 // Mixes the voices into a clip as long as the last voice ends, softly limited so loud layers do

@@ -69,7 +69,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;          // between OnEnable and OnDisable
+  bool live_ = false;             // between OnEnable and OnDisable
   bool waitingForBuild_ = false;  // added while a blueprint is being built
   bool destroying_ = false;
   int updateSlot_ = -1;

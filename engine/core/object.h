@@ -47,8 +47,7 @@ class Ref {
         generation_(object ? static_cast<const Object*>(object)->generation_ : 0) {}
   Ref(T& object) : Ref(&object) {}  // NOLINT(google-explicit-constructor)
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
   T* Get() const { return object_ && detail::IsSlotLive(slot_, generation_) ? object_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

@@ -12,9 +12,9 @@ class RandomSource {
   explicit RandomSource(std::uint64_t seed = 0) { Seed(seed); }
   void Seed(std::uint64_t seed);
   std::uint32_t NextUint();
-  float Value();                       // [0, 1]
-  float Range(float min, float max);   // both ends included
-  int Range(int min, int max);         // max excluded; min when the range is empty
+  float Value();                      // [0, 1]
+  float Range(float min, float max);  // both ends included
+  int Range(int min, int max);        // max excluded; min when the range is empty
   glm::vec2 InsideUnitCircle();
   glm::vec3 InsideUnitSphere();
   glm::vec3 OnUnitSphere();

@@ -38,8 +38,7 @@ GameObject& Scene::Instantiate(const Blueprint& blueprint, Transform* parent) {
   return root;
 }
 
-GameObject& Scene::Instantiate(const Blueprint& blueprint, glm::vec3 position, glm::quat rotation,
-                               Transform* parent) {
+GameObject& Scene::Instantiate(const Blueprint& blueprint, glm::vec3 position, glm::quat rotation, Transform* parent) {
   ++buildDepth_;
   GameObject& root = Instantiate(blueprint, parent);
   root.transform().SetPositionAndRotation(position, rotation);
@@ -186,7 +185,8 @@ void Scene::Destroy(Component& component) {
 
 void Scene::MarkDestroying(GameObject& object) {
   object.destroying_ = true;
-  for (int i = 0; i < object.transform().childCount(); ++i) MarkDestroying(object.transform().GetChild(i)->gameObject());
+  for (int i = 0; i < object.transform().childCount(); ++i)
+    MarkDestroying(object.transform().GetChild(i)->gameObject());
 }
 
 void Scene::ProcessDestroys() {
@@ -212,7 +212,8 @@ void Scene::ProcessDestroys() {
     for (auto* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_}) std::erase(*list, nullptr);
     for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
     for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) lateUpdateList_[i]->lateUpdateSlot_ = static_cast<int>(i);
-    for (std::size_t i = 0; i < fixedUpdateList_.size(); ++i) fixedUpdateList_[i]->fixedUpdateSlot_ = static_cast<int>(i);
+    for (std::size_t i = 0; i < fixedUpdateList_.size(); ++i)
+      fixedUpdateList_[i]->fixedUpdateSlot_ = static_cast<int>(i);
     listsHaveGaps_ = false;
   }
 }

@@ -32,7 +32,7 @@ class Transform {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  bool IsChildOf(const Transform& ancestor) const;    // true for itself too
   Transform* Find(std::string_view childName) const;  // direct children only
   Transform& root();
 

@@ -1,8 +1,8 @@
 #include "engine/input/input_script.h"
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -102,7 +102,8 @@ class LineParser {
     }
     if (what == "key") {
       const std::string_view action = Word(3);
-      if (action != "down" && action != "up") return Fail(fmt::format("expected \"key down\" or \"key up\", not \"key {}\"", action));
+      if (action != "down" && action != "up")
+        return Fail(fmt::format("expected \"key down\" or \"key up\", not \"key {}\"", action));
       const auto key = KeyCodeFromName(Word(4));
       if (!key) return Fail(fmt::format("unknown key \"{}\"", Word(4)));
       event.kind = action == "down" ? Kind::KeyDown : Kind::KeyUp;
@@ -111,10 +112,15 @@ class LineParser {
     }
     if (what == "pointer") {
       const std::string_view action = Word(3);
-      if (action == "down") event.kind = Kind::PointerDown;
-      else if (action == "move") event.kind = Kind::PointerMove;
-      else if (action == "up") event.kind = Kind::PointerUp;
-      else return Fail(fmt::format("expected \"pointer down\", \"pointer move\" or \"pointer up\", not \"pointer {}\"", action));
+      if (action == "down")
+        event.kind = Kind::PointerDown;
+      else if (action == "move")
+        event.kind = Kind::PointerMove;
+      else if (action == "up")
+        event.kind = Kind::PointerUp;
+      else
+        return Fail(
+            fmt::format("expected \"pointer down\", \"pointer move\" or \"pointer up\", not \"pointer {}\"", action));
       return ParsePair(4, event.value) && ExpectWords(6);
     }
     return Fail(fmt::format("unknown event \"{}\" (joystick, key or pointer)", what));

@@ -40,7 +40,7 @@ struct InputScriptEvent {
 };
 
 struct InputScript {
-  std::string source;  // file name, for log lines
+  std::string source;                    // file name, for log lines
   std::vector<InputScriptEvent> events;  // in file order
 };
 

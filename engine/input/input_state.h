@@ -26,7 +26,7 @@ struct Touch {
 struct Pointer {
   bool down = false;  // went down this frame
   bool held = false;
-  bool up = false;    // went up this frame
+  bool up = false;  // went up this frame
   glm::vec2 position{0};
   bool isTouch = false;
   std::int64_t fingerId = 0;  // when isTouch

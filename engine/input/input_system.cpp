@@ -58,8 +58,12 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
         state_.MoveMouse(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       }
       break;
-    case SDL_FINGERDOWN: state_.BeginTouch(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
-    case SDL_FINGERMOTION: state_.MoveTouch(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
+    case SDL_FINGERDOWN:
+      state_.BeginTouch(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      state_.MoveTouch(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+      break;
     case SDL_FINGERUP: state_.EndTouch(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
     case SDL_CONTROLLERDEVICEADDED: HandleControllerAdded(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: HandleControllerRemoved(event.cdevice.which); break;
@@ -84,9 +88,7 @@ void InputSystem::AddJoystick(Joystick& joystick) {
 
 void InputSystem::RemoveJoystick(Joystick& joystick) { std::erase(joysticks_, &joystick); }
 
-glm::vec2 InputSystem::FromWindow(float x, float y) const {
-  return {x, static_cast<float>(screenSize_.y - 1) - y};
-}
+glm::vec2 InputSystem::FromWindow(float x, float y) const { return {x, static_cast<float>(screenSize_.y - 1) - y}; }
 
 glm::vec2 InputSystem::FromNormalised(float x, float y) const {
   // SDL scales finger positions by the last pixel's index, the same grid as mouse positions.
@@ -102,18 +104,32 @@ void InputSystem::HandleKey(const SDL_KeyboardEvent& key) {
   bool* side = nullptr;
   bool* otherSide = nullptr;
   switch (key.keysym.sym) {
-    case SDLK_LSHIFT: side = &leftShift_; otherSide = &rightShift_; break;
-    case SDLK_RSHIFT: side = &rightShift_; otherSide = &leftShift_; break;
-    case SDLK_LCTRL: side = &leftCtrl_; otherSide = &rightCtrl_; break;
-    case SDLK_RCTRL: side = &rightCtrl_; otherSide = &leftCtrl_; break;
+    case SDLK_LSHIFT:
+      side = &leftShift_;
+      otherSide = &rightShift_;
+      break;
+    case SDLK_RSHIFT:
+      side = &rightShift_;
+      otherSide = &leftShift_;
+      break;
+    case SDLK_LCTRL:
+      side = &leftCtrl_;
+      otherSide = &rightCtrl_;
+      break;
+    case SDLK_RCTRL:
+      side = &rightCtrl_;
+      otherSide = &leftCtrl_;
+      break;
     default: break;
   }
   if (side != nullptr) {
     *side = pressed;
     if (!pressed && *otherSide) return;
   }
-  if (pressed) state_.PressKey(*code);
-  else state_.ReleaseKey(*code);
+  if (pressed)
+    state_.PressKey(*code);
+  else
+    state_.ReleaseKey(*code);
 }
 
 void InputSystem::HandleControllerAdded(int deviceIndex) {
@@ -124,7 +140,8 @@ void InputSystem::HandleControllerAdded(int deviceIndex) {
     return;
   }
   gamepadId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gamepad_));
-  Log::Info("InputSystem : gamepad \"{}\" connected", SDL_GameControllerName(gamepad_) ? SDL_GameControllerName(gamepad_) : "");
+  Log::Info("InputSystem : gamepad \"{}\" connected",
+            SDL_GameControllerName(gamepad_) ? SDL_GameControllerName(gamepad_) : "");
 }
 
 void InputSystem::HandleControllerRemoved(std::int32_t instanceId) {
@@ -140,9 +157,12 @@ void InputSystem::HandleControllerRemoved(std::int32_t instanceId) {
 
 void InputSystem::HandleControllerAxis(const SDL_ControllerAxisEvent& axis) {
   if (gamepad_ == nullptr || axis.which != gamepadId_) return;
-  if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) gamepadRaw_.x = AxisValue(axis.value);
-  else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepadRaw_.y = -AxisValue(axis.value);  // SDL: down is positive
-  else return;
+  if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+    gamepadRaw_.x = AxisValue(axis.value);
+  else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+    gamepadRaw_.y = -AxisValue(axis.value);  // SDL: down is positive
+  else
+    return;
   state_.SetGamepadLeftStick(gamepadRaw_);
 }
 

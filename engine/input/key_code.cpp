@@ -7,13 +7,10 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Up", "Down", "Left", "Right",
-    "Space", "Escape", "Return",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Shift", "Ctrl",
+    "A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",    "I",    "J",     "K",     "L",      "M",      "N",  "O",
+    "P",  "Q",  "R",  "S",  "T",  "U",  "V",  "W",    "X",    "Y",     "Z",     "0",      "1",      "2",  "3",
+    "4",  "5",  "6",  "7",  "8",  "9",  "Up", "Down", "Left", "Right", "Space", "Escape", "Return", "F1", "F2",
+    "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",  "F11",  "F12",   "Shift", "Ctrl",
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -23,9 +23,7 @@ T Lerp(const T& a, const T& b, float t) {
 inline float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
 
 // t wrapped into [0, length); negative t wraps too.
-inline float Repeat(float t, float length) {
-  return glm::clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return glm::clamp(t - std::floor(t / length) * length, 0.0f, length); }
 // t bouncing between 0 and length.
 inline float PingPong(float t, float length) { return length - std::abs(Repeat(t, length * 2) - length); }
 

@@ -42,8 +42,7 @@ glm::vec2 NearestOnOutline(const std::vector<glm::vec2>& outline, glm::vec2 p) {
 
 void WalkableArea::AddPolygon(std::span<const glm::vec2> outline, float height) {
   if (outline.size() < 3) {
-    Log::Warning("WalkableArea : AddPolygon : '{}' skips an outline of {} points", gameObject().name(),
-                 outline.size());
+    Log::Warning("WalkableArea : AddPolygon : '{}' skips an outline of {} points", gameObject().name(), outline.size());
     return;
   }
   polygons_.push_back({{outline.begin(), outline.end()}, height});
@@ -51,8 +50,8 @@ void WalkableArea::AddPolygon(std::span<const glm::vec2> outline, float height) 
 
 void WalkableArea::AddRectangle(glm::vec2 centre, glm::vec2 size, float height) {
   const glm::vec2 half = glm::abs(size) * 0.5f;
-  const glm::vec2 corners[] = {centre - half, {centre.x + half.x, centre.y - half.y}, centre + half,
-                               {centre.x - half.x, centre.y + half.y}};
+  const glm::vec2 corners[] = {
+      centre - half, {centre.x + half.x, centre.y - half.y}, centre + half, {centre.x - half.x, centre.y + half.y}};
   AddPolygon(corners, height);
 }
 

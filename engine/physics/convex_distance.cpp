@@ -109,8 +109,7 @@ bool CapsuleTouchesBox(const btCapsuleShape& capsule, const btTransform& capsule
 
 }  // namespace
 
-bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
-                   const btTransform& poseB) {
+bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
   const int typeA = a.getShapeType();
   const int typeB = b.getShapeType();
   if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE) {
@@ -141,8 +140,8 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btCon
   return results.distance <= a.getMargin() + b.getMargin();
 }
 
-bool ConvexDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
-                    const btTransform& poseB, ConvexContact& contact) {
+bool ConvexDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB,
+                    ConvexContact& contact) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver penetration;
   btGjkPairDetector detector(&a, &b, &simplex, &penetration);

@@ -78,8 +78,8 @@ void AwakeGroup::Reserve(int bodies, int manifolds) {
 
 void AwakeGroup::Solve(btConstraintSolver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher) {
   if (bodies_.size() > 0) {
-    solver.solveGroup(&bodies_[0], bodies_.size(), manifolds_.size() > 0 ? &manifolds_[0] : nullptr,
-                      manifolds_.size(), nullptr, 0, info, nullptr, &dispatcher);
+    solver.solveGroup(&bodies_[0], bodies_.size(), manifolds_.size() > 0 ? &manifolds_[0] : nullptr, manifolds_.size(),
+                      nullptr, 0, info, nullptr, &dispatcher);
   }
   bodies_.resize(0);
   manifolds_.resize(0);

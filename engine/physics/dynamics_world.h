@@ -1,8 +1,8 @@
 #pragma once
 
 // Bullet's dynamics world as the engine steps it. Included by the physics sources only.
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <btBulletDynamicsCommon.h>
 
 namespace engine::physics_detail {
 

@@ -24,13 +24,11 @@ constexpr float kTouching = 1e-4f;  // shapes this deep into each other merely t
 btTransform CapsulePose(glm::vec3 point0, glm::vec3 point1, float& length) {
   const glm::vec3 axis = point1 - point0;
   length = glm::length(axis);
-  const glm::quat turn =
-      length > 1e-6f ? glm::rotation(glm::vec3(0, 1, 0), axis / length) : glm::quat(1, 0, 0, 0);
+  const glm::quat turn = length > 1e-6f ? glm::rotation(glm::vec3(0, 1, 0), axis / length) : glm::quat(1, 0, 0, 0);
   return ToBt((point0 + point1) * 0.5f, turn);
 }
 
-bool AcceptsCollider(Collider& collider, LayerMask mask, QueryTriggerInteraction triggers,
-                     const QueryFilter* filter) {
+bool AcceptsCollider(Collider& collider, LayerMask mask, QueryTriggerInteraction triggers, const QueryFilter* filter) {
   return collider.inWorld() && (mask & LayerBit(collider.layer())) != 0 &&
          (triggers == QueryTriggerInteraction::Collide || !collider.isTrigger()) &&
          (!filter || filter->Accepts(collider));
@@ -49,7 +47,8 @@ template <class Visit>
 void PhysicsWorld::VisitLeaves(const btVector3& min, const btVector3& max, Visit& visit) const {
   const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
   LeafVisitor<Visit> visitor(visit);
-  for (const btDbvt& tree : broadphase_->m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_->nodes, visitor);
+  for (const btDbvt& tree : broadphase_->m_sets)
+    tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack_->nodes, visitor);
 }
 
 template <class Visit>
@@ -144,9 +143,9 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
       : ClosestConvexResultCallback(from, to), rule_(rule), direction_((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return rule_.Accepts(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-    const btVector3 normal = normalInWorldSpace
-                                 ? result.m_hitNormalLocal
-                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorldSpace ? result.m_hitNormalLocal
+                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     if (normal.dot(direction_) > -1e-5f) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
   }
@@ -173,8 +172,8 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
   return true;
 }
 
-bool PhysicsWorld::CapsuleCast(glm::vec3 point0, glm::vec3 point1, float radius, glm::vec3 direction,
-                               RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+bool PhysicsWorld::CapsuleCast(glm::vec3 point0, glm::vec3 point1, float radius, glm::vec3 direction, RaycastHit& hit,
+                               float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
                                const QueryFilter* filter) const {
   const float directionLength = glm::length(direction);
   if (directionLength < 1e-6f || maxDistance <= 0) return false;

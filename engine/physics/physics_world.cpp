@@ -59,10 +59,9 @@ class TriggerPairCache final : public btCollisionAlgorithm {
     if (still && known_ && a.getUpdateRevisionInternal() == revisionA_ && b.getUpdateRevisionInternal() == revisionB_) {
       return overlapping_;
     }
-    overlapping_ = physics_detail::ConvexOverlap(*static_cast<const btConvexShape*>(a.getCollisionShape()),
-                                                 a.getWorldTransform(),
-                                                 *static_cast<const btConvexShape*>(b.getCollisionShape()),
-                                                 b.getWorldTransform());
+    overlapping_ =
+        physics_detail::ConvexOverlap(*static_cast<const btConvexShape*>(a.getCollisionShape()), a.getWorldTransform(),
+                                      *static_cast<const btConvexShape*>(b.getCollisionShape()), b.getWorldTransform());
     // A body still moving may yet move in this step, after the test: it is tested again.
     known_ = still;
     revisionA_ = a.getUpdateRevisionInternal();
@@ -255,8 +254,8 @@ void PhysicsWorld::Add(Collider& collider) {
   // moving as the body says (a pre-cut building shows hundreds of pieces at once). A body being
   // switched on with its object counts: its own OnEnable then finds this collider in place.
   Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>();
-  const bool attach = rigidbody && !rigidbody->collider_ && rigidbody->enabled() &&
-                      rigidbody->gameObject().activeInHierarchy();
+  const bool attach =
+      rigidbody && !rigidbody->collider_ && rigidbody->enabled() && rigidbody->gameObject().activeInHierarchy();
   collider.rigidbody_ = attach ? rigidbody : nullptr;
   if (attach) rigidbody->collider_ = &collider;
   ConfigureBody(collider);
@@ -336,12 +335,12 @@ void PhysicsWorld::ConfigureBody(Collider& collider) {
   btRigidBody& body = *collider.body_;
   const Rigidbody* rigidbody = collider.rigidbody_;
   const Collider::Motion before = collider.motion_;
-  collider.motion_ = !rigidbody             ? Collider::Motion::Static
+  collider.motion_ = !rigidbody                 ? Collider::Motion::Static
                      : rigidbody->isKinematic() ? Collider::Motion::Kinematic
                                                 : Collider::Motion::Dynamic;
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                           btCollisionObject::CF_KINEMATIC_OBJECT |
-                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (collider.motion_ == Collider::Motion::Dynamic) {
     btVector3 inertia(0, 0, 0);

@@ -19,7 +19,7 @@ class btDbvtBroadphase;
 namespace engine::physics_detail {
 class ContactSolver;
 class DynamicsWorld;
-}
+}  // namespace engine::physics_detail
 class btOverlapFilterCallback;
 class btTransform;
 class btVector3;

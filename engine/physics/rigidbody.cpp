@@ -37,9 +37,7 @@ void Rigidbody::SettingsChanged() {
   if (collider_) collider_->world_->Reinsert(*collider_);
 }
 
-btRigidBody* Rigidbody::dynamicBody() const {
-  return collider_ && !isKinematic_ ? collider_->body_.get() : nullptr;
-}
+btRigidBody* Rigidbody::dynamicBody() const { return collider_ && !isKinematic_ ? collider_->body_.get() : nullptr; }
 
 glm::vec3 Rigidbody::velocity() const {
   const btRigidBody* body = dynamicBody();
@@ -74,9 +72,7 @@ bool Rigidbody::IsSleeping() const {
   return !body || !body->isActive();
 }
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-  AddForceAtPosition(force, worldCenterOfMass(), mode);
-}
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) { AddForceAtPosition(force, worldCenterOfMass(), mode); }
 
 void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 position, ForceMode mode) {
   btRigidBody* body = dynamicBody();

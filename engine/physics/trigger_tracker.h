@@ -7,9 +7,9 @@ namespace engine {
 
 class Collider;
 
-// Turns the trigger overlaps found by each step (reported by the narrow phase through Found) into enter / stay / exit callbacks on the
-// components of both objects. Pairs are kept in a stable order (by instance id), so callbacks
-// run in the same order on every run. Buffers are reused: nothing is allocated in steady play.
+// Turns the trigger overlaps found by each step (reported by the narrow phase through Found) into enter / stay / exit
+// callbacks on the components of both objects. Pairs are kept in a stable order (by instance id), so callbacks run in
+// the same order on every run. Buffers are reused: nothing is allocated in steady play.
 class TriggerTracker {
  public:
   void BeginStep() { found_.clear(); }

@@ -110,7 +110,8 @@ bool Preferences::Flush() {
 }
 
 bool Preferences::SetDamagedFileAside() {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   const auto aside = KeepAsideDamagedFile(file_, now.count());
   std::error_code error;
   if (!aside && fs::exists(file_, error)) {

@@ -23,7 +23,7 @@ using FrustumPlanes = std::array<Plane, 6>;
 class Camera : public Component {
  public:
   // The enabled camera with the lowest depth (the first one enabled among equals), or none.
-  static Camera* main();              // of the current engine
+  static Camera* main();  // of the current engine
   static Camera* main(Engine& engine);
 
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees

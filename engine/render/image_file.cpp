@@ -42,7 +42,8 @@ std::optional<PixelImage> ReadImage(const std::filesystem::path& file) {
   stbi_set_flip_vertically_on_load(0);
   stbi_uc* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
   if (!data) return std::nullopt;
-  PixelImage image{{width, height}, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(width) * height * 4)};
+  PixelImage image{{width, height},
+                   std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(width) * height * 4)};
   stbi_image_free(data);
   return image;
 }

@@ -1,9 +1,9 @@
 #include "engine/render/imgui_layer.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "engine/render/window.h"
 

@@ -90,8 +90,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
                                 std::vector<Batch>* transparent) {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     const auto key = [](const Entry& e) {
-      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material), reinterpret_cast<std::uintptr_t>(e.mesh),
-                        e.silhouette, e.order);
+      return std::tuple(e.transparent, reinterpret_cast<std::uintptr_t>(e.material),
+                        reinterpret_cast<std::uintptr_t>(e.mesh), e.silhouette, e.order);
     };
     return key(a) < key(b);
   });
@@ -104,7 +104,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
       target.push_back({mesh, material, static_cast<int>(instances_.size()), 0, entries[i].silhouette});
     }
     target.back().count += 1;
-    instances_.push_back({renderer.transform().localToWorldMatrix(), renderer.color(),
+    instances_.push_back({renderer.transform().localToWorldMatrix(),
+                          renderer.color(),
                           {renderer.GetFloat(ShaderProperty::HsvS), renderer.GetFloat(ShaderProperty::HsvV),
                            FillLevel(renderer), renderer.receiveShadows() ? 1.0f : 0.0f}});
   }

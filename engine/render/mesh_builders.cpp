@@ -32,8 +32,8 @@ void AddRing(MeshData& mesh, int segments, float radius, float y, glm::vec3 norm
     const float phi = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
     const glm::vec3 around(std::cos(phi), 0, std::sin(phi));
     const glm::vec3 normal = glm::normalize(around * normalScale + glm::vec3(0, normalY, 0));
-    mesh.vertices.push_back({around * radius + glm::vec3(0, y, 0), normal,
-                             {static_cast<float>(j) / static_cast<float>(segments), v}});
+    mesh.vertices.push_back(
+        {around * radius + glm::vec3(0, y, 0), normal, {static_cast<float>(j) / static_cast<float>(segments), v}});
   }
 }
 

@@ -25,8 +25,7 @@ glm::vec3 PickDirection(ParticleShape shape, RandomSource& random) {
       d.y = std::abs(d.y);
       return d;
     }
-    case ParticleShape::Sphere:
-      break;
+    case ParticleShape::Sphere: break;
   }
   return random.OnUnitSphere();
 }
@@ -152,7 +151,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Simulate(float deltaTime) {
   // Age and move the living, dropping the dead by swapping in the last one.
   glm::vec3 gravity(0, -kGravity * settings_.gravityModifier, 0);
-  if (settings_.simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+  if (settings_.simulationSpace == ParticleSimulationSpace::Local)
+    gravity = transform().InverseTransformDirection(gravity);
   const float keep = std::max(0.0f, 1.0f - settings_.drag * deltaTime);
   for (std::size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];

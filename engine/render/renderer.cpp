@@ -196,7 +196,8 @@ void Renderer::SetFrameUniforms(ShaderProgram& program) {
   const Color fog = cameraView_.camera ? cameraView_.camera->backgroundColor() : kNoCameraColor;
   program.Set("uFogColor", glm::vec3(fog));
   const bool fogOn = settings_.fogEnd > settings_.fogStart;
-  program.Set("uFogRange", glm::vec2(settings_.fogStart, fogOn ? 1.0f / (settings_.fogEnd - settings_.fogStart) : 0.0f));
+  program.Set("uFogRange",
+              glm::vec2(settings_.fogStart, fogOn ? 1.0f / (settings_.fogEnd - settings_.fogStart) : 0.0f));
 }
 
 void Renderer::BeginMeshPass() {
@@ -313,17 +314,14 @@ void Renderer::DrawBlended() {
     if (system->particleCount() > 0) blended_.push_back({depthOf(system->transform().position()), system, kParticles});
   }
   if (blended_.empty()) return;
-  std::sort(blended_.begin(), blended_.end(), [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+  std::sort(blended_.begin(), blended_.end(),
+            [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
 
   unlit_->Clear();
   for (const BlendedItem& item : blended_) {
     switch (item.kind) {
-      case kLine:
-        AppendLine(*static_cast<const LineRenderer*>(item.item), cameraView_, linePoints_, *unlit_);
-        break;
-      case kSprite:
-        AppendSprite(*static_cast<const SpriteRenderer*>(item.item), *unlit_);
-        break;
+      case kLine: AppendLine(*static_cast<const LineRenderer*>(item.item), cameraView_, linePoints_, *unlit_); break;
+      case kSprite: AppendSprite(*static_cast<const SpriteRenderer*>(item.item), *unlit_); break;
       case kParticles:
         AppendParticles(*static_cast<const ParticleSystem*>(item.item), cameraView_, *particleTexture_, *unlit_);
         break;

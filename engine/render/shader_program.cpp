@@ -69,9 +69,15 @@ int ShaderProgram::Location(const char* uniform) {
 
 void ShaderProgram::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
 void ShaderProgram::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
-void ShaderProgram::Set(const char* uniform, glm::vec2 value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
-void ShaderProgram::Set(const char* uniform, glm::vec3 value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
-void ShaderProgram::Set(const char* uniform, glm::vec4 value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
+void ShaderProgram::Set(const char* uniform, glm::vec2 value) {
+  glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* uniform, glm::vec3 value) {
+  glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* uniform, glm::vec4 value) {
+  glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
+}
 void ShaderProgram::Set(const char* uniform, const glm::mat4& value) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

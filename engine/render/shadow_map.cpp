@@ -17,7 +17,8 @@ constexpr float kCasterReach = 60;
 ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // Outside the map nothing is shadowed: its border has the greatest depth.
@@ -64,9 +65,9 @@ void ShadowMap::Fit(const Camera& camera, glm::vec3 lightDirection, float maxDis
   glm::vec3 lightCentre = glm::vec3(view * glm::vec4(centre, 1));
   lightCentre.x = glm::floor(lightCentre.x / texelWorldSize_) * texelWorldSize_;
   lightCentre.y = glm::floor(lightCentre.y / texelWorldSize_) * texelWorldSize_;
-  const glm::mat4 projection = glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
-                                               lightCentre.y + radius, lightCentre.z - radius - kCasterReach,
-                                               lightCentre.z + radius);
+  const glm::mat4 projection =
+      glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius, lightCentre.y + radius,
+                      lightCentre.z - radius - kCasterReach, lightCentre.z + radius);
   lightViewProjection_ = projection * view;
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 // bottom, right, top) in pixels mark the part a sliced UI image keeps unstretched.
 struct Sprite {
   std::shared_ptr<Texture> texture;
-  Rect rect;                 // in texture pixels, origin bottom left
-  glm::vec2 pivot{0.5f};     // 0..1 across the rect
+  Rect rect;              // in texture pixels, origin bottom left
+  glm::vec2 pivot{0.5f};  // 0..1 across the rect
   float pixelsPerUnit = 100;
   glm::vec4 border{0};
 

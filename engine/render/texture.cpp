@@ -33,7 +33,8 @@ glm::ivec2 HalveLevel(glm::ivec2 size, int channels, std::span<const std::uint8_
   for (int y = 0; y < half.y; ++y) {
     for (int x = 0; x < half.x; ++x) {
       for (int c = 0; c < channels; ++c) {
-        const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        const int sum =
+            at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
         to[(static_cast<std::size_t>(y) * half.x + x) * channels + c] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }
@@ -144,7 +145,8 @@ void Texture::Bind(int unit) const {
     std::span<const std::uint8_t> from = pixels_;
     for (glm::ivec2 size = size_; size.x > 1 || size.y > 1; ++levels) {
       size = HalveLevel(size, bytesPerPixel(), from, next);
-      glTexImage2D(GL_TEXTURE_2D, levels, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE, next.data());
+      glTexImage2D(GL_TEXTURE_2D, levels, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE,
+                   next.data());
       level.swap(next);
       from = level;
     }

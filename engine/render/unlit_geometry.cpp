@@ -67,7 +67,8 @@ void AppendLine(const LineRenderer& line, const CameraView& view, std::vector<gl
     const glm::vec3 prev = points[closed ? (i + count - 1) % count : std::max(i - 1, 0)];
     const glm::vec3 next = points[closed ? (i + 1) % count : std::min(i + 1, count - 1)];
     const glm::vec3 tangent = SafeNormalize(next - prev, glm::vec3(1, 0, 0));
-    const glm::vec3 facing = line.alignment() == LineAlignment::View ? SafeNormalize(view.position - p, -view.forward) : planeNormal;
+    const glm::vec3 facing =
+        line.alignment() == LineAlignment::View ? SafeNormalize(view.position - p, -view.forward) : planeNormal;
     glm::vec3 side = SafeNormalize(glm::cross(facing, tangent), glm::vec3(0, 1, 0));
     // Keep the ribbon's width at corners (mitre), within reason.
     const glm::vec3 segment = SafeNormalize(next - p, tangent);

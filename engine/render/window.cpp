@@ -85,9 +85,7 @@ void Window::PollEvents() {
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      Screen::SetSize(drawableSize());
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(drawableSize()); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: {
       const bool gained = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -96,11 +94,8 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (focusListener_) focusListener_(gained);
       break;
     }
-    case SDL_WINDOWEVENT_CLOSE:
-      closeRequested_ = true;
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+    default: break;
   }
 }
 
@@ -128,4 +123,3 @@ void Window::RemoveEventListener(int id) {
 }
 
 }  // namespace engine
-

@@ -45,16 +45,16 @@ class [[nodiscard]] Routine {
   struct promise_type {
     RoutineScheduler* scheduler = nullptr;
     std::uint32_t task = 0;
-    Handle caller;  // the routine awaiting this one, when nested
-    Handle callee;  // the routine this one awaits
+    Handle caller;              // the routine awaiting this one, when nested
+    Handle callee;              // the routine this one awaits
     Component* self = nullptr;  // the component whose member this routine is, if any
 
     promise_type() = default;
     // Member routines of components (and routines taking a component first) know their component.
     // (GCC deduces Self as a reference type here, hence the remove_reference.)
     template <class Self, class... Args>
-      requires std::is_base_of_v<Component, std::remove_reference_t<Self>>
-    promise_type(Self& component, Args&...)  // NOLINT(google-explicit-constructor)
+    requires std::is_base_of_v<Component, std::remove_reference_t<Self>> promise_type(
+        Self& component, Args&...)  // NOLINT(google-explicit-constructor)
         : self(const_cast<Component*>(static_cast<const Component*>(&component))) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

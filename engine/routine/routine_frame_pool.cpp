@@ -31,7 +31,7 @@ void* AllocateRoutineFrame(std::size_t size) {
     head = frame->next;
     return frame;
   }
-  return ::operator new(sizeClass * kGranule);
+  return ::operator new(sizeClass* kGranule);
 }
 
 void FreeRoutineFrame(void* frame, std::size_t size) {

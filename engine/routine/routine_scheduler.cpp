@@ -87,14 +87,10 @@ void RoutineScheduler::Run(std::uint32_t slot, std::coroutine_handle<> at) {
 bool RoutineScheduler::IsWaitOver(const Task& task) const {
   if (time_->frameCount <= task.waitFrame) return false;
   switch (task.wait.kind) {
-    case RoutineWait::Kind::Frame:
-      return true;
-    case RoutineWait::Kind::ScaledTime:
-      return time_->time + kClockSlack >= task.wait.until;
-    case RoutineWait::Kind::UnscaledTime:
-      return time_->unscaledTime + kClockSlack >= task.wait.until;
-    case RoutineWait::Kind::Condition:
-      return task.wait.isMet(task.wait.state);
+    case RoutineWait::Kind::Frame: return true;
+    case RoutineWait::Kind::ScaledTime: return time_->time + kClockSlack >= task.wait.until;
+    case RoutineWait::Kind::UnscaledTime: return time_->unscaledTime + kClockSlack >= task.wait.until;
+    case RoutineWait::Kind::Condition: return task.wait.isMet(task.wait.state);
   }
   return false;
 }
@@ -203,7 +199,8 @@ void RoutineScheduler::Unlink(std::uint32_t slot) {
   } else {
     EntryOf(*task.owner).firstRoutine = task.nextOfOwner;
   }
-  if (task.nextOfOwner >= 0) tasks_[static_cast<std::uint32_t>(task.nextOfOwner)].previousOfOwner = task.previousOfOwner;
+  if (task.nextOfOwner >= 0)
+    tasks_[static_cast<std::uint32_t>(task.nextOfOwner)].previousOfOwner = task.previousOfOwner;
   task.owner = nullptr;
   task.previousOfOwner = task.nextOfOwner = -1;
 }

@@ -53,9 +53,7 @@ class WaitForCondition {
  public:
   explicit WaitForCondition(Predicate predicate) : predicate_(std::move(predicate)) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle at) {
-    detail::Suspend(at, {RoutineWait::Kind::Condition, 0, &IsMet, this});
-  }
+  void await_suspend(Routine::Handle at) { detail::Suspend(at, {RoutineWait::Kind::Condition, 0, &IsMet, this}); }
   void await_resume() const noexcept {}
 
  private:

@@ -9,7 +9,7 @@ namespace engine {
 
 float JoystickView::PixelsPerUnit() const {
   return Canvas::ScaleFactorFor(glm::vec2(Screen::size()), canvas_->referenceResolution(),
-                                        canvas_->matchWidthOrHeight());
+                                canvas_->matchWidthOrHeight());
 }
 
 void JoystickView::FitToScreen() {

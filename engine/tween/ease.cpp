@@ -15,9 +15,7 @@ float Power(float t, int exponent) {
 }
 float InPower(float t, int n) { return Power(t, n); }
 float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
-float InOutPower(float t, int n) {
-  return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
-}
+float InOutPower(float t, int n) { return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2; }
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
@@ -113,11 +111,10 @@ float Evaluate(Ease ease, float t, EaseShape shape) {
 
 std::string_view EaseName(Ease ease) {
   static constexpr std::array<std::string_view, kEaseCount> kNames{
-      "Linear",     "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",     "InOutQuad",
-      "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",  "InQuint",
-      "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",      "OutCirc",
-      "InOutCirc",  "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic",  "InOutElastic",
-      "InBounce",   "OutBounce",  "InOutBounce"};
+      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+      "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+      "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",
+      "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
   const auto index = static_cast<std::size_t>(ease);
   return index < kNames.size() ? kNames[index] : "Unknown";
 }

@@ -19,8 +19,8 @@ class InplaceFunction<R(Args...), Capacity> {
   InplaceFunction() = default;
   InplaceFunction(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, InplaceFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-  InplaceFunction(F&& function) {  // NOLINT(google-explicit-constructor)
+  requires(!std::is_same_v<std::decay_t<F>, InplaceFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      InplaceFunction(F&& function) {  // NOLINT(google-explicit-constructor)
     using Stored = std::decay_t<F>;
     static_assert(sizeof(Stored) <= Capacity, "captures too large for inline storage: capture a pointer instead");
     static_assert(alignof(Stored) <= alignof(std::max_align_t));

@@ -24,7 +24,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallbackImpl(TweenCallback callback) {
-  if (auto* record = detail::Resolve(id_)) TweenManager::Of(id_)->InsertCallback(id_, std::move(callback), record->duration);
+  if (auto* record = detail::Resolve(id_))
+    TweenManager::Of(id_)->InsertCallback(id_, std::move(callback), record->duration);
   return *this;
 }
 

@@ -103,9 +103,9 @@ class Sequence : public TweenControls<Sequence> {
   explicit Sequence(TweenId id) : TweenControls(id) {}
   operator Tween() const { return Tween(id_); }  // NOLINT(google-explicit-constructor)
 
-  Sequence& Append(const Tween& tween);             // at the end of the timeline
-  Sequence& Join(const Tween& tween);               // at the start of the item added last
-  Sequence& Insert(float at, const Tween& tween);   // at a time
+  Sequence& Append(const Tween& tween);            // at the end of the timeline
+  Sequence& Join(const Tween& tween);              // at the start of the item added last
+  Sequence& Insert(float at, const Tween& tween);  // at a time
   Sequence& AppendInterval(float seconds);
   template <class F>
   Sequence& AppendCallback(F&& callback) {

@@ -42,8 +42,7 @@ void Kill(const TweenId& id, bool complete) {
 
 }  // namespace detail
 
-TweenManager::TweenManager(Engine& engine)
-    : time_(&engine.time()), random_(&engine.random()), serial_(nextSerial++) {
+TweenManager::TweenManager(Engine& engine) : time_(&engine.time()), random_(&engine.random()), serial_(nextSerial++) {
   LiveManagers().push_back(this);
 }
 
@@ -249,7 +248,8 @@ bool TweenManager::Goto(std::uint32_t slot, float time) {
     loop = record.loops - 1;
   }
   if (record.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
-  const float eased = record.useCurve ? record.curve.Evaluate(progress) : Evaluate(record.ease, progress, record.easeShape);
+  const float eased =
+      record.useCurve ? record.curve.Evaluate(progress) : Evaluate(record.ease, progress, record.easeShape);
   switch (record.kind) {
     case detail::TweenKind::Value: Apply(record, loop, eased); return true;
     case detail::TweenKind::Sequence: return PlaySequenceLoop(slot, loop, eased * record.duration);
@@ -280,7 +280,8 @@ void TweenManager::Apply(Record& record, int loop, float eased) {
       break;
     case detail::TweenMotion::Punch: {
       const float wave = detail::PunchWave(eased, record.vibrato, record.elasticity);
-      value = rotation ? Pack(AsQuat(record.start) * Euler(glm::vec3(record.end) * wave)) : record.start + record.end * wave;
+      value = rotation ? Pack(AsQuat(record.start) * Euler(glm::vec3(record.end) * wave))
+                       : record.start + record.end * wave;
       break;
     }
     case detail::TweenMotion::Shake: {

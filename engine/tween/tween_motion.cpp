@@ -9,7 +9,8 @@ namespace {
 
 // A reproducible number in [-1, 1] for (seed, key, axis), so a shake can be evaluated at any time.
 float HashSigned(std::uint32_t seed, int key, int axis) {
-  std::uint64_t z = (std::uint64_t{seed} << 32) ^ (static_cast<std::uint64_t>(key) * 3 + static_cast<std::uint64_t>(axis));
+  std::uint64_t z =
+      (std::uint64_t{seed} << 32) ^ (static_cast<std::uint64_t>(key) * 3 + static_cast<std::uint64_t>(axis));
   z += 0x9E3779B97F4A7C15ull;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

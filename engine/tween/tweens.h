@@ -44,8 +44,8 @@ class Tweens {
   template <class T, class Getter, class Setter>
   static Tween Shake(Object& target, Getter get, Setter set, float duration, const glm::vec3& strength,
                      int vibrato = 10, float randomness = 1) {
-    Tween tween =
-        Create<T>(target, detail::TweenMotion::Shake, std::move(get), std::move(set), TweenValue(strength, 0), duration);
+    Tween tween = Create<T>(target, detail::TweenMotion::Shake, std::move(get), std::move(set), TweenValue(strength, 0),
+                            duration);
     SetOscillation(tween, vibrato, 1, randomness);
     return tween;
   }
@@ -59,7 +59,8 @@ class Tweens {
   static Tween RotateLocal(Transform& transform, glm::quat end, float duration);
 
   // Punches and shakes work on the local values; rotation amounts are Euler degrees.
-  static Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  static Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1);
   static Tween PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
                              float elasticity = 1);
   static Tween PunchRotation(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
@@ -82,8 +83,8 @@ class Tweens {
     TweenSetter setter = [set = std::move(set)](const TweenValue& value) mutable { set(Traits::Unpack(value)); };
     return Create(target, motion, Traits::kKind, std::move(getter), std::move(setter), end, duration);
   }
-  static Tween Create(Object& target, detail::TweenMotion motion, TweenValueKind kind, TweenGetter get,
-                      TweenSetter set, TweenValue end, float duration);
+  static Tween Create(Object& target, detail::TweenMotion motion, TweenValueKind kind, TweenGetter get, TweenSetter set,
+                      TweenValue end, float duration);
   static void SetOscillation(const Tween& tween, int vibrato, float elasticity, float randomness);
 };
 

@@ -17,10 +17,10 @@ class Shadow;
 // One element to draw or hit, in drawing order (parents before children, siblings in order).
 struct CanvasItem {
   Graphic* graphic;
-  float alpha;          // product of the canvas groups above it
-  int clip;             // index into clips, -1 for none
-  bool blocksRaycasts;  // every canvas group above it blocks raycasts
-  const Shadow* shadow; // drawn behind it, when set
+  float alpha;           // product of the canvas groups above it
+  int clip;              // index into clips, -1 for none
+  bool blocksRaycasts;   // every canvas group above it blocks raycasts
+  const Shadow* shadow;  // drawn behind it, when set
 };
 
 // The visible elements of a canvas this frame. The lists are reused from frame to frame; while

@@ -55,7 +55,8 @@ bool DragsAtOnce(GameObject* object) {
 
 UiEventSystem::Hit UiEventSystem::Raycast(glm::vec2 screenPoint) {
   canvases_.clear();
-  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, *worldCamera_, canvases_);
+  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull())
+    LayOutRootCanvases(*engine, *worldCamera_, canvases_);
   for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
     const UiCamera* camera = CanvasCamera(*canvas, *worldCamera_);
     CanvasContent& content = contents_.For(**canvas);
@@ -78,7 +79,8 @@ void UiEventSystem::Process() {
   // Laid out every frame, not only for a press: what game code reads of the interface (where a
   // button is) is then current in runs without a renderer too. Only changed parts are laid out.
   canvases_.clear();
-  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull()) LayOutRootCanvases(*engine, *worldCamera_, canvases_);
+  if (Engine* engine = engine_ ? engine_ : Engine::CurrentOrNull())
+    LayOutRootCanvases(*engine, *worldCamera_, canvases_);
   if (pointerSource_) pointer_ = pointerSource_();
   const UiPointer pointer = pointer_;
   pointer_.down = pointer_.up = false;

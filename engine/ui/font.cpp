@@ -23,7 +23,7 @@ struct DefaultFont final : EngineService {
 };
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;
-constexpr int kFirstRange[2] = {32, 127};   // printable ASCII
+constexpr int kFirstRange[2] = {32, 127};  // printable ASCII
 constexpr int kAsciiCount = kFirstRange[1] - kFirstRange[0];
 constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
 }  // namespace

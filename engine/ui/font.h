@@ -57,7 +57,7 @@ class Font {
   Font();
   struct Source;
   std::unique_ptr<Source> source_;
-  std::vector<Glyph> glyphs_;  // sorted by codepoint
+  std::vector<Glyph> glyphs_;        // sorted by codepoint
   std::vector<float> asciiKerning_;  // pairs of printable ASCII, looked up on every character
   std::shared_ptr<Texture> atlas_;
   float bakedHeight_ = 0;

@@ -74,7 +74,8 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
       Log::Warning("IconAtlas : Load : sprite {} has no region, skipped", name);
       continue;
     }
-    const int x = IntField(region, "x"), y = IntField(region, "y"), w = IntField(region, "w"), h = IntField(region, "h");
+    const int x = IntField(region, "x"), y = IntField(region, "y"), w = IntField(region, "w"),
+              h = IntField(region, "h");
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > size.x || y + h > size.y) {
       Log::Warning("IconAtlas : Load : sprite {} lies outside the atlas, skipped", name);
       continue;

@@ -49,7 +49,8 @@ void SlicedParts(const UiRect& rect, glm::vec4 border, glm::vec2 uvMin, glm::vec
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      parts.push_back({{{xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}});
+      parts.push_back(
+          {{{xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}});
     }
   }
 }

@@ -81,7 +81,8 @@ void InputField::Update() {
 
 bool InputField::Accepts(char character) const {
   if (static_cast<unsigned char>(character) < 0x20) return false;
-  if (characterLimit > 0 && CharacterCount(text_) >= characterLimit && (static_cast<unsigned char>(character) & 0xC0) != 0x80) {
+  if (characterLimit > 0 && CharacterCount(text_) >= characterLimit &&
+      (static_cast<unsigned char>(character) & 0xC0) != 0x80) {
     return false;
   }
   if (contentType == InputContentType::IntegerNumber) {

@@ -17,7 +17,7 @@ struct UiPointer {
 
 struct PointerEventData {
   glm::vec2 position{0};
-  glm::vec2 delta{0};          // since the previous frame
+  glm::vec2 delta{0};  // since the previous frame
   glm::vec2 pressPosition{0};
   const UiCamera* camera = nullptr;  // the pressed element's canvas camera; nullptr on screen canvases
 };

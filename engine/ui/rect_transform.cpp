@@ -86,8 +86,8 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   Changed();
 }
 
-void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-                              glm::vec2 anchoredPosition, glm::vec2 sizeDelta) {
+void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
+                              glm::vec2 sizeDelta) {
   SyncFromTransform();
   if (anchorMin_ == anchorMin && anchorMax_ == anchorMax && pivot_ == pivot && anchoredPosition_ == anchoredPosition &&
       sizeDelta_ == sizeDelta) {
@@ -123,8 +123,8 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
   ResolveLayout();
   const UiRect r = rect();
   const Transform& t = transform();
-  return {t.TransformPoint({r.min(), 0}), t.TransformPoint({r.min().x, r.max().y, 0}),
-          t.TransformPoint({r.max(), 0}), t.TransformPoint({r.max().x, r.min().y, 0})};
+  return {t.TransformPoint({r.min(), 0}), t.TransformPoint({r.min().x, r.max().y, 0}), t.TransformPoint({r.max(), 0}),
+          t.TransformPoint({r.max().x, r.min().y, 0})};
 }
 
 glm::vec2 RectTransform::LocalToNormalized(glm::vec2 local) const {

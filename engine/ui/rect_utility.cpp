@@ -13,8 +13,7 @@ constexpr float kScreenRayStart = -100000.0f;
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, const UiCamera* camera,
                                         glm::vec2& localPoint) {
-  const Ray ray = camera ? camera->ScreenPointToRay(screenPoint)
-                         : Ray{{screenPoint, kScreenRayStart}, {0, 0, 1}};
+  const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, kScreenRayStart}, {0, 0, 1}};
   const Transform& t = rect.transform();
   const glm::vec3 normal = t.forward();
   const float facing = glm::dot(ray.direction, normal);

@@ -82,7 +82,8 @@ const Texture* Text::mainTexture() const {
 void Text::Refresh() const {
   const Font* f = font();
   const UiRect rect = rectTransform().rect();
-  const Shape wanted{textVersion_, f, fontSize_, rect.size, alignment_, wrap_, bestFit_, minSize_, maxSize_, lineSpacing_};
+  const Shape wanted{textVersion_, f,        fontSize_, rect.size, alignment_,
+                     wrap_,        bestFit_, minSize_,  maxSize_,  lineSpacing_};
   if (shaped_ && wanted == shape_) return;
   shape_ = wanted;
   shaped_ = true;

@@ -74,14 +74,23 @@ void BuildCanvasMesh(const CanvasContent& content, UiMesh& mesh, std::vector<UiL
       AppendVertices(item, scratch, mesh.vertices);
       mesh.batches.back().count += mesh.vertices.size() - first;
     }
-    if (spans) spans->push_back({first, mesh.vertices.size() - first, mesh.batches.empty() ? 0 : mesh.batches.size() - 1});
+    if (spans)
+      spans->push_back({first, mesh.vertices.size() - first, mesh.batches.empty() ? 0 : mesh.batches.size() - 1});
   }
 }
 
 CanvasMesh::Stamp CanvasMesh::StampOf(const CanvasItem& item) {
   const Graphic& graphic = *item.graphic;
-  Stamp stamp{&graphic, graphic.graphicVersion(), graphic.mainTexture(), graphic.rectTransform().layoutVersion(),
-              graphic.transform().worldVersion(), item.alpha, item.clip, item.shadow, glm::vec4(0), glm::vec2(0)};
+  Stamp stamp{&graphic,
+              graphic.graphicVersion(),
+              graphic.mainTexture(),
+              graphic.rectTransform().layoutVersion(),
+              graphic.transform().worldVersion(),
+              item.alpha,
+              item.clip,
+              item.shadow,
+              glm::vec4(0),
+              glm::vec2(0)};
   if (item.shadow) {
     stamp.shadowColor = item.shadow->effectColor;
     stamp.shadowDistance = item.shadow->effectDistance;

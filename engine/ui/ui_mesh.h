@@ -16,7 +16,7 @@ struct CanvasItem;
 class Texture;
 
 struct UiVertex {
-  glm::vec3 position;   // canvas world space: pixels for screen canvases
+  glm::vec3 position;  // canvas world space: pixels for screen canvases
   glm::vec2 uv;
   std::uint32_t color;  // RGBA, 8 bits each, red in the lowest byte
 };

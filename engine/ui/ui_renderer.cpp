@@ -8,10 +8,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
 #include "engine/ui/rect_utility.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -130,7 +130,8 @@ UiRenderer::CanvasBuffer& UiRenderer::BufferFor(Canvas& canvas) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, color)));

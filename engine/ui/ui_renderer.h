@@ -21,9 +21,9 @@ struct UiRenderStats {
   int canvases = 0;
   int drawCalls = 0;
   std::size_t vertices = 0;
-  int meshBuilds = 0;               // canvases whose vertices were built again, whole or in part
-  int builtElements = 0;            // elements whose vertices were built again
-  std::size_t uploadedVertices = 0; // vertices sent to the GPU
+  int meshBuilds = 0;                // canvases whose vertices were built again, whole or in part
+  int builtElements = 0;             // elements whose vertices were built again
+  std::size_t uploadedVertices = 0;  // vertices sent to the GPU
 };
 
 // Draws every active canvas over whatever framebuffer is bound, after the 3D scene: world

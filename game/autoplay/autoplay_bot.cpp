@@ -47,25 +47,24 @@ namespace {
 using ItemSystem::CollectableItem;
 using ItemSystem::CollectableType;
 
-constexpr float kArrive = 0.35f;          // close enough to a pad's middle or a spot
-constexpr float kGiveUp = 20.0f;          // seconds a goal may take before the bot thinks again
-constexpr float kSettle = 1.5f;           // after a blast, debris lands
-constexpr float kSurveyAge = 3.0f;        // seconds a map of the ground is trusted at a decision
-constexpr float kPlotMargin = 5.0f;       // the map reaches this far beyond the plot's things
-constexpr float kSuctionHeight = 1.5f;    // debris lying higher is out of the collector's reach
-constexpr float kSuctionReach = 1.2f;     // the way to debris may end this far from it
-constexpr float kSkipTime = 90.0f;        // seconds unreachable debris is left alone
-constexpr float kItemTime = 8.0f;         // seconds the bot goes after one piece of debris
-constexpr float kScreenSettle = 0.5f;     // seconds an opened screen takes to lay out and grow in
-constexpr float kUpgradesRest = 20.0f;    // seconds before the bot looks at the upgrades again after a miss
-constexpr int kMoneyPile = 40;            // money items lying at the sell point that the bot fetches first
-constexpr float kPlantClearance = 0.9f;   // from any standing piece
+constexpr float kArrive = 0.35f;         // close enough to a pad's middle or a spot
+constexpr float kGiveUp = 20.0f;         // seconds a goal may take before the bot thinks again
+constexpr float kSettle = 1.5f;          // after a blast, debris lands
+constexpr float kSurveyAge = 3.0f;       // seconds a map of the ground is trusted at a decision
+constexpr float kPlotMargin = 5.0f;      // the map reaches this far beyond the plot's things
+constexpr float kSuctionHeight = 1.5f;   // debris lying higher is out of the collector's reach
+constexpr float kSuctionReach = 1.2f;    // the way to debris may end this far from it
+constexpr float kSkipTime = 90.0f;       // seconds unreachable debris is left alone
+constexpr float kItemTime = 8.0f;        // seconds the bot goes after one piece of debris
+constexpr float kScreenSettle = 0.5f;    // seconds an opened screen takes to lay out and grow in
+constexpr float kUpgradesRest = 20.0f;   // seconds before the bot looks at the upgrades again after a miss
+constexpr int kMoneyPile = 40;           // money items lying at the sell point that the bot fetches first
+constexpr float kPlantClearance = 0.9f;  // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
 const char* Name(int goal) {
-  constexpr const char* kNames[] = {"None",   "TakeExplosives", "Plant",     "Detonate",   "TakeCollector",
-                                    "Vacuum", "Sell",           "PickMoney", "BuyStation", "NextMission",
-                                    "BuyUpgrade"};
+  constexpr const char* kNames[] = {"None", "TakeExplosives", "Plant",      "Detonate",    "TakeCollector", "Vacuum",
+                                    "Sell", "PickMoney",      "BuyStation", "NextMission", "BuyUpgrade"};
   return kNames[goal];
 }
 
@@ -113,7 +112,8 @@ void StationPads(const Level& level, std::vector<glm::vec3>& pads) {
 // What the player's capsule bumps into, apart from the ground it walks on.
 engine::LayerMask SolidLayers(const PlayerController& player) {
   const KinematicController* kinematic = player.KinematicController();
-  const engine::LayerMask walks = kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
+  const engine::LayerMask walks =
+      kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
   return walks & ~static_cast<engine::LayerMask>(GameCore::LayerGround);
 }
 
@@ -228,8 +228,8 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
       upgrades && upgrades->Unlocked && Shown(upgrades) && Now() >= upgradesRestUntil) {
     if (const UpgradeChoice choice = ChooseUpgrade(player, level)) {
       station = upgrades;
-      return SetGoal(Goal::BuyUpgrade, fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price,
-                                                   Money()));
+      return SetGoal(Goal::BuyUpgrade,
+                     fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price, Money()));
     }
   }
   if (Shown(next)) {
@@ -368,9 +368,7 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
     case Goal::BuyUpgrade:
       if (!walkToStation()) return goal != Goal::None;
       return PressUpgrade(player, level);
-    case Goal::NextMission:
-      walkToStation();
-      return goal != Goal::None;
+    case Goal::NextMission: walkToStation(); return goal != Goal::None;
     case Goal::None: break;
   }
   return false;
@@ -415,7 +413,8 @@ const CollectableItem* AutoplayBot::NearestDebris(const Level& level, glm::vec3 
 
 bool AutoplayBot::IsSkipped(const CollectableItem& item) const {
   return std::any_of(skipped.begin(), skipped.end(), [&](const Skipped& entry) {
-    return entry.item == &item && Now() < entry.until && FlatDistanceSquared(entry.position, item.transform().position()) < 0.25f;
+    return entry.item == &item && Now() < entry.until &&
+           FlatDistanceSquared(entry.position, item.transform().position()) < 0.25f;
   });
 }
 
@@ -464,8 +463,8 @@ bool AutoplayBot::PressUpgrade(PlayerController& player, Level& level) {
         upgradesRestUntil = Now() + kUpgradesRest;
         return false;
       }
-      engine::Log::Info("Autoplay : BuyUpgrade : pressing {} ({}) at ({:.0f}, {:.0f})", UpgradeChoice::Name(choice.stat),
-                        choice.price, point.x, point.y);
+      engine::Log::Info("Autoplay : BuyUpgrade : pressing {} ({}) at ({:.0f}, {:.0f})",
+                        UpgradeChoice::Name(choice.stat), choice.price, point.x, point.y);
       upgradeTapPoint = point;
       tapMoney = Money();
       tapStat = choice.stat;
@@ -526,7 +525,8 @@ void AutoplayBot::Steer(glm::vec3 direction) {
 }
 
 void AutoplayBot::Release() {
-  if (engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>()) input->state().SetScriptedStick({0, 0});
+  if (engine::InputSystem* input = scene().engine().GetSystem<engine::InputSystem>())
+    input->state().SetScriptedStick({0, 0});
 }
 
 PlantSpots::Rules AutoplayBot::Blast(const PlayerController& player) const {
@@ -547,7 +547,8 @@ std::vector<glm::vec3> AutoplayBot::ChoosePlantSpots(PlayerController& player, L
     }
   }
   std::vector<glm::vec3> planted;
-  for (const ItemSystem::ExplosiveItem* explosive : player.plantedExplosives) planted.push_back(explosive->transform().position());
+  for (const ItemSystem::ExplosiveItem* explosive : player.plantedExplosives)
+    planted.push_back(explosive->transform().position());
   const int count = player.Stack() ? static_cast<int>(player.Stack()->ExplosiveItems.size()) : 0;
   // Only spots out in the open that the player can walk to, not inside a building.
   const WalkPlanner& map = walker.planner();

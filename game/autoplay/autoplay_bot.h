@@ -40,7 +40,17 @@ class AutoplayBot : public engine::Component {
 
  private:
   enum class Goal {
-    None, TakeExplosives, Plant, Detonate, TakeCollector, Vacuum, Sell, PickMoney, BuyStation, NextMission, BuyUpgrade
+    None,
+    TakeExplosives,
+    Plant,
+    Detonate,
+    TakeCollector,
+    Vacuum,
+    Sell,
+    PickMoney,
+    BuyStation,
+    NextMission,
+    BuyUpgrade
   };
   // A press on a screen button: down in one frame, up in the next, and the outcome read after.
   enum class Tap { None, Pressed, Released };
@@ -48,8 +58,8 @@ class AutoplayBot : public engine::Component {
   Goal goal = Goal::None;
   float goalTime = 0;     // game time the goal started
   float settleUntil = 0;  // a pause while things fly and land
-  int mission = 0;         // the mission count, whose change marks a completed mission
-  int missionShown = 0;    // the number the HUD shows for it
+  int mission = 0;        // the mission count, whose change marks a completed mission
+  int missionShown = 0;   // the number the HUD shows for it
   float missionStart = 0;
   int _missionsCompleted = 0;
   bool _finished = false;
@@ -74,7 +84,8 @@ class AutoplayBot : public engine::Component {
   StatType tapStat = StatType::None;
   float upgradesRestUntil = 0;
   float screenSeenAt = -1;
-  float explosivesRestUntil = 0;  // the last "no spot" line, so it is not repeated every frame  // when the bot first saw the upgrades screen open
+  float explosivesRestUntil = 0;  // the last "no spot" line, so it is not repeated every frame  // when the bot first
+                                  // saw the upgrades screen open
 
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();

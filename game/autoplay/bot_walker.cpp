@@ -8,14 +8,14 @@
 namespace {
 
 constexpr float kCornerReached = 0.35f;
-constexpr float kApproach = 1.0f;       // how near a target the way may end when the target itself is in a wall
-constexpr float kRetarget = 0.4f;       // a target that moved this far gets a new way
-constexpr float kProgress = 0.15f;      // metres that count as getting somewhere
-constexpr float kStuckTime = 1.0f;      // seconds without them count as trouble
+constexpr float kApproach = 1.0f;   // how near a target the way may end when the target itself is in a wall
+constexpr float kRetarget = 0.4f;   // a target that moved this far gets a new way
+constexpr float kProgress = 0.15f;  // metres that count as getting somewhere
+constexpr float kStuckTime = 1.0f;  // seconds without them count as trouble
 constexpr float kBackOffTime = 0.4f;
 constexpr int kTroublesToGiveUp = 3;
-constexpr float kFreshMap = 2.0f;       // seconds a map counts as fresh when a plan fails on it
-constexpr float kMapStep = 4.0f;        // metres the map's edges are rounded out to
+constexpr float kFreshMap = 2.0f;  // seconds a map counts as fresh when a plan fails on it
+constexpr float kMapStep = 4.0f;   // metres the map's edges are rounded out to
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 

@@ -12,7 +12,8 @@ float FlatDistanceSquared(glm::vec3 a, glm::vec3 b) {
 
 bool Near(glm::vec3 point, std::span<const glm::vec3> others, float distance) {
   const float limit = distance * distance;
-  return std::any_of(others.begin(), others.end(), [&](glm::vec3 other) { return FlatDistanceSquared(point, other) < limit; });
+  return std::any_of(others.begin(), others.end(),
+                     [&](glm::vec3 other) { return FlatDistanceSquared(point, other) < limit; });
 }
 
 bool NearLow(glm::vec3 point, std::span<const glm::vec3> pieces, const PlantSpots::Rules& rules) {
@@ -52,7 +53,8 @@ std::vector<glm::vec3> PlantSpots::Choose(std::span<const glm::vec3> pieces, int
   }
   std::vector<bool> covered(pieces.size(), false);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
-    covered[p] = std::any_of(planted.begin(), planted.end(), [&](glm::vec3 charge) { return Reaches(charge, pieces[p], rules); });
+    covered[p] = std::any_of(planted.begin(), planted.end(),
+                             [&](glm::vec3 charge) { return Reaches(charge, pieces[p], rules); });
   }
   for (int n = 0; n < count; ++n) {
     int best = -1;

@@ -224,8 +224,8 @@ void WalkPlanner::Spread(int first, std::uint8_t mark, bool freeOnly) {
   while (!frontier_.empty()) {
     const int index = frontier_.back();
     frontier_.pop_back();
-    const bool escaping = cells_[static_cast<std::size_t>(index)] != Cell::Free &&
-                          glm::length(CentreOf(index) - origin) < kEscape;
+    const bool escaping =
+        cells_[static_cast<std::size_t>(index)] != Cell::Free && glm::length(CentreOf(index) - origin) < kEscape;
     const int x = index % columns_;
     const int z = index / columns_;
     for (int s = 0; s < 4; ++s) {
@@ -251,7 +251,8 @@ bool WalkPlanner::Reachable(glm::vec3 point, float reach, bool freeOnly) const {
   for (int z = low.y; z <= high.y; ++z) {
     for (int x = low.x; x <= high.x; ++x) {
       const int index = Index(x, z);
-      if (region_[static_cast<std::size_t>(index)] < needed || cells_[static_cast<std::size_t>(index)] == Cell::Blocked) continue;
+      if (region_[static_cast<std::size_t>(index)] < needed || cells_[static_cast<std::size_t>(index)] == Cell::Blocked)
+        continue;
       if (glm::length(CentreOf(index) - centre) <= reach) return true;
     }
   }

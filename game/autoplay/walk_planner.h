@@ -12,7 +12,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class QueryFilter;
-}
+}  // namespace engine
 
 // The bot's map of where the player can walk: a grid over the ground around the plot whose cells
 // are free, tight (the player only just fits: a doorway, the gap beside a fence post) or blocked,
@@ -24,13 +24,13 @@ class WalkPlanner {
  public:
   struct Settings {
     float cell = 0.25f;
-    float clearance = 0.45f;      // closer to something solid than this is blocked
-    float comfort = 0.65f;        // closer than this is tight
-    float tightCost = 6;          // a tight cell costs this many free ones
-    float room = 0.6f;            // free cells nearer a tight one than this cost more,
-    float nearWallCost = 3;       // up to this many free ones right beside it
-    float bottom = 0.08f;         // the capsule's lowest point above the ground
-    float top = 1.8f;             // and its highest
+    float clearance = 0.45f;  // closer to something solid than this is blocked
+    float comfort = 0.65f;    // closer than this is tight
+    float tightCost = 6;      // a tight cell costs this many free ones
+    float room = 0.6f;        // free cells nearer a tight one than this cost more,
+    float nearWallCost = 3;   // up to this many free ones right beside it
+    float bottom = 0.08f;     // the capsule's lowest point above the ground
+    float top = 1.8f;         // and its highest
   };
 
   WalkPlanner() = default;

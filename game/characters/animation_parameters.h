@@ -26,13 +26,14 @@ struct AnimationParameters {
 
 // The variants of each animation family.
 struct AnimationVariations {
-  static inline const std::vector<EmotionType> Emotion = {EmotionType::Dance1, EmotionType::Dance2, EmotionType::Dance3};
+  static inline const std::vector<EmotionType> Emotion = {EmotionType::Dance1, EmotionType::Dance2,
+                                                          EmotionType::Dance3};
   static inline const std::vector<EmotionType> Angry = {EmotionType::Angry1, EmotionType::Angry2, EmotionType::Angry3};
   static inline const std::vector<EmotionType> Neutral = {EmotionType::Neutral1, EmotionType::Neutral2,
-                                                           EmotionType::Neutral3};
+                                                          EmotionType::Neutral3};
   static inline const std::vector<EmotionType> Happy = {EmotionType::Happy1, EmotionType::Happy2, EmotionType::Happy3};
   static inline const std::vector<MeleeAttackType> MeleeAttack = {MeleeAttackType::Attack1, MeleeAttackType::Attack2};
   static inline const std::vector<ZombieAttackType> ZombieAttack = {ZombieAttackType::Attack1,
-                                                                     ZombieAttackType::Attack2};
+                                                                    ZombieAttackType::Attack2};
   static inline const std::vector<DeathType> Death = {DeathType::Death1, DeathType::Death2};
 };

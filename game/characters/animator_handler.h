@@ -24,7 +24,9 @@ class AnimatorHandler : public engine::Component {
   void SetActionTrigger(AnimatorTrigger trigger, int actionNumber);
   void SetAttackTrigger(AnimatorTrigger trigger, int attackNumber);
   void SetWeaponTrigger(AnimatorTrigger trigger, int weaponNumber);
-  void TriggerInteraction(InteractionType type) { SetActionTrigger(AnimatorTrigger::InteractionTrigger, static_cast<int>(type)); }
+  void TriggerInteraction(InteractionType type) {
+    SetActionTrigger(AnimatorTrigger::InteractionTrigger, static_cast<int>(type));
+  }
   void TriggerPlant(PlantType type) { SetActionTrigger(AnimatorTrigger::PlantingTrigger, static_cast<int>(type)); }
   void SetAnimatorInteger(int id, int value);
   void SetAnimatorBool(int id, bool value);

@@ -18,9 +18,9 @@
 #include "game/characters/animator_handler.h"
 #include "game/characters/base_data.h"
 #include "game/characters/camera_third_person.h"
-#include "game/characters/character_skin.h"
 #include "game/characters/character_area.h"
 #include "game/characters/character_armature.h"
+#include "game/characters/character_skin.h"
 #include "game/characters/hands_ik.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
@@ -320,7 +320,8 @@ void BaseController::ReportCollectorFill() {
   const GameData* gameData = GameData::Instance();
   if (!OnCollectableUpdate || !gameData || !data) return;
   const int capacity = data->stats.collectorCapacity;
-  OnCollectableUpdate(capacity > 0 ? static_cast<float>(gameData->GetTotalValues()) / static_cast<float>(capacity) : 1.0f);
+  OnCollectableUpdate(capacity > 0 ? static_cast<float>(gameData->GetTotalValues()) / static_cast<float>(capacity)
+                                   : 1.0f);
 }
 
 bool BaseController::AddCollectable(ItemSystem::CollectableItem& item, int value) {

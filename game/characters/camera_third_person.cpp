@@ -39,15 +39,17 @@ engine::Transform* CameraThirdPerson::Target() const {
 }
 
 void CameraThirdPerson::RelaxSmoothDamp() {
-  _cameraSmoothDamp = engine::MoveTowards(_cameraSmoothDamp, _basePositionSmoothDamp, engine::Time::unscaledDeltaTime());
+  _cameraSmoothDamp =
+      engine::MoveTowards(_cameraSmoothDamp, _basePositionSmoothDamp, engine::Time::unscaledDeltaTime());
 }
 
 void CameraThirdPerson::MoveTowardsTarget(glm::vec3 targetPosition) {
   const float dt = engine::Time::unscaledDeltaTime();
   RelaxSmoothDamp();
-  transform().SetRotation(engine::Slerp(transform().rotation(), engine::Euler(targetRotation), dt * targetRotationSpeed));
-  transform().SetPosition(engine::SmoothDamp(transform().position(), targetPosition, positionVelocity, _cameraSmoothDamp,
-                                             INFINITY, dt));
+  transform().SetRotation(
+      engine::Slerp(transform().rotation(), engine::Euler(targetRotation), dt * targetRotationSpeed));
+  transform().SetPosition(
+      engine::SmoothDamp(transform().position(), targetPosition, positionVelocity, _cameraSmoothDamp, INFINITY, dt));
 }
 
 void CameraThirdPerson::Update() {
@@ -114,8 +116,8 @@ void CameraThirdPerson::FollowPositionWithOffset(glm::vec3 position) {
   RelaxSmoothDamp();
   _cameraOffset = engine::SmoothDamp(_cameraOffset, _overrideOffset ? _offset : offset, offsetVelocity,
                                      _cameraOffsetSmoothDamp, INFINITY, dt);
-  transform().SetPosition(
-      engine::SmoothDamp(transform().position(), position + _cameraOffset, positionVelocity, _cameraSmoothDamp, INFINITY, dt));
+  transform().SetPosition(engine::SmoothDamp(transform().position(), position + _cameraOffset, positionVelocity,
+                                             _cameraSmoothDamp, INFINITY, dt));
 }
 
 engine::Routine CameraThirdPerson::FocusCameraRoutine(engine::Transform* target, glm::vec3 focusOffsetValue,
@@ -142,8 +144,8 @@ glm::vec3 CameraThirdPerson::ExplosionOffsetFor(int houseSize) const {
 void CameraThirdPerson::FollowPosition(glm::vec3 position) {
   if (Target()) return;
   RelaxSmoothDamp();
-  transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity, _cameraSmoothDamp,
-                                             INFINITY, engine::Time::unscaledDeltaTime()));
+  transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity,
+                                             _cameraSmoothDamp, INFINITY, engine::Time::unscaledDeltaTime()));
 }
 
 void CameraThirdPerson::SmoothLookAt(glm::vec3 direction) {
@@ -158,8 +160,8 @@ void CameraThirdPerson::SmoothLookAt(glm::vec3 direction) {
 
 void CameraThirdPerson::FollowPositionRotation(glm::vec3 position) {
   if (Target()) return;
-  transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity, PositionSmoothDamp,
-                                             INFINITY, engine::Time::deltaTime()));
+  transform().SetPosition(engine::SmoothDamp(transform().position(), position + offset, positionVelocity,
+                                             PositionSmoothDamp, INFINITY, engine::Time::deltaTime()));
   const glm::vec3 look = position - transform().position() + eulerAngles;
   if (glm::dot(look, look) > 0) SmoothLookAt(glm::normalize(look));
 }
@@ -174,8 +176,8 @@ void CameraThirdPerson::RotateArount(glm::vec3 position, float speed) {
   const float radius = glm::length(_baseOffset);
   const float radians = glm::radians(angle);
   const glm::vec3 goal = position + radius * glm::vec3(std::sin(radians), 0, std::cos(radians));
-  transform().SetPosition(engine::SmoothDamp(here, {goal.x, here.y, goal.z}, positionVelocity, 0.05f, INFINITY,
-                                             engine::Time::deltaTime()));
+  transform().SetPosition(
+      engine::SmoothDamp(here, {goal.x, here.y, goal.z}, positionVelocity, 0.05f, INFINITY, engine::Time::deltaTime()));
   const glm::vec3 look = position - transform().position();
   if (glm::dot(look, look) > 0) SmoothLookAt(glm::normalize(look));
 }

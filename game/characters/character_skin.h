@@ -42,14 +42,14 @@ class CharacterSkin : public engine::Component {
 
   static constexpr std::string_view Default = "Default";
   static constexpr std::array<std::string_view, 53> Ids = {
-      "Player",     "NPCMale1",    "NPCMale2",    "NPCMale3",  "NPCMale4",   "NPCMale5",    "NPCMale6",
-      "NPCMale7",   "NPCFemale1",  "NPCFemale2",  "NPCFemale3", "BanditMale1", "BanditMale2", "WorkerMale1",
-      "WorkerMale2", "MedicMale1", "Fireman",     "PoliceMale1", "PoliceMale2", "Soldier",    "Samurai",
-      "Boxer",      "Suit",        "Squid",       "Pirate",    "Boba",       "Naruto",      "Thanos",
-      "Kratos",     "Astronaut",   "Octopus",     "Pilot",     "Punk",       "Sam",         "Rich",
-      "Cyberpunk",  "Assassin",    "Cowboy",      "Football",  "Gladiator",  "Ironman",     "JohnWick",
-      "King",       "Mummy",       "Rambo",       "RobinHood", "SpiderMan",  "Wolverine",   "Wizard",
-      "Panther",    "BlackAdam",   "Witcher",     "Hacker"};
+      "Player",      "NPCMale1",   "NPCMale2",   "NPCMale3",    "NPCMale4",    "NPCMale5",    "NPCMale6",
+      "NPCMale7",    "NPCFemale1", "NPCFemale2", "NPCFemale3",  "BanditMale1", "BanditMale2", "WorkerMale1",
+      "WorkerMale2", "MedicMale1", "Fireman",    "PoliceMale1", "PoliceMale2", "Soldier",     "Samurai",
+      "Boxer",       "Suit",       "Squid",      "Pirate",      "Boba",        "Naruto",      "Thanos",
+      "Kratos",      "Astronaut",  "Octopus",    "Pilot",       "Punk",        "Sam",         "Rich",
+      "Cyberpunk",   "Assassin",   "Cowboy",     "Football",    "Gladiator",   "Ironman",     "JohnWick",
+      "King",        "Mummy",      "Rambo",      "RobinHood",   "SpiderMan",   "Wolverine",   "Wizard",
+      "Panther",     "BlackAdam",  "Witcher",    "Hacker"};
 
   void GameObjectSetActive(engine::GameObject* skin, bool active);
   const std::string& GetSelectedID() const { return selectedId; }

@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/input/joystick.h"
 
-
 // Joystick axes taken in world axes (x right, z forward), for set-ups without a follow camera.
 class JoystickInputs : public engine::Component {
  public:

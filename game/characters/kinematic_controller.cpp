@@ -63,8 +63,8 @@ void KinematicController::AddVelocity(glm::vec3 velocity) {
 void KinematicController::UpdateRotation(glm::quat& currentRotation, float deltaTime) {
   if (_currentCharacterState != CharacterState::Default || !_motor) return;
   if (!IsZero(_lookInputVector) && OrientationSharpness > 0) {
-    const glm::vec3 forward =
-        glm::normalize(engine::Slerp(_motor->characterForward(), _lookInputVector, Weight(OrientationSharpness, deltaTime)));
+    const glm::vec3 forward = glm::normalize(
+        engine::Slerp(_motor->characterForward(), _lookInputVector, Weight(OrientationSharpness, deltaTime)));
     currentRotation = engine::LookRotation(forward, _motor->characterUp());
   }
   const glm::vec3 up = currentRotation * glm::vec3(0, 1, 0);

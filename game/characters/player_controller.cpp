@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/joystick.h"
+#include "engine/input/key_code.h"
 #include "engine/math/interpolation.h"
 #include "engine/math/rotation.h"
-#include "engine/input/input.h"
-#include "engine/input/key_code.h"
-#include "engine/input/joystick.h"
 #include "engine/motor/kinematic_character_motor.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/characters/animation_parameters.h"
@@ -54,9 +54,10 @@ void PlayerController::UpgradeStat(StatType statType) {
   const GameData* gameData = GameData::Instance();
   if (!data) return;
   if (core && core->GameConfig && gameData) {
-    const UpgradeLevels levels{gameData->MoveSpeedLevel(), gameData->ExplosiveCapacityLevel(),
+    const UpgradeLevels levels{gameData->MoveSpeedLevel(),         gameData->ExplosiveCapacityLevel(),
                                gameData->CollectorCapacityLevel(), gameData->ExplosiveLevel(),
-                               gameData->ExplosiveGrade(), gameData->CollectorLevel(), gameData->CollectorGrade()};
+                               gameData->ExplosiveGrade(),         gameData->CollectorLevel(),
+                               gameData->CollectorGrade()};
     ApplyUpgradeLevels(*data, *core->GameConfig, levels, gradeLevel);
   }
   if (characterArea) characterArea->SetRadius(data->stats.explosivesPower * 0.5f);

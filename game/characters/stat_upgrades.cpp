@@ -18,8 +18,8 @@ const GameConfigSO::UpgradeData* Row(const Table& table, int level, std::string_
   }
   if (level == 0 || table.empty()) return nullptr;
   if (level > static_cast<int>(table.size())) {
-    engine::Log::Warning("PlayerController : UpgradeStat : {} level {} is beyond its table of {}, using {}", stat, level,
-                         table.size(), table.size());
+    engine::Log::Warning("PlayerController : UpgradeStat : {} level {} is beyond its table of {}, using {}", stat,
+                         level, table.size(), table.size());
     return &table.back();
   }
   return &table[static_cast<std::size_t>(level - 1)];
@@ -28,7 +28,8 @@ const GameConfigSO::UpgradeData* Row(const Table& table, int level, std::string_
 }  // namespace
 
 void ApplyUpgradeLevels(BaseData& data, const GameConfigSO& config, const UpgradeLevels& levels, int gradeLevel) {
-  if (const auto* row = Row(config.UpgradeSpeedData, levels.moveSpeedLevel, "Speed")) data.UpdateMoveSpeedStat(row->value);
+  if (const auto* row = Row(config.UpgradeSpeedData, levels.moveSpeedLevel, "Speed"))
+    data.UpdateMoveSpeedStat(row->value);
   if (const auto* row = Row(config.UpgradeExplosivesCapacityData, levels.explosiveCapacityLevel, "ExplosionCapacity")) {
     data.UpdateExplosivesCapacityStat(row->value);
   }

@@ -63,8 +63,9 @@ void Check(const fs::path& folder, const DialoguesDataSO& dialogues) {
 }  // namespace
 
 ConfigAssets LoadConfigAssets(const fs::path& assetsFolder) {
-  ConfigAssets assets{Load<GameConfigSO>(assetsFolder, kGameConfigFile), Load<SpritesDataSO>(assetsFolder, kSpritesFile),
-                      Load<LevelsDataSO>(assetsFolder, kLevelsFile), Load<DialoguesDataSO>(assetsFolder, kDialoguesFile)};
+  ConfigAssets assets{Load<GameConfigSO>(assetsFolder, kGameConfigFile),
+                      Load<SpritesDataSO>(assetsFolder, kSpritesFile), Load<LevelsDataSO>(assetsFolder, kLevelsFile),
+                      Load<DialoguesDataSO>(assetsFolder, kDialoguesFile)};
   Check(assetsFolder, assets.GameConfig);
   Check(assetsFolder, assets.SpritesData);
   Check(assetsFolder, assets.levelsData);

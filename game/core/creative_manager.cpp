@@ -43,7 +43,8 @@ engine::Routine CreativeManager::ExplosionRoutine() {
   ::Level* level = core ? core->Level : nullptr;
   if (camera) {
     camera->IsFocusActive = true;
-    if (level) co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), 1);
+    if (level)
+      co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), 1);
   }
   for (ItemSystem::ExplosiveItem* explosive : explosives) {
     explosive->Explode();

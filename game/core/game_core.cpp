@@ -24,13 +24,13 @@
 #include "game/pools/mission_pool_sizes.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/ui_resource_bar.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
 #include "game/world/sell_object.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/ui_resource_bar.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
 
@@ -310,8 +310,8 @@ void GameCore::SaveLevel() {
   }
   for (const ItemSystem::CollectableItem* item : Level->collectableItems) {
     const glm::vec3 position = item->transform().position();
-    record.items.push_back({static_cast<int>(item->type), 0, position.x, position.y, position.z,
-                            item->transform().eulerAngles().y});
+    record.items.push_back(
+        {static_cast<int>(item->type), 0, position.x, position.y, position.z, item->transform().eulerAngles().y});
   }
   if (const SellObject* sell = Level->TryGetInteractionObject<SellObject>()) {
     record.sellObject.id = sell->gameObject().name();
@@ -403,11 +403,13 @@ void GameCore::CheatPreviousLevel() {
 bool GameCore::CreatePlayerIfNone() {
   if (Player) return true;
   if (!playerPrefab) {
-    if (!playerMissingLogged) engine::Log::Warning("GameCore : LoadLevel : no Player blueprint, playing without a player");
+    if (!playerMissingLogged)
+      engine::Log::Warning("GameCore : LoadLevel : no Player blueprint, playing without a player");
     playerMissingLogged = true;
     return false;
   }
-  engine::GameObject& player = scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
+  engine::GameObject& player =
+      scene().Instantiate(*playerPrefab, Level->PlayerPoint()->position(), glm::quat(1, 0, 0, 0));
   Player = player.GetComponent<PlayerController>();
   if (!Player) {
     engine::Log::Error("GameCore : LoadLevel : the Player blueprint has no PlayerController");

@@ -33,19 +33,14 @@ void Npc::SetSkin(int value) {
     if (piece < outfit.size() && outfit[piece]) outfit[piece]->SetActive(true);
   };
   switch (value) {
-    case 0:
-      wear(0);
-      break;
-    case 1:
-      wear(1);
-      break;
+    case 0: wear(0); break;
+    case 1: wear(1); break;
     case 2:
     case 3:
       wear(1);
       wear(static_cast<std::size_t>(value));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -26,7 +26,7 @@ class Npc : public engine::Component {
   InteractionTrigger* trigger = nullptr;
   engine::MeshRenderer* skinnedMeshRenderer = nullptr;
   std::vector<std::shared_ptr<engine::Material>> materials;  // one per skin
-  std::vector<engine::GameObject*> outfit;                    // four pieces
+  std::vector<engine::GameObject*> outfit;                   // four pieces
 
   // Skin 0 wears piece 0; skins 1, 2 and 3 wear piece 1, and 2 and 3 add their own piece.
   void SetSkin(int value);

@@ -24,7 +24,8 @@ void NpcWave::Update() { clock = std::fmod(clock + engine::Time::deltaTime(), pe
 
 void NpcWave::OnAnimatorIK(int layerIndex) {
   if (!animator || layerIndex != 0) return;
-  if (const GameCore* core = GameCore::Instance(); core && core->Player && core->Player->gameObject().activeInHierarchy()) {
+  if (const GameCore* core = GameCore::Instance();
+      core && core->Player && core->Player->gameObject().activeInHierarchy()) {
     animator->SetLookAtPosition(core->Player->transform().position() + glm::vec3(0, 1.6f, 0));
     animator->SetLookAtWeight(0.8f);
   }
@@ -34,8 +35,8 @@ void NpcWave::OnAnimatorIK(int layerIndex) {
   const float weight = std::sin(phase * 3.14159265f);
   const float swing = std::sin(phase * kWaveSwings * 2 * 3.14159265f);
   const engine::Transform& body = transform();
-  const glm::vec3 goal = shoulder->position() + body.up() * kRaise + body.right() * (kSide + swing * kSwing) +
-                         body.forward() * 0.15f;
+  const glm::vec3 goal =
+      shoulder->position() + body.up() * kRaise + body.right() * (kSide + swing * kSwing) + body.forward() * 0.15f;
   animator->SetIKPosition(engine::AvatarIKGoal::RightHand, goal);
   animator->SetIKPositionWeight(engine::AvatarIKGoal::RightHand, std::min(1.0f, weight * 1.5f));
 }

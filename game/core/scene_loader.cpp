@@ -10,7 +10,7 @@
 #include "game/world/level.h"
 
 namespace {
-constexpr float kLoadedShare = 0.3f;   // of the bar, for loading the game scene
+constexpr float kLoadedShare = 0.3f;      // of the bar, for loading the game scene
 constexpr float kActivationPoint = 0.9f;  // load progress at which the scene waits for activation
 }  // namespace
 

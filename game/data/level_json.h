@@ -6,7 +6,7 @@
 // The saved state of the current level: what is destroyed, what lies around, what waits at the sell point.
 
 struct ItemJSON {
-  int type = 0;  // a CollectableType value
+  int type = 0;   // a CollectableType value
   int value = 0;  // sell value of a money item at the sell point, else 0
   float x = 0;
   float y = 0;
@@ -41,8 +41,8 @@ struct ObjectJSON {
 
 struct DestructibleJSON {
   std::string id;
-  int destroyed = 0;              // wholly destructible parts
-  std::vector<int> pieceStates;   // partially destructible parts, one per piece
+  int destroyed = 0;             // wholly destructible parts
+  std::vector<int> pieceStates;  // partially destructible parts, one per piece
 
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {

@@ -13,8 +13,7 @@ std::function<std::int64_t()>& Source() {
 
 std::int64_t UnixClock::Now() {
   if (Source()) return Source()();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void UnixClock::SetSource(std::function<std::int64_t()> source) { Source() = std::move(source); }

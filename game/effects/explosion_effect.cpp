@@ -9,9 +9,7 @@
 
 namespace {
 
-engine::ParticleSettings* SettingsOf(engine::ParticleSystem* system) {
-  return system ? &system->settings() : nullptr;
-}
+engine::ParticleSettings* SettingsOf(engine::ParticleSystem* system) { return system ? &system->settings() : nullptr; }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr std::string_view ToString(EffectType type) {
 class ExplosionEffect : public engine::Component {
  public:
   EffectType type = EffectType::Sphere;
-  int powerLevel = 1;  // plays for explosives of the ExplosiveType with this value
+  int powerLevel = 1;                      // plays for explosives of the ExplosiveType with this value
   engine::ParticleSystem* main = nullptr;  // playing it plays the others, its children
   engine::ParticleSystem* mesh = nullptr;
   engine::ParticleSystem* wave = nullptr;

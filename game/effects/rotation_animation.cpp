@@ -8,6 +8,5 @@
 void RotationAnimation::Update() {
   if (glm::dot(rotationAxis, rotationAxis) == 0) return;
   const float degrees = speed * engine::Time::deltaTime();
-  transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::normalize(rotationAxis)) *
-                          transform().rotation());
+  transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::normalize(rotationAxis)) * transform().rotation());
 }

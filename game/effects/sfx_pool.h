@@ -45,8 +45,7 @@ class SFXPool : public engine::Component {
   const SFXInstance* GetSFX(SFXType type) const;
 
   static AudioObject* PlaySFX(SFXType type, bool loopedSound = false);
-  static AudioObject* PlaySFXPositioned(SFXType type, glm::vec3 position, bool loopSound = false,
-                                        float distance = 40);
+  static AudioObject* PlaySFXPositioned(SFXType type, glm::vec3 position, bool loopSound = false, float distance = 40);
   static AudioObject* PlaySFXParented(SFXType type, engine::Transform* parent, bool loopSound = false,
                                       float distance = 40);
   static AudioObject* PlaySFXDelayed(SFXType type, float delay);

@@ -48,42 +48,45 @@ void BaseItem::Return() {
 void BaseItem::PlayHop(float peak, float rest) {
   floatAnimation.Kill();
   if (!visual) return;
-  floatAnimation = engine::Tweens::CreateSequence()
-                       .Append(engine::Tweens::MoveLocalY(*visual, peak, kHopStepSeconds).SetEase(engine::Ease::Linear))
-                       .Append(engine::Tweens::MoveLocalY(*visual, rest, kHopStepSeconds).SetEase(engine::Ease::Linear));
+  floatAnimation =
+      engine::Tweens::CreateSequence()
+          .Append(engine::Tweens::MoveLocalY(*visual, peak, kHopStepSeconds).SetEase(engine::Ease::Linear))
+          .Append(engine::Tweens::MoveLocalY(*visual, rest, kHopStepSeconds).SetEase(engine::Ease::Linear));
 }
 
 void BaseItem::MoveToTargetVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                     float velocity, float targetScale, MoveCallback onMoveCompleted) {
   StartRoutine(*this, MoveTargetAnimation(&target.gameObject(), offset, time, delay, true, velocity, targetScale,
-                                   std::move(onMoveCompleted)));
+                                          std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTargetDirectVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                           float velocity, float targetScale, MoveCallback onMoveCompleted) {
   StartRoutine(*this, MoveTargetDirectAnimation(&target.gameObject(), offset, time, delay, velocity, targetScale,
-                                         std::move(onMoveCompleted)));
+                                                std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTarget(engine::Transform& target, glm::vec3 offset, float targetScale,
                             MoveCallback onMoveCompleted) {
   StartRoutine(*this, MoveTargetAnimation(&target.gameObject(), offset, kDefaultFlightSeconds, 0, false, 0, targetScale,
-                                   std::move(onMoveCompleted)));
+                                          std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToTarget(engine::Transform& target, glm::vec3 offset, float time, float delay,
                             MoveCallback onMoveCompleted) {
-  StartRoutine(*this, 
-      MoveTargetAnimation(&target.gameObject(), offset, time, delay, false, 0, 1, std::move(onMoveCompleted)));
+  StartRoutine(*this,
+               MoveTargetAnimation(&target.gameObject(), offset, time, delay, false, 0, 1, std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToPosition(glm::vec3 position, glm::vec3 offset, MoveCallback onMoveCompleted) {
-  StartRoutine(*this, MovePositionAnimation(position, offset, kDefaultFlightSeconds, 0, false, 1, std::move(onMoveCompleted)));
+  StartRoutine(*this,
+               MovePositionAnimation(position, offset, kDefaultFlightSeconds, 0, false, 1, std::move(onMoveCompleted)));
 }
 
 void BaseItem::MoveToPosition(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
                               float scale, MoveCallback onMoveCompleted) {
-  StartRoutine(*this, MovePositionAnimation(position, offset, time, delay, needScale, scale, std::move(onMoveCompleted)));
+  StartRoutine(*this,
+               MovePositionAnimation(position, offset, time, delay, needScale, scale, std::move(onMoveCompleted)));
 }
 
 glm::vec3 BaseItem::CalculateCubicBezierPoint(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {

@@ -25,7 +25,7 @@ using MoveCallback = engine::InplaceFunction<void(), 48>;
 // item itself that returns at once; callers start one flight per item at a time.
 class BaseItem : public engine::Component {
  public:
-  engine::Transform* visual = nullptr;      // the child with the model; the pop moves it
+  engine::Transform* visual = nullptr;       // the child with the model; the pop moves it
   engine::Collider* baseCollider = nullptr;  // the root's collider, off until a caller enables it
   float offsetY = 0.5f;                      // the height it takes in a stack
   engine::Tween floatAnimation;              // the running pop or spin
@@ -71,8 +71,8 @@ class BaseItem : public engine::Component {
   void PlayHop(float peak, float rest);
 
   // Arc to a target (accelerating when `accelerating`); the end point follows the target.
-  engine::Routine MoveTargetAnimation(engine::Ref<engine::GameObject> target, glm::vec3 offset, float time,
-                                      float delay, bool accelerating, float velocity, float targetScale,
+  engine::Routine MoveTargetAnimation(engine::Ref<engine::GameObject> target, glm::vec3 offset, float time, float delay,
+                                      bool accelerating, float velocity, float targetScale,
                                       MoveCallback onMoveCompleted);
   engine::Routine MoveTargetDirectAnimation(engine::Ref<engine::GameObject> target, glm::vec3 offset, float time,
                                             float delay, float velocity, float targetScale,

@@ -79,8 +79,8 @@ void CollectableItem::OnTriggerEnter(engine::Collider& other) {
     Collected();
     return;
   }
-  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, engine::Random::Range(0.0f, kTouchDelayMax),
-                       kPickUpVelocity, 1, [this] { Collected(); });
+  MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, engine::Random::Range(0.0f, kTouchDelayMax), kPickUpVelocity,
+                       1, [this] { Collected(); });
 }
 
 void CollectableItem::Collected() {

@@ -60,8 +60,9 @@ void ExplosiveItem::Damage() {
   const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene().engine());
   if (!physics) return;
   const glm::vec3 origin = transform().position();
-  const int hits = physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp, radius * 0.5f,
-                                           overlapBuffer, static_cast<engine::LayerMask>(GameCore::LayerDestructible));
+  const int hits =
+      physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp, radius * 0.5f,
+                              overlapBuffer, static_cast<engine::LayerMask>(GameCore::LayerDestructible));
   for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
     engine::GameObject& object = hit->gameObject();
     if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(damage, origin, kForce, radius);

@@ -20,15 +20,16 @@
 // float. Reading checks every member's type and names the first wrong one by its path.
 
 template <class T>
-concept JsonMembers = requires(T& record) { T::Members(record, [](const char*, auto&) {}); };
+concept JsonMembers = requires(T& record) {
+  T::Members(record, [](const char*, auto&) {});
+};
 
 namespace member_json {
 
 // Floats as float, so 0.1f is written "0.1", not the digits of its double widening.
-using WriteJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                       std::uint64_t, float>;
-using ReadJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
-                                      double>;
+using WriteJson =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using ReadJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double>;
 
 template <JsonMembers T>
 WriteJson ToObject(const T& record);

@@ -28,7 +28,9 @@ class FrameTimes {
   }
   float last() const { return samples_[(next_ + samples_.size() - 1) % samples_.size()]; }
   float average() const {
-    return count_ == 0 ? 0 : std::accumulate(samples_.begin(), samples_.begin() + count_, 0.0f) / static_cast<float>(count_);
+    return count_ == 0
+               ? 0
+               : std::accumulate(samples_.begin(), samples_.begin() + count_, 0.0f) / static_cast<float>(count_);
   }
   float worst() const { return count_ == 0 ? 0 : *std::max_element(samples_.begin(), samples_.begin() + count_); }
 

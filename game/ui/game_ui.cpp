@@ -1,8 +1,8 @@
 #include "game/ui/game_ui.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/instance_cache.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance_cache.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -77,7 +77,7 @@ void GameUI::FadeScreen(bool fade, float delay) {
     TransitionFadeImage->SetColor({0, 0, 0, 1});
   }
   if (delay > 0) fadeSequence.AppendInterval(delay);
-  fadeSequence.Append(engine::UiTweens::Color(*TransitionFadeImage, {0, 0, 0, fade ? 1.0f : 0.0f}, 0.5f)
-                          .SetEase(engine::Ease::Linear));
+  fadeSequence.Append(
+      engine::UiTweens::Color(*TransitionFadeImage, {0, 0, 0, fade ? 1.0f : 0.0f}, 0.5f).SetEase(engine::Ease::Linear));
   if (!fade) fadeSequence.AppendCallback([&image] { image.SetActive(false); });
 }

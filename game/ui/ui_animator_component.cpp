@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/interpolation.h"
-#include "engine/math/vector.h"
 #include "engine/math/rotation.h"
+#include "engine/math/vector.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -40,8 +40,8 @@ void UIAnimatorComponent::UIRotationComponent::Update(engine::RectTransform& rec
   const int component = Component(static_cast<int>(axis));
   glm::vec3 angles(0);
   if (limitRotation) {
-    angles[component] = engine::SmoothStep(-rotationAngle, rotationAngle,
-                                           engine::PingPong(engine::Time::time() * degreesPerSecond, 1));
+    angles[component] =
+        engine::SmoothStep(-rotationAngle, rotationAngle, engine::PingPong(engine::Time::time() * degreesPerSecond, 1));
   } else {
     const float spun = rotation[component] + engine::Time::deltaTime() * degreesPerSecond;
     rotation = glm::vec3(0);

@@ -18,7 +18,7 @@ class UIEnemyCounter : public engine::Component {
   // Set by the template.
   engine::Text* countText = nullptr;
   engine::Image* fillImage = nullptr;
-  UIProgressBar* uiQuest = nullptr;      // the bar that shows the count over its target
+  UIProgressBar* uiQuest = nullptr;     // the bar that shows the count over its target
   engine::Text* uiQuestText = nullptr;  // the text on that bar
   float fillVelocity = 10;
 

@@ -90,7 +90,8 @@ void UIProgressBar::OpenAnimated(glm::vec2 anchorStart, glm::vec2 anchorEnd) {
                      .Insert(0.3f, LinearScale(transform(), 1.0f, 0.25f))
                      .SetTarget(gameObject());
   if (rectTransform) {
-    openSequence.Insert(0.3f, engine::UiTweens::AnchorPos(*rectTransform, anchorEnd, 0.25f).SetEase(engine::Ease::OutCubic));
+    openSequence.Insert(0.3f,
+                        engine::UiTweens::AnchorPos(*rectTransform, anchorEnd, 0.25f).SetEase(engine::Ease::OutCubic));
   }
   openSequence.Insert(0.55f, LinearScale(transform(), 1.1f, 0.2f)).Insert(0.75f, LinearScale(transform(), 1.0f, 0.2f));
 }
@@ -111,10 +112,11 @@ void UIProgressBar::CloseAnimated(float delay, std::function<void()> onCompleted
 void UIProgressBar::Blink() {
   blinkSequence.Kill();
   if (!fillBackgroundImage) return;
-  blinkSequence = engine::Tweens::CreateSequence()
-                      .Append(engine::UiTweens::Color(*fillBackgroundImage, completedColor, 0.075f)
-                                  .SetLoops(5, engine::LoopType::Yoyo))
-                      .SetTarget(gameObject());
+  blinkSequence =
+      engine::Tweens::CreateSequence()
+          .Append(
+              engine::UiTweens::Color(*fillBackgroundImage, completedColor, 0.075f).SetLoops(5, engine::LoopType::Yoyo))
+          .SetTarget(gameObject());
 }
 
 void UIProgressBar::Close() { gameObject().SetActive(false); }

@@ -8,9 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/pop_pulse.h"
 
-engine::RectTransform* UIResourceBar::IconRect() const {
-  return _iconImage ? &_iconImage->rectTransform() : nullptr;
-}
+engine::RectTransform* UIResourceBar::IconRect() const { return _iconImage ? &_iconImage->rectTransform() : nullptr; }
 
 void UIResourceBar::UpdateAmount(int amount) {
   char digits[16];

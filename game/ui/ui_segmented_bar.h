@@ -23,7 +23,7 @@ class UISegmentedBar : public engine::Component {
   float updateTime = 0.1f;
   engine::RectTransform* mainPanel = nullptr;
   engine::RectTransform* segmentPanel = nullptr;
-  engine::GameObject* segment = nullptr;                   // segment 0 itself
+  engine::GameObject* segment = nullptr;             // segment 0 itself
   const engine::Blueprint* segmentPrefab = nullptr;  // copies of it for the other segments
   glm::vec4 fullColor{1, 0.8f, 0.2f, 1};
   glm::vec4 emptyColor{1, 1, 1, 0.25f};

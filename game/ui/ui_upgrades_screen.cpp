@@ -58,7 +58,7 @@ std::string StatName(StatType statType) {
 }  // namespace
 
 UIHorizontalUpgradePanel* UIUpgradesScreen::CreatePanel(int segments, std::string_view icon,
-                                                       void (UIUpgradesScreen::*buy)()) {
+                                                        void (UIUpgradesScreen::*buy)()) {
   if (!upgradePanelPrefab || !content) return nullptr;
   engine::GameObject& object = scene().Instantiate(*upgradePanelPrefab, &content->transform());
   auto* panel = object.GetComponent<UIHorizontalUpgradePanel>();
@@ -122,24 +122,42 @@ UIUpgradesScreen::StatView UIUpgradesScreen::ViewOf(StatType statType) {
     }
     case StatType::ExplosionCapacity: {
       const int l = level(&GameData::ExplosiveCapacityLevel);
-      return {explosivesCapacityUpgradePanel, table(&GameConfigSO::UpgradeExplosivesCapacityData), l, l, l,
-              "max explosives +{0}", &explosiveCapacityPrice};
+      return {explosivesCapacityUpgradePanel,
+              table(&GameConfigSO::UpgradeExplosivesCapacityData),
+              l,
+              l,
+              l,
+              "max explosives +{0}",
+              &explosiveCapacityPrice};
     }
     case StatType::CollectorCapacity: {
       const int l = level(&GameData::CollectorCapacityLevel);
-      return {collectorCapacityUpgradePanel, table(&GameConfigSO::UpgradeCollectorCapacityData), l, l, l,
-              "max garbage +{0}", &collectorCapacityPrice};
+      return {collectorCapacityUpgradePanel,
+              table(&GameConfigSO::UpgradeCollectorCapacityData),
+              l,
+              l,
+              l,
+              "max garbage +{0}",
+              &collectorCapacityPrice};
     }
     case StatType::ExplosionPower: {
       const int inGrade = level(&GameData::ExplosiveLevel);
-      return {explosivesPowerUpgradePanel, table(&GameConfigSO::UpgradeExplosivesPowerData),
-              inGrade + level(&GameData::ExplosiveGrade) * gradeLevel, inGrade, gradeLevel, "explosion power +{0}",
+      return {explosivesPowerUpgradePanel,
+              table(&GameConfigSO::UpgradeExplosivesPowerData),
+              inGrade + level(&GameData::ExplosiveGrade) * gradeLevel,
+              inGrade,
+              gradeLevel,
+              "explosion power +{0}",
               &explosivePowerPrice};
     }
     case StatType::CollectorPower: {
       const int inGrade = level(&GameData::CollectorLevel);
-      return {collectorPowerUpgradePanel, table(&GameConfigSO::UpgradeCollectorPowerData),
-              inGrade + level(&GameData::CollectorGrade) * gradeLevel, inGrade, gradeLevel, "clean power +{0}",
+      return {collectorPowerUpgradePanel,
+              table(&GameConfigSO::UpgradeCollectorPowerData),
+              inGrade + level(&GameData::CollectorGrade) * gradeLevel,
+              inGrade,
+              gradeLevel,
+              "clean power +{0}",
               &collectorPowerPrice};
     }
     case StatType::None: break;

@@ -50,9 +50,9 @@ class UIUpgradesScreen : public UIScreen {
   struct StatView {
     UIHorizontalUpgradePanel* panel;
     const std::vector<GameConfigSO::UpgradeData>* table;
-    int level;      // index into the table: the saved level, plus grade x gradeLevel for the powers
-    int barValue;   // segments filled below the maximum
-    int maxBar;     // segments filled at the maximum
+    int level;     // index into the table: the saved level, plus grade x gradeLevel for the powers
+    int barValue;  // segments filled below the maximum
+    int maxBar;    // segments filled at the maximum
     std::string_view description;
     int* price;
   };

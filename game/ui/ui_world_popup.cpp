@@ -27,9 +27,8 @@ void UIWorldPopup::Initialize(float delay) {
 }
 
 void UIWorldPopup::PopAnimation(float delay) {
-  popSequence = engine::Tweens::CreateSequence()
-                    .Append(MoveWorldY(transform(), transform().position().y + yOffset, delay)
-                                .SetEase(engine::Ease::OutQuint));
+  popSequence = engine::Tweens::CreateSequence().Append(
+      MoveWorldY(transform(), transform().position().y + yOffset, delay).SetEase(engine::Ease::OutQuint));
   if (canvasGroup) popSequence.Insert(0, engine::UiTweens::Fade(*canvasGroup, 0, delay).SetEase(colorCurve));
   popSequence.SetTarget(gameObject()).AppendCallback([this] {
     if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnPopup(*this);

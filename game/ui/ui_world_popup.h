@@ -28,7 +28,7 @@ class UIWorldPopup : public engine::Component {
   engine::Image* icon = nullptr;
   engine::CanvasGroup* canvasGroup = nullptr;
   engine::AnimationCurve colorCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);  // eases the fade
-  float yOffset = 1;                  // how far it rises
+  float yOffset = 1;                                                               // how far it rises
 
   void SetText(std::string_view value, engine::Color color);
   // Shown at full size, facing the camera; rises and fades for `delay` seconds.

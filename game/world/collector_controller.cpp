@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
-#include "game/world/popup_colors.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/base_controller.h"
@@ -17,6 +16,7 @@
 #include "game/items/collectable_item.h"
 #include "game/world/cleaner_object.h"
 #include "game/world/collector_area.h"
+#include "game/world/popup_colors.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ constexpr float kFullSurface = -0.1f;
 }  // namespace
 
 void CollectorController::Awake() {
-  if (area) area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
+  if (area)
+    area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
 }
 
 // Held, the tool hangs from the hand's grip but stays upright and faces where its holder faces, so
@@ -81,7 +82,8 @@ void CollectorController::Disspose() {
 void CollectorController::CollectorValue(float value) {
   _fill = std::clamp(value, 0.0f, 1.0f);
   if (particles) particles->SetActive(value >= 1);
-  if (fillMesh) fillMesh->SetFloat(engine::ShaderProperty::FillAmount, kEmptySurface + (kFullSurface - kEmptySurface) * _fill);
+  if (fillMesh)
+    fillMesh->SetFloat(engine::ShaderProperty::FillAmount, kEmptySurface + (kFullSurface - kEmptySurface) * _fill);
 }
 
 void CollectorController::Collect(std::span<engine::Collider* const> colliders, int count) {

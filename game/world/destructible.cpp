@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "engine/core/transform.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
 
@@ -54,7 +54,8 @@ void Destructible::DropDebris(glm::vec3 origin) {
     ItemSystem::CollectableItem* item = pools->GetCollectable(type);
     if (!item) continue;
     item->transform().SetPosition(origin);
-    item->transform().SetLocalRotation(engine::AngleAxis(static_cast<float>(engine::Random::Range(-60, 60)), {0, 1, 0}));
+    item->transform().SetLocalRotation(
+        engine::AngleAxis(static_cast<float>(engine::Random::Range(-60, 60)), {0, 1, 0}));
     item->gameObject().SetActive(true);
     level->AddLooseItem(*item);
     const float scale = engine::Random::Range(0.5f, 1.0f);

@@ -2,10 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/math/vector.h"
 #include "engine/math/rotation.h"
+#include "engine/math/vector.h"
 #include "engine/motor/kinematic_character_motor.h"
-#include "game/world/popup_colors.h"
 #include "engine/render/particle_system.h"
 #include "game/characters/animation_parameters.h"
 #include "game/characters/animator_handler.h"
@@ -19,6 +18,7 @@
 #include "game/core/game_core.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
+#include "game/world/popup_colors.h"
 
 namespace {
 

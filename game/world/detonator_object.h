@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/interaction_object.h"
 #include "engine/routine/routines.h"
+#include "game/world/interaction_object.h"
 
 namespace engine {
 class ParticleSystem;

@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/world/popup_colors.h"
 #include "game/characters/base_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/effects/sfx_pool.h"
 #include "game/pools/pool_controller.h"
+#include "game/world/popup_colors.h"
 #include "game/world/stack_controller.h"
 
 void ExplosivesObject::Initialize() {

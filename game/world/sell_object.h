@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/world/interaction_object.h"
 #include "engine/routine/routines.h"
+#include "game/world/interaction_object.h"
 
 namespace ItemSystem {
 class CollectableItem;

@@ -87,7 +87,8 @@ TEST(HouseGenerator, SmallBuildingsFallApartIntoPiecesWithinTheirIntactLook) {
         content::CutSmallBuilding(look, {3, 2.6f, 2.4f}, content::PaletteOf("Wood"));
     EXPECT_FALSE(building.intact.empty()) << look;
     EXPECT_GE(building.pieces.size(), 6u) << look << " has " << building.pieces.size();
-    const Box whole{building.boundsCentre - building.boundsSize / 2.0f, building.boundsCentre + building.boundsSize / 2.0f};
+    const Box whole{building.boundsCentre - building.boundsSize / 2.0f,
+                    building.boundsCentre + building.boundsSize / 2.0f};
     for (const content::PieceBox& piece : building.pieces) {
       const Box own = Bounds(piece);
       EXPECT_TRUE(glm::all(glm::greaterThanEqual(own.low, whole.low - 0.5f))) << look;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "content/items/pool_templates.h"
-#include "game/items/item_area.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/setup/engine_setup.h"
+#include "game/items/item_area.h"
 #include "tests/engine/core/engine_fixture.h"
 
 namespace {
@@ -31,8 +31,8 @@ class ItemTemplates : public engine::testing::EngineTest {
 };
 
 TEST_F(ItemTemplates, EveryKindTheGameAsksForHasAPoolAndNothingIsMissing) {
-  for (CollectableType type : {CollectableType::Money, CollectableType::Stone, CollectableType::Wood,
-                               CollectableType::Metal}) {
+  for (CollectableType type :
+       {CollectableType::Money, CollectableType::Stone, CollectableType::Wood, CollectableType::Metal}) {
     SCOPED_TRACE(std::string(ItemSystem::ToString(type)));
     ItemSystem::CollectableItem* item = pools->GetCollectable(type);
     ASSERT_NE(item, nullptr);

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <vector>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files.h"
 #include "game/data/level_data.h"
@@ -38,7 +38,6 @@ class Autoplay : public blastyard::testing::ScratchFolderTest {
     EXPECT_TRUE(parsed.record) << parsed.error;
     return parsed.record.value_or(UserData{}).level;
   }
-
 };
 
 // The bot's decisions and the mission line, without the times of day the other lines carry.
@@ -83,19 +82,23 @@ TEST_F(Autoplay, AFirstSessionPlaysEveryMissionAndBuysUpgrades) {
   EXPECT_EQ(missions, (std::vector<int>{1, 2, 3, 4, 5})) << Decisions(log);
   std::smatch bought;
   ASSERT_TRUE(std::regex_search(log, bought, std::regex(R"(Autoplay : BuyUpgrade : bought (\w+))"))) << Decisions(log);
-  EXPECT_LT(log.find("Autoplay : BuyUpgrade : bought"), log.find("Autoplay : mission 1 completed")) << "bought in mission 1";
+  EXPECT_LT(log.find("Autoplay : BuyUpgrade : bought"), log.find("Autoplay : mission 1 completed"))
+      << "bought in mission 1";
 
   EXPECT_EQ(SavedMission(), 6);
-  const auto player = ParseRecord<PlayerData>(engine::ReadFile(folder / "data" / "data" / "PLAYER_DATA.json").value_or(""));
+  const auto player =
+      ParseRecord<PlayerData>(engine::ReadFile(folder / "data" / "data" / "PLAYER_DATA.json").value_or(""));
   ASSERT_TRUE(player.record) << player.error;
-  const std::map<std::string, int> levels = {{"Speed", player.record->moveSpeedLevel},
-                                             {"ExplosionCapacity", player.record->explosiveCapacityLevel},
-                                             {"CollectorCapacity", player.record->collectorCapacityLevel},
-                                             {"ExplosionPower", player.record->explosiveLevel + 5 * player.record->explosiveGrade},
-                                             {"CollectorPower", player.record->collectorLevel + 5 * player.record->collectorGrade}};
+  const std::map<std::string, int> levels = {
+      {"Speed", player.record->moveSpeedLevel},
+      {"ExplosionCapacity", player.record->explosiveCapacityLevel},
+      {"CollectorCapacity", player.record->collectorCapacityLevel},
+      {"ExplosionPower", player.record->explosiveLevel + 5 * player.record->explosiveGrade},
+      {"CollectorPower", player.record->collectorLevel + 5 * player.record->collectorGrade}};
   ASSERT_TRUE(levels.count(bought[1])) << bought[1];
   EXPECT_GT(levels.at(bought[1]), 0) << "the record holds the upgrade bought first";
-  const auto level = ParseRecord<LevelData>(engine::ReadFile(folder / "data" / "data" / "LEVEL_DATA.json").value_or(""));
+  const auto level =
+      ParseRecord<LevelData>(engine::ReadFile(folder / "data" / "data" / "LEVEL_DATA.json").value_or(""));
   ASSERT_TRUE(level.record) << level.error;
   EXPECT_EQ(level.record->level.id.rfind("level_", 0), 0u) << level.record->level.id;
 }

@@ -125,8 +125,10 @@ TEST_F(DemoHudTest, HeadlessRunsPlayAScriptAndIgnoreABrokenOne) {
     SCOPED_TRACE(c.name);
     const fs::path file = c.script ? Script(std::string(c.name) + ".txt", c.script) : folder / "missing.txt";
     EXPECT_EQ(Run("--headless --demo --frames 40 --input-script '" + file.string() + "'"), 0);
-    if (c.logged) EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
-    else EXPECT_NE(Log().find("playing 3 events"), std::string::npos) << Log();
+    if (c.logged)
+      EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    else
+      EXPECT_NE(Log().find("playing 3 events"), std::string::npos) << Log();
   }
 }
 

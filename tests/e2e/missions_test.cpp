@@ -42,7 +42,6 @@ class Missions : public blastyard::testing::ScratchFolderTest {
     for (const DestructibleJSON& part : level.partial) count += static_cast<int>(part.pieceStates.size());
     return count;
   }
-
 };
 
 TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEightyToOverFiveHundredPieces) {
@@ -103,9 +102,11 @@ TEST_F(Missions, ALevelFileWithAMissingOrWrongMemberStopsTheGameBeforeAnyRecordI
   };
   const Case cases[] = {
       {"missing", R"("houseSize": 1,)", "", "level_1.json: houseSize is missing"},
-      {"wrong type", R"("houseSize": 1,)", R"("houseSize": "big",)", "level_1.json: houseSize should be a 32-bit integer"},
+      {"wrong type", R"("houseSize": 1,)", R"("houseSize": "big",)",
+       "level_1.json: houseSize should be a 32-bit integer"},
       {"out of range", R"("houseSize": 1,)", R"("houseSize": 7,)", "level_1.json: houseSize should be 1, 2 or 3"},
-      {"bad resource", R"("resource": "Wood")", R"("resource": "Gold")", "level_1.json: destructibles[0].resource should be one of"},
+      {"bad resource", R"("resource": "Wood")", R"("resource": "Gold")",
+       "level_1.json: destructibles[0].resource should be one of"},
   };
   const fs::path assets = folder / "assets";
   fs::copy(BLASTYARD_ASSETS_DIR, assets, fs::copy_options::recursive);
@@ -127,7 +128,9 @@ TEST_F(Missions, EachMissionIsDrawnWithItsHouseOnThePlot) {
   if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
   for (int n = 1; n <= 5; ++n) {
     const fs::path png = folder / ("mission_" + std::to_string(n) + ".png");
-    ASSERT_EQ(Run("--fixed-frames --frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"), 0) << Log();
+    ASSERT_EQ(Run("--fixed-frames --frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"),
+              0)
+        << Log();
     const auto image = engine::ReadImage(png);
     ASSERT_TRUE(image) << n;
     ASSERT_EQ(image->size, glm::ivec2(540, 960));

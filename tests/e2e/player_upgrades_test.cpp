@@ -23,14 +23,13 @@ class PlayerUpgrades : public blastyard::testing::ScratchFolderTest {
   PlayerUpgrades() : ScratchFolderTest("e2e-upgrades") {}
 
   int Run() const {
-    const std::string command = "'" BLASTYARD_BINARY "' --headless --level 1 --frames 60 --data-dir '" + folder.string() +
-                                "' 2>'" + (folder / "log.txt").string() + "'";
+    const std::string command = "'" BLASTYARD_BINARY "' --headless --level 1 --frames 60 --data-dir '" +
+                                folder.string() + "' 2>'" + (folder / "log.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() const { return engine::ReadFile(folder / "log.txt").value_or(""); }
   fs::path PlayerFile() const { return folder / "data" / (std::string(PlayerData::PLAYER_DATA_KEY) + ".json"); }
-
 };
 
 TEST_F(PlayerUpgrades, LevelsBeyondOrBelowTheirTablesAreBroughtIntoRangeAndTheRecordKeepsThem) {

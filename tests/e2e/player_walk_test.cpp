@@ -31,7 +31,8 @@ class PlayerWalkTest : public ::testing::Test {
   // Mission 1 from a fresh save, its last frame after `frames` frames, with an optional script.
   std::optional<engine::PixelImage> Run(const std::string& name, int frames, const std::string& script = "") {
     const fs::path png = folder / (name + ".png");
-    std::string arguments = "--fixed-frames --level 1 --frames " + std::to_string(frames) + " --screenshot '" + png.string() + "'";
+    std::string arguments =
+        "--fixed-frames --level 1 --frames " + std::to_string(frames) + " --screenshot '" + png.string() + "'";
     if (!script.empty()) {
       const fs::path file = folder / (name + ".txt");
       EXPECT_TRUE(engine::WriteFileAtomic(file, script));
@@ -114,7 +115,8 @@ bool BuyGreen(const std::uint8_t* p) { return p[1] > 160 && p[0] < 120 && p[2] <
 int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, bool (*match)(const std::uint8_t*)) {
   int count = 0;
   for (int y = min.y; y < max.y; ++y) {
-    for (int x = min.x; x < max.x; ++x) count += match(&image.rgba[(static_cast<std::size_t>(y) * image.size.x + x) * 4]) ? 1 : 0;
+    for (int x = min.x; x < max.x; ++x)
+      count += match(&image.rgba[(static_cast<std::size_t>(y) * image.size.x + x) * 4]) ? 1 : 0;
   }
   return count;
 }
@@ -122,7 +124,8 @@ int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, boo
 TEST_F(PlayerWalkTest, TheUpgradesStationOpensTheSheetAtItsFirstRows) {
   if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
   // From the player point down and left onto the upgrades pad, then stand.
-  const std::optional<engine::PixelImage> sheet = Run("upgrades", 240, "at 0.3 joystick -0.37 -0.93\nat 1.25 joystick 0 0\n");
+  const std::optional<engine::PixelImage> sheet =
+      Run("upgrades", 240, "at 0.3 joystick -0.37 -0.93\nat 1.25 joystick 0 0\n");
   ASSERT_TRUE(sheet);
   ASSERT_EQ(sheet->size, glm::ivec2(540, 960));
   // The buy buttons of the second and third rows, in the sheet's upper half (pixels from the top).

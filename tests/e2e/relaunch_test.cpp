@@ -59,7 +59,6 @@ class Relaunch : public blastyard::testing::ScratchFolderTest {
     }
     return count;
   }
-
 };
 
 int Destroyed(const LevelJSON& level) {

@@ -40,7 +40,6 @@ class SaveFiles : public blastyard::testing::ScratchFolderTest {
   void Write(const char* key, const std::string& text) const {
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "data" / (std::string(key) + ".json"), text));
   }
-
 };
 
 TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRunKeepsThem) {

@@ -73,7 +73,6 @@ class TutorialSession : public blastyard::testing::ScratchFolderTest {
     EXPECT_TRUE(level.record) << level.error;
     return level.record ? level.record->tutorial : -1;
   }
-
 };
 
 using FirstSession = TutorialSession;

@@ -64,7 +64,8 @@ std::vector<Layer> Vacuum(const Frame& f) {
       {Capsule(f.at(62, 68), f.at(80, 66), f.len(4)), Flat(Hex(0x5d6675))},
       {Capsule(f.at(80, 66), f.at(84, 22), f.len(3.2f)), grey},
       {RoundedBox(f.at(82, 15), f.size(13, 4.5f), f.len(3)), Flat(Hex(0x3d4351))},
-      {RoundedBox(f.at(38, 36), f.size(28, 19), f.len(15)), Gradient(Hex(0x5cb8ff), Hex(0x1e6fd1), f.at(0, 55).y, f.at(0, 17).y)},
+      {RoundedBox(f.at(38, 36), f.size(28, 19), f.len(15)),
+       Gradient(Hex(0x5cb8ff), Hex(0x1e6fd1), f.at(0, 55).y, f.at(0, 17).y)},
       {RoundedBox(f.at(32, 45), f.size(13, 3.5f), f.len(3.5f)), Flat(Hex(0xffffff, 0.55f))},
       {Circle(f.at(26, 18), f.len(8.5f)), Flat(Hex(0x2d3340))},
       {Circle(f.at(26, 18), f.len(3.2f)), Flat(Hex(0xaab3c0))},
@@ -87,34 +88,36 @@ void Explosive(Cell& cell) { Outlined(cell, Dynamite({})); }
 
 void Detonator(Cell& cell) {
   Outlined(cell, {
-      {Capsule({50, 46}, {50, 70}, 4), Flat(Hex(0xa7b0bd))},
-      {RoundedBox({50, 75}, {25, 6.5f}, 5), Gradient(Hex(0xff6f61), Hex(0xd32f2f), 81, 69)},
-      {RoundedBox({50, 29}, {32, 19}, 5), Gradient(Hex(0xffc266), Hex(0xe07b00), 48, 10)},
-      {RoundedBox({50, 27}, {19, 8}, 3), Flat(Hex(0x3d4351))},
-      {Circle({27, 44}, 3.5f), Flat(Hex(0xd0d5dd))},
-      {Circle({73, 44}, 3.5f), Flat(Hex(0xd0d5dd))},
-      {Circle({50, 27}, 4), Flat(Hex(0xff5252))},
-  });
+                     {Capsule({50, 46}, {50, 70}, 4), Flat(Hex(0xa7b0bd))},
+                     {RoundedBox({50, 75}, {25, 6.5f}, 5), Gradient(Hex(0xff6f61), Hex(0xd32f2f), 81, 69)},
+                     {RoundedBox({50, 29}, {32, 19}, 5), Gradient(Hex(0xffc266), Hex(0xe07b00), 48, 10)},
+                     {RoundedBox({50, 27}, {19, 8}, 3), Flat(Hex(0x3d4351))},
+                     {Circle({27, 44}, 3.5f), Flat(Hex(0xd0d5dd))},
+                     {Circle({73, 44}, 3.5f), Flat(Hex(0xd0d5dd))},
+                     {Circle({50, 27}, 4), Flat(Hex(0xff5252))},
+                 });
 }
 
 void Cleaner(Cell& cell) { Outlined(cell, Vacuum({})); }
 
 void House(Cell& cell) {
-  Outlined(cell, {
-      {RoundedBox({70, 74}, {5, 11}, 1.5f), Flat(Hex(0x8d4a3a))},
-      {RoundedBox({50, 34}, {29, 23}, 2), Gradient(Hex(0xfff3dc), Hex(0xeccf98), 57, 11)},
-      {Grow(Polygon({{16, 57}, {84, 57}, {50, 87}}), 2.5f), Gradient(Hex(0xff6b5a), Hex(0xc62828), 88, 55)},
-      {RoundedBox({50, 22}, {8.5f, 11}, 2), Flat(Hex(0x8d6e63))},
-      {RoundedBox({32, 38}, {7, 7}, 1.5f), Flat(Hex(0x7fd3fb))},
-      {RoundedBox({68, 38}, {7, 7}, 1.5f), Flat(Hex(0x7fd3fb))},
-  });
+  Outlined(cell,
+           {
+               {RoundedBox({70, 74}, {5, 11}, 1.5f), Flat(Hex(0x8d4a3a))},
+               {RoundedBox({50, 34}, {29, 23}, 2), Gradient(Hex(0xfff3dc), Hex(0xeccf98), 57, 11)},
+               {Grow(Polygon({{16, 57}, {84, 57}, {50, 87}}), 2.5f), Gradient(Hex(0xff6b5a), Hex(0xc62828), 88, 55)},
+               {RoundedBox({50, 22}, {8.5f, 11}, 2), Flat(Hex(0x8d6e63))},
+               {RoundedBox({32, 38}, {7, 7}, 1.5f), Flat(Hex(0x7fd3fb))},
+               {RoundedBox({68, 38}, {7, 7}, 1.5f), Flat(Hex(0x7fd3fb))},
+           });
 }
 
 void NextMission(Cell& cell) {
   Outlined(cell, {
-      {Circle({50, 50}, 43), Gradient(Hex(0x7ed957), Hex(0x2e8b2e), 93, 7)},
-      {Grow(Polygon({{27, 42}, {50, 42}, {50, 29}, {74, 50}, {50, 71}, {50, 58}, {27, 58}}), 1.5f), Flat(kWhite)},
-  });
+                     {Circle({50, 50}, 43), Gradient(Hex(0x7ed957), Hex(0x2e8b2e), 93, 7)},
+                     {Grow(Polygon({{27, 42}, {50, 42}, {50, 29}, {74, 50}, {50, 71}, {50, 58}, {27, 58}}), 1.5f),
+                      Flat(kWhite)},
+                 });
 }
 
 void Sell(Cell& cell) {
@@ -142,16 +145,18 @@ void Money(Cell& cell) {
 
 void Speed(Cell& cell) {
   const Paint blue = Flat(Hex(0x39b8f7));
-  Outlined(cell, {
-      {Capsule({6, 58}, {20, 58}, 3), blue},
-      {Capsule({2, 45}, {20, 45}, 3), blue},
-      {Capsule({8, 32}, {20, 32}, 3), blue},
-      {Grow(Polygon({{29, 21}, {89, 21}, {93, 30}, {85, 38}, {65, 44}, {57, 66}, {37, 70}, {31, 60}, {29, 36}}), 2),
-       Gradient(Hex(0x4fc3f7), Hex(0x0277bd), 70, 20)},
-      {RoundedBox({61, 22}, {32, 3.5f}, 2), Flat(kWhite)},
-      {Capsule({47, 52}, {56, 49}, 2), Flat(kWhite)},
-      {Capsule({44, 43}, {54, 40}, 2), Flat(kWhite)},
-  });
+  Outlined(
+      cell,
+      {
+          {Capsule({6, 58}, {20, 58}, 3), blue},
+          {Capsule({2, 45}, {20, 45}, 3), blue},
+          {Capsule({8, 32}, {20, 32}, 3), blue},
+          {Grow(Polygon({{29, 21}, {89, 21}, {93, 30}, {85, 38}, {65, 44}, {57, 66}, {37, 70}, {31, 60}, {29, 36}}), 2),
+           Gradient(Hex(0x4fc3f7), Hex(0x0277bd), 70, 20)},
+          {RoundedBox({61, 22}, {32, 3.5f}, 2), Flat(kWhite)},
+          {Capsule({47, 52}, {56, 49}, 2), Flat(kWhite)},
+          {Capsule({44, 43}, {54, 40}, 2), Flat(kWhite)},
+      });
 }
 
 void ExplosiveCapacity(Cell& cell) {
@@ -161,10 +166,10 @@ void ExplosiveCapacity(Cell& cell) {
 
 void ExplosivePower(Cell& cell) {
   Outlined(cell, {
-      {Star({50, 50}, 46, 29, 12, 90), Gradient(Hex(0xffa726), Hex(0xe64a19), 96, 4)},
-      {Star({50, 50}, 30, 17, 12, 105), Flat(Hex(0xffeb3b))},
-      {Circle({50, 50}, 10), Flat(Hex(0xfffde7))},
-  });
+                     {Star({50, 50}, 46, 29, 12, 90), Gradient(Hex(0xffa726), Hex(0xe64a19), 96, 4)},
+                     {Star({50, 50}, 30, 17, 12, 105), Flat(Hex(0xffeb3b))},
+                     {Circle({50, 50}, 10), Flat(Hex(0xfffde7))},
+                 });
 }
 
 void CleanerCapacity(Cell& cell) {
@@ -189,42 +194,42 @@ void Gear(Cell& cell) {
 
 void Close(Cell& cell) {
   Outlined(cell, {
-      {Circle({50, 50}, 42), Gradient(Hex(0xff6f61), Hex(0xd32f2f), 92, 8)},
-      {Capsule({35, 35}, {65, 65}, 6.5f), Flat(kWhite)},
-      {Capsule({35, 65}, {65, 35}, 6.5f), Flat(kWhite)},
-  });
+                     {Circle({50, 50}, 42), Gradient(Hex(0xff6f61), Hex(0xd32f2f), 92, 8)},
+                     {Capsule({35, 35}, {65, 65}, 6.5f), Flat(kWhite)},
+                     {Capsule({35, 65}, {65, 35}, 6.5f), Flat(kWhite)},
+                 });
 }
 
 void Sound(Cell& cell) {
   const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 80, 20);
   Outlined(cell, {
-      {Grow(Polygon({{14, 38}, {30, 38}, {50, 20}, {50, 80}, {30, 62}, {14, 62}}), 3), white},
-      {Arc({52, 50}, 16, 4, -50, 50), white},
-      {Arc({52, 50}, 30, 4, -50, 50), white},
-  });
+                     {Grow(Polygon({{14, 38}, {30, 38}, {50, 20}, {50, 80}, {30, 62}, {14, 62}}), 3), white},
+                     {Arc({52, 50}, 16, 4, -50, 50), white},
+                     {Arc({52, 50}, 30, 4, -50, 50), white},
+                 });
 }
 
 void Music(Cell& cell) {
   const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 85, 15);
   Outlined(cell, {
-      {Circle({32, 26}, 13), white},
-      {Circle({72, 34}, 13), white},
-      {Capsule({43, 28}, {43, 80}, 4), white},
-      {Capsule({83, 36}, {83, 88}, 4), white},
-      {Grow(Polygon({{43, 72}, {83, 80}, {83, 92}, {43, 84}}), 2), white},
-  });
+                     {Circle({32, 26}, 13), white},
+                     {Circle({72, 34}, 13), white},
+                     {Capsule({43, 28}, {43, 80}, 4), white},
+                     {Capsule({83, 36}, {83, 88}, 4), white},
+                     {Grow(Polygon({{43, 72}, {83, 80}, {83, 92}, {43, 84}}), 2), white},
+                 });
 }
 
 void Vibration(Cell& cell) {
   const Paint white = Gradient(kWhite, Hex(0xd0d5dd), 85, 15);
   Outlined(cell, {
-      {RoundedBox({50, 50}, {16, 30}, 6), white},
-      {RoundedBox({50, 52}, {10, 20}, 2), Flat(Hex(0x5d6675))},
-      {Capsule({22, 36}, {22, 64}, 3.5f), white},
-      {Capsule({10, 42}, {10, 58}, 3.5f), white},
-      {Capsule({78, 36}, {78, 64}, 3.5f), white},
-      {Capsule({90, 42}, {90, 58}, 3.5f), white},
-  });
+                     {RoundedBox({50, 50}, {16, 30}, 6), white},
+                     {RoundedBox({50, 52}, {10, 20}, 2), Flat(Hex(0x5d6675))},
+                     {Capsule({22, 36}, {22, 64}, 3.5f), white},
+                     {Capsule({10, 42}, {10, 58}, 3.5f), white},
+                     {Capsule({78, 36}, {78, 64}, 3.5f), white},
+                     {Capsule({90, 42}, {90, 58}, 3.5f), white},
+                 });
 }
 
 void WhiteCircle(Cell& cell) { cell.Fill(Circle({50, 50}, 49), Flat(kWhite)); }

@@ -44,7 +44,7 @@ Shape Polygon(std::vector<glm::vec2> points) {
       const glm::vec2 w = p - points[i];
       const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
       distance = std::min(distance, glm::dot(b, b));
-      const bool c1 = p.y >= points[i].y, c2 = p.y < points[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= points[i].y, c2 = p.y<points[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(distance);
@@ -172,7 +172,8 @@ std::vector<std::uint8_t> Cell::ToRgba8() const {
   rgba.reserve(premultiplied_.size() * 4);
   for (std::size_t i = 0; i < premultiplied_.size(); ++i) {
     const glm::vec3 color = known[i] ? straight[i] : glm::vec3(1);
-    for (int k = 0; k < 3; ++k) rgba.push_back(static_cast<std::uint8_t>(std::clamp(color[k], 0.0f, 1.0f) * 255.0f + 0.5f));
+    for (int k = 0; k < 3; ++k)
+      rgba.push_back(static_cast<std::uint8_t>(std::clamp(color[k], 0.0f, 1.0f) * 255.0f + 0.5f));
     rgba.push_back(static_cast<std::uint8_t>(std::clamp(premultiplied_[i].w, 0.0f, 1.0f) * 255.0f + 0.5f));
   }
   return rgba;

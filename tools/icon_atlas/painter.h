@@ -26,11 +26,13 @@ Shape Grow(Shape shape, float by);  // positive grows, negative shrinks and roun
 struct Paint {
   glm::vec4 top;
   glm::vec4 bottom;
-  float topY = 100;     // design units where the gradient reaches `top`
+  float topY = 100;  // design units where the gradient reaches `top`
   float bottomY = 0;
 };
 inline Paint Flat(glm::vec4 color) { return {color, color}; }
-inline Paint Gradient(glm::vec4 top, glm::vec4 bottom, float topY, float bottomY) { return {top, bottom, topY, bottomY}; }
+inline Paint Gradient(glm::vec4 top, glm::vec4 bottom, float topY, float bottomY) {
+  return {top, bottom, topY, bottomY};
+}
 glm::vec4 Hex(std::uint32_t rgb, float alpha = 1);
 
 // One square cell of the atlas, drawn in a 100 x 100 design space with y up. Coverage is
@@ -51,7 +53,7 @@ class Cell {
   glm::vec2 DesignPoint(int x, int y) const;
 
   int pixels_;
-  float unit_;     // pixels per design unit
+  float unit_;  // pixels per design unit
   float padding_;
   std::vector<glm::vec4> premultiplied_;
 };

@@ -86,11 +86,12 @@ TEST_F(AnimatorTest, BlendOnVerticalWeighsTheNeighbouringMotions) {
     float vertical;
     std::array<float, 3> weights;
   };
-  for (const Case& c : {Case{-1, {1, 0, 0}}, Case{0, {1, 0, 0}}, Case{0.25f, {0.5f, 0.5f, 0}},
-                        Case{0.5f, {0, 1, 0}}, Case{0.8f, {0, 0.4f, 0.6f}}, Case{3, {0, 0, 1}}}) {
+  for (const Case& c : {Case{-1, {1, 0, 0}}, Case{0, {1, 0, 0}}, Case{0.25f, {0.5f, 0.5f, 0}}, Case{0.5f, {0, 1, 0}},
+                        Case{0.8f, {0, 0.4f, 0.6f}}, Case{3, {0, 0, 1}}}) {
     std::array<float, 3> weights{};
     tree.Weights(c.vertical, weights);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(weights[i], c.weights[i], 1e-5f) << "Vertical " << c.vertical << " entry " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(weights[i], c.weights[i], 1e-5f) << "Vertical " << c.vertical << " entry " << i;
   }
 
   auto controller = Locomotion();
@@ -161,8 +162,9 @@ struct IKCase {
 };
 
 TEST_F(AnimatorTest, TwoBoneIKReachesWithoutStretching) {
-  for (const IKCase& c : {IKCase{"bent forward", {1.2f, 2.5f, 0.6f}, true}, IKCase{"close in", {0.3f, 2.4f, 0.2f}, true},
-                          IKCase{"straight", {0, 2, 2}, true}, IKCase{"too far", {0, 5, 3}, false}}) {
+  for (const IKCase& c :
+       {IKCase{"bent forward", {1.2f, 2.5f, 0.6f}, true}, IKCase{"close in", {0.3f, 2.4f, 0.2f}, true},
+        IKCase{"straight", {0, 2, 2}, true}, IKCase{"too far", {0, 5, 3}, false}}) {
     Joint("Shoulder").SetLocalRotation(glm::quat(1, 0, 0, 0));
     Joint("Elbow").SetLocalRotation(glm::quat(1, 0, 0, 0));
     SolveTwoBoneIK(Joint("Shoulder"), Joint("Elbow"), Joint("Hand"), c.target, {0, -1, 0}, 1);

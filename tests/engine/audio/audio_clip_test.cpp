@@ -21,8 +21,12 @@ namespace fs = std::filesystem;
 // A minimal PCM WAV file: 16-bit mono.
 std::string MonoWav(int sampleRate, const std::vector<std::int16_t>& samples) {
   std::string bytes;
-  auto put32 = [&bytes](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i))); };
-  auto put16 = [&bytes](std::uint16_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(v >> (8 * i))); };
+  auto put32 = [&bytes](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  auto put16 = [&bytes](std::uint16_t v) {
+    for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+  };
   const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
   bytes += "RIFF";
   put32(36 + dataSize);
@@ -58,7 +62,7 @@ TEST_F(AudioClipFilesTest, WavIsConvertedToTheMixerFormatKeepingItsLength) {
   EXPECT_EQ(clip->name(), "thud");
   EXPECT_NEAR(clip->length(), 0.1f, 0.002f);
   EXPECT_EQ(clip->samples()[0], clip->samples()[1]);  // mono spread to both sides
-  EXPECT_NEAR(clip->samples()[100], 8000, 80);  // SDL's resampling filter ripples a little
+  EXPECT_NEAR(clip->samples()[100], 8000, 80);        // SDL's resampling filter ripples a little
 }
 
 TEST_F(AudioClipFilesTest, DamagedOrMissingWavIsLoggedAndGivesNoClip) {
@@ -122,14 +126,16 @@ TEST(SynthTest, PlaceholderSoundsHaveTheirLengthAreAudibleAndRepeatable) {
     std::shared_ptr<AudioClip> (*make)();
     float seconds;
   };
-  const Case cases[] = {{synth::Pop, 0.08f}, {synth::Whoosh, 0.45f}, {synth::CoinBlip, 0.25f}, {synth::Explosion, 1.0f}};
+  const Case cases[] = {
+      {synth::Pop, 0.08f}, {synth::Whoosh, 0.45f}, {synth::CoinBlip, 0.25f}, {synth::Explosion, 1.0f}};
   for (const Case& c : cases) {
     const auto clip = c.make();
     EXPECT_NEAR(clip->length(), c.seconds, 1e-3f) << clip->name();
     int peak = 0;
     for (std::int16_t s : clip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 3000) << clip->name();
-    EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), c.make()->samples().begin())) << clip->name();
+    EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), c.make()->samples().begin()))
+        << clip->name();
   }
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<AudioClip> Tone(float seconds) {
 class AudioSourceTest : public testing::EngineTest {
  protected:
   explicit AudioSourceTest(int channels = 8)
-      : audio(engine.AddSystem(std::make_unique<AudioSystem>(AudioSettings{.useDummyDriver = true, .channels = channels}))) {}
+      : audio(engine.AddSystem(
+            std::make_unique<AudioSystem>(AudioSettings{.useDummyDriver = true, .channels = channels}))) {}
 
   AudioSource& MakeSource(std::shared_ptr<AudioClip> clip, glm::vec3 position = glm::vec3(0)) {
     GameObject& object = scene().CreateObject("Speaker");

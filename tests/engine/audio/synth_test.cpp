@@ -35,7 +35,9 @@ float Brightness(const AudioClip& clip) {
 }
 
 TEST(SynthRender, ToneHasItsPitchLengthAndEnvelope) {
-  const Voice tone{.frequency = 440, .start = 0.1f, .duration = 0.5f,
+  const Voice tone{.frequency = 440,
+                   .start = 0.1f,
+                   .duration = 0.5f,
                    .envelope = {.attack = 0.05f, .decay = 0.1f, .sustain = 0.5f, .release = 0.1f}};
   const auto clip = Render("tone", {&tone, 1});
   EXPECT_NEAR(clip->length(), 0.6f, 1e-3f);
@@ -69,7 +71,10 @@ TEST(SynthRender, FiltersDarkenOrThinTheSoundAndNoiseIsRepeatablePerSeed) {
 }
 
 TEST(SynthRender, LayersMixWithoutHardClipping) {
-  const Voice loud{.wave = Wave::Square, .frequency = 100, .duration = 0.2f, .volume = 1,
+  const Voice loud{.wave = Wave::Square,
+                   .frequency = 100,
+                   .duration = 0.2f,
+                   .volume = 1,
                    .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0}};
   const Voice layers[] = {loud, loud, loud};
   const auto clip = Render("loud", layers);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
 #include "engine/routine/routines.h"
+#include "engine_fixture.h"
 
 namespace engine::testing {
 namespace {
@@ -86,7 +86,8 @@ TEST_F(EdgeCaseTest, TogglingItsOwnObjectInUpdateRunsUpdateOncePerFrame) {
 TEST_F(EdgeCaseTest, ReparentingASiblingWhileTheParentDeactivatesReachesEveryChild) {
   GameObject& pool = scene().CreateObject("Pool");
   GameObject& parent = scene().CreateObject("Parent");
-  scene().CreateObject("Leaver", &parent.transform())
+  scene()
+      .CreateObject("Leaver", &parent.transform())
       .AddComponent<Scripted>(journal, "leaver", Scripted::When::OnDisable,
                               [&pool](Scripted& self) { self.transform().SetParent(&pool.transform()); });
   GameObject& stayer = scene().CreateObject("Stayer", &parent.transform());
@@ -134,7 +135,8 @@ TEST_P(DyingHookTest, LeavesNoDanglingPointers) {
   GameObject& child = scene().CreateObject("Child", &dying.transform());
   child.AddComponent<Recorder>(journal, "child");
   dying.AddComponent<Recorder>(journal, "sibling");
-  dying.AddComponent<Scripted>(journal, "dying", c.when, [this, &c, &survivor](Scripted& self) { c.action(self, survivor, journal); });
+  dying.AddComponent<Scripted>(journal, "dying", c.when,
+                               [this, &c, &survivor](Scripted& self) { c.action(self, survivor, journal); });
   Frames(1, 0.0f);
   scene().Destroy(dying);
   Frames(3, 0.0f);
@@ -213,9 +215,8 @@ TEST(SceneTeardownTest, ObjectsSpawnedByOnDestroyWhileTheSceneClosesAreCleanedUp
     GameObject& spawner = engine.scene().CreateObject("Spawner");
     spawner.AddComponent<Scripted>(journal, "spawner", Scripted::When::OnDestroy, [&journal](Scripted& self) {
       GameObject& debris = self.scene().CreateObject("Debris");
-      debris.AddComponent<Scripted>(journal, "debris", Scripted::When::OnDestroy, [](Scripted& again) {
-        again.scene().CreateObject("MoreDebris");
-      });
+      debris.AddComponent<Scripted>(journal, "debris", Scripted::When::OnDestroy,
+                                    [](Scripted& again) { again.scene().CreateObject("MoreDebris"); });
     });
     engine.Step(0.02f);
     journal.clear();

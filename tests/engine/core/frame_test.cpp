@@ -17,7 +17,9 @@ struct StepCounter : Component {
 };
 
 struct FrameCase {
-  friend void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale; }
+  friend void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale;
+  }
   float frameSeconds;
   float timeScale;
   int frames;

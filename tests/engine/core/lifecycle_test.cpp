@@ -21,8 +21,8 @@ TEST_F(LifecycleTest, BlueprintRunsAwakeAndEnableBeforeReturningAndStartBeforeFi
   EXPECT_THAT(journal, ElementsAre("root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"));
   journal.clear();
   engine.Step(0.02f);
-  EXPECT_THAT(journal, ElementsAre("root.Start", "child.Start", "root.FixedUpdate", "child.FixedUpdate",
-                                   "root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate"));
+  EXPECT_THAT(journal, ElementsAre("root.Start", "child.Start", "root.FixedUpdate", "child.FixedUpdate", "root.Update",
+                                   "child.Update", "root.LateUpdate", "child.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DeactivateReactivateAndDestroy) {
@@ -79,8 +79,8 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndReparentingIntoInactiv
   loose.AddComponent<Recorder>(journal, "loose");
   loose.transform().SetParent(&parent.transform());
   EXPECT_FALSE(loose.activeInHierarchy());
-  EXPECT_THAT(journal, ElementsAre("child.Awake", "child.OnEnable", "child.OnDisable", "loose.Awake",
-                                   "loose.OnEnable", "loose.OnDisable"));
+  EXPECT_THAT(journal, ElementsAre("child.Awake", "child.OnEnable", "child.OnDisable", "loose.Awake", "loose.OnEnable",
+                                   "loose.OnDisable"));
 }
 
 TEST_F(LifecycleTest, ChildrenAreDestroyedWithTheirParentAndHandlesReadAsGone) {

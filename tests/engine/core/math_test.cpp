@@ -161,7 +161,7 @@ TEST(RotationHelpersTest, FromToRotateTowardsAndSlerp) {
   EXPECT_NEAR(Angle(RotateTowards(from, to, 30), to), 60, 1e-3f);
   EXPECT_NEAR(Angle(RotateTowards(from, to, 500), to), 0, 1e-3f);
   EXPECT_NEAR(Angle(Slerp(from, to, 0.5f), Euler(0, 45, 0)), 0, 1e-2f);
-  EXPECT_NEAR(Angle(Slerp(from, to, 3), to), 0, 1e-2f);  // clamped
+  EXPECT_NEAR(Angle(Slerp(from, to, 3), to), 0, 1e-2f);                   // clamped
   EXPECT_NEAR(Angle(Slerp(from, -to, 0.5f), Euler(0, 45, 0)), 0, 1e-2f);  // shortest way round
 }
 

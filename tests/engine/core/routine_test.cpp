@@ -122,15 +122,15 @@ TEST_P(RoutineWaitTest, ResumesInTheFirstFrameTheTimeHasPassed) {
   EXPECT_THAT(journal, ::testing::ElementsAre("begin@0", "end@" + std::to_string(c.expectedEndFrame)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, RoutineWaitTest,
-    ::testing::Values(WaitCase{"ScaledAt60", 0.3f, false, 1, 1 / 60.0f, 18},
-                      WaitCase{"ScaledAt50", 0.3f, false, 1, 0.02f, 15},  // float frames summing a hair short
-                      WaitCase{"HalfSpeed", 0.3f, false, 0.5f, 0.02f, 30},
-                      WaitCase{"ZeroWaitsAFrame", 0, false, 1, 0.02f, 1},
-                      WaitCase{"RealtimeIgnoresPause", 0.3f, true, 0, 1 / 60.0f, 18},
-                      WaitCase{"RealtimeIgnoresSlowMotion", 0.1f, true, 0.25f, 0.05f, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"ScaledAt60", 0.3f, false, 1, 1 / 60.0f, 18},
+                                           WaitCase{"ScaledAt50", 0.3f, false, 1, 0.02f,
+                                                    15},  // float frames summing a hair short
+                                           WaitCase{"HalfSpeed", 0.3f, false, 0.5f, 0.02f, 30},
+                                           WaitCase{"ZeroWaitsAFrame", 0, false, 1, 0.02f, 1},
+                                           WaitCase{"RealtimeIgnoresPause", 0.3f, true, 0, 1 / 60.0f, 18},
+                                           WaitCase{"RealtimeIgnoresSlowMotion", 0.1f, true, 0.25f, 0.05f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, ScaledWaitNeverEndsWhilePaused) {
   Time::SetTimeScale(0);

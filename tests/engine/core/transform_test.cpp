@@ -62,7 +62,9 @@ TEST(RotationTest, AngleMeasuresSmallTurns) {
 
 class TransformTest : public EngineTest {
  protected:
-  Transform& Make(const char* name, Transform* parent = nullptr) { return scene().CreateObject(name, parent).transform(); }
+  Transform& Make(const char* name, Transform* parent = nullptr) {
+    return scene().CreateObject(name, parent).transform();
+  }
 };
 
 TEST_F(TransformTest, WorldPoseComposesTranslateRotateScale) {
@@ -146,9 +148,15 @@ TEST_F(TransformTest, WorldPlacementFollowsAnAncestorThatMovedSinceTheLastOne) {
     void (*apply)(Transform& root, Transform& parent);
   };
   const Change changes[] = {
-      {"root moved", [](Transform& r, Transform&) { r.SetPosition({4, 0, -2}); }},
+      {"root moved",
+       [](Transform& r, Transform&) {
+         r.SetPosition({4, 0, -2});
+       }},
       {"root turned", [](Transform& r, Transform&) { r.SetRotation(Euler(0, 90, 0)); }},
-      {"parent scaled", [](Transform&, Transform& p) { p.SetLocalScale({2, 1, 0.5f}); }},
+      {"parent scaled",
+       [](Transform&, Transform& p) {
+         p.SetLocalScale({2, 1, 0.5f});
+       }},
       {"parent turned", [](Transform&, Transform& p) { p.SetLocalRotation(Euler(20, 0, 10)); }},
   };
   for (const Change& change : changes) {

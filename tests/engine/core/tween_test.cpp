@@ -31,7 +31,8 @@ class TweenTest : public EngineTest {
 
   Tween Amount(float end, float duration) {
     Values* v = &values;
-    return Tweens::To<float>(values, [v] { return v->amount; }, [v](float x) { v->amount = x; }, end, duration)
+    return Tweens::To<float>(
+               values, [v] { return v->amount; }, [v](float x) { v->amount = x; }, end, duration)
         .SetEase(Ease::Linear);
   }
   float scaleX() const { return transform.localScale().x; }
@@ -141,17 +142,16 @@ TEST_P(TweenLoopTest, LoopsRestartBounceOrAccumulate) {
   EXPECT_EQ(tween.active(), c.stillActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loops, TweenLoopTest,
-    ::testing::Values(LoopCase{"RestartSecondLoop", LoopType::Restart, 3, 5, 0.25f, true},
-                      LoopCase{"RestartEndsAtTheEnd", LoopType::Restart, 3, 12, 1, false},
-                      LoopCase{"YoyoComesBack", LoopType::Yoyo, 2, 6, 0.5f, true},
-                      LoopCase{"YoyoEvenEndsAtTheStart", LoopType::Yoyo, 2, 8, 0, false},
-                      LoopCase{"YoyoOddEndsAtTheEnd", LoopType::Yoyo, 3, 20, 1, false},
-                      LoopCase{"IncrementalGoesOn", LoopType::Incremental, 3, 6, 1.5f, true},
-                      LoopCase{"IncrementalEnds", LoopType::Incremental, 3, 12, 3, false},
-                      LoopCase{"ForeverNeverEnds", LoopType::Yoyo, -1, 402, 0.5f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoopTest,
+                         ::testing::Values(LoopCase{"RestartSecondLoop", LoopType::Restart, 3, 5, 0.25f, true},
+                                           LoopCase{"RestartEndsAtTheEnd", LoopType::Restart, 3, 12, 1, false},
+                                           LoopCase{"YoyoComesBack", LoopType::Yoyo, 2, 6, 0.5f, true},
+                                           LoopCase{"YoyoEvenEndsAtTheStart", LoopType::Yoyo, 2, 8, 0, false},
+                                           LoopCase{"YoyoOddEndsAtTheEnd", LoopType::Yoyo, 3, 20, 1, false},
+                                           LoopCase{"IncrementalGoesOn", LoopType::Incremental, 3, 6, 1.5f, true},
+                                           LoopCase{"IncrementalEnds", LoopType::Incremental, 3, 12, 3, false},
+                                           LoopCase{"ForeverNeverEnds", LoopType::Yoyo, -1, 402, 0.5f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, YoyoSequencePlaysItsItemsBackwards) {
   Tweens::CreateSequence()
@@ -170,10 +170,7 @@ TEST_F(TweenTest, YoyoSequencePlaysItsItemsBackwards) {
 
 TEST_F(TweenTest, RestartingSequenceRewindsAndRefiresCallbacks) {
   int calls = 0;
-  Tweens::CreateSequence()
-      .Append(Amount(1, 0.2f))
-      .AppendCallback([&calls] { ++calls; })
-      .SetLoops(3);
+  Tweens::CreateSequence().Append(Amount(1, 0.2f)).AppendCallback([&calls] { ++calls; }).SetLoops(3);
   Frames(5, kFrame);  // into the second loop
   EXPECT_NEAR(values.amount, 0.25f, kEps);
   EXPECT_EQ(calls, 1);
@@ -266,7 +263,7 @@ TEST_F(TweenTest, PunchOscillatesAndEndsExactlyOnItsStart) {
   }
   EXPECT_GT(highest, 2.4f);
   EXPECT_LT(highest, 2.5f + kEps);
-  EXPECT_LT(lowest, 1.85f);          // swings to the other side...
+  EXPECT_LT(lowest, 1.85f);             // swings to the other side...
   EXPECT_GT(lowest, 2 - 0.25f - kEps);  // ...by at most elasticity times the punch
   EXPECT_EQ(transform.localScale(), glm::vec3(2));
   EXPECT_FALSE(punch.active());
@@ -298,8 +295,8 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthEndsOnStartAndIsReproducibleWithoutRan
 
 TEST_F(TweenTest, GenericToAnimatesColoursAndRotations) {
   Values* v = &values;
-  Tweens::To<glm::vec4>(values, [v] { return v->colour; }, [v](glm::vec4 c) { v->colour = c; }, glm::vec4(1, 1, 1, 0),
-                        0.5f)
+  Tweens::To<glm::vec4>(
+      values, [v] { return v->colour; }, [v](glm::vec4 c) { v->colour = c; }, glm::vec4(1, 1, 1, 0), 0.5f)
       .SetEase(Ease::Linear);
   Tweens::RotateLocal(transform, Euler(0, 90, 0), 0.5f).SetEase(Ease::Linear);
   engine.Step(0.25f);
@@ -430,12 +427,11 @@ TEST(EaseTest, KnownValues) {
     float t;
     float expected;
   };
-  for (const Case& c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::InQuad, 0.5f, 0.25f},
-                        Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::InCubic, 0.5f, 0.125f},
-                        Case{Ease::InOutQuint, 0.5f, 0.5f}, Case{Ease::InOutSine, 0.5f, 0.5f},
-                        Case{Ease::InExpo, 0.5f, 1.0f / 32}, Case{Ease::OutBounce, 1 / 2.75f, 1},
-                        Case{Ease::InOutBounce, 0.5f, 0.5f}, Case{Ease::InOutElastic, 0.5f, 0.5f},
-                        Case{Ease::InBack, 0.5f, 2.70158f * 0.125f - 1.70158f * 0.25f}}) {
+  for (const Case& c :
+       {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+        Case{Ease::InCubic, 0.5f, 0.125f}, Case{Ease::InOutQuint, 0.5f, 0.5f}, Case{Ease::InOutSine, 0.5f, 0.5f},
+        Case{Ease::InExpo, 0.5f, 1.0f / 32}, Case{Ease::OutBounce, 1 / 2.75f, 1}, Case{Ease::InOutBounce, 0.5f, 0.5f},
+        Case{Ease::InOutElastic, 0.5f, 0.5f}, Case{Ease::InBack, 0.5f, 2.70158f * 0.125f - 1.70158f * 0.25f}}) {
     SCOPED_TRACE(std::string(EaseName(c.ease)));
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f);
   }

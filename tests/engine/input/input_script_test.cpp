@@ -48,7 +48,7 @@ TEST_F(InputScriptTest, EventsFireOnTheirFrameOrTime) {
       "frame 2 key down Space\n"
       "frame 3 key up space   # names ignore case\n"
       "\n"
-      "at 0.05 joystick 0 1\n"       // the end of frame 3 at 60 frames per second
+      "at 0.05 joystick 0 1\n"  // the end of frame 3 at 60 frames per second
       "frame 6 joystick 0.5 -0.5\n"
       "at 0.1 pointer down 200 200\n"  // frame 6 as well; in file order after the joystick line
       "frame 7 pointer move 200 120\n"
@@ -61,13 +61,13 @@ TEST_F(InputScriptTest, EventsFireOnTheirFrameOrTime) {
     bool pressed;
   };
   const Expected frames[] = {
-      {false, false, {0, 0}, false},      // 1
-      {true, false, {0, 0}, false},       // 2
-      {false, true, {0, 1}, false},       // 3
-      {false, false, {0, 1}, false},      // 4
-      {false, false, {0, 1}, false},      // 5
-      {false, false, {0, 0}, true},       // 6: the pointer holds the stick at its centre
-      {false, false, {0, -0.8f}, true},   // 7
+      {false, false, {0, 0}, false},         // 1
+      {true, false, {0, 0}, false},          // 2
+      {false, true, {0, 1}, false},          // 3
+      {false, false, {0, 1}, false},         // 4
+      {false, false, {0, 1}, false},         // 5
+      {false, false, {0, 0}, true},          // 6: the pointer holds the stick at its centre
+      {false, false, {0, -0.8f}, true},      // 7
       {false, false, {0.5f, -0.5f}, false},  // 8: let go, the scripted value shows again
   };
   for (int i = 0; i < 8; ++i) {

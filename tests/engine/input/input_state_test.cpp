@@ -164,8 +164,8 @@ TEST(RadialDeadZoneTest, ZeroInsideRescaledOutsideCutAtOne) {
     glm::vec2 expected;
   };
   const Case cases[] = {
-      {{0.1f, 0.1f}, {0, 0}},     // inside 0.2
-      {{0.6f, 0}, {0.5f, 0}},     // (0.6 - 0.2) / 0.8
+      {{0.1f, 0.1f}, {0, 0}},  // inside 0.2
+      {{0.6f, 0}, {0.5f, 0}},  // (0.6 - 0.2) / 0.8
       {{0, -1}, {0, -1}},
       {{1, 1}, {0.70710677f, 0.70710677f}},  // a square pad corner is cut to length 1
   };

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/math/rotation.h"
 #include "engine/motor/kinematic_character_motor.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/math/rotation.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::testing {
@@ -108,7 +108,9 @@ TEST_F(MotorTest, SlidesAlongAWall) {
 }
 
 struct SlopeCase {
-  friend void PrintTo(const SlopeCase& c, std::ostream* out) { *out << c.degrees << " degrees" << (c.climbs ? ", climbed" : ", blocks"); }
+  friend void PrintTo(const SlopeCase& c, std::ostream* out) {
+    *out << c.degrees << " degrees" << (c.climbs ? ", climbed" : ", blocks");
+  }
   float degrees;
   bool climbs;
 };
@@ -140,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Angles, MotorSlopeTest,
                                            SlopeCase{70, false}, SlopeCase{90, false}));
 
 struct StepCase {
-  friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.height << " high" << (c.climbs ? ", climbed" : ", blocks"); }
+  friend void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.height << " high" << (c.climbs ? ", climbed" : ", blocks");
+  }
   float height;
   bool climbs;
 };
@@ -204,8 +208,8 @@ TEST_F(MotorTest, InterpolatesTheTransformBetweenSteps) {
   motor->SetInterpolate(true);
   controller->input = {0, 0, 1};
   Steps(10);
-  Frames(1, 1.0f);      // a hitch: only a third of a second is caught up, 0.0133 s is left over
-  Frames(1, 0.0067f);   // one more step, nothing left over
+  Frames(1, 1.0f);     // a hitch: only a third of a second is caught up, 0.0133 s is left over
+  Frames(1, 0.0067f);  // one more step, nothing left over
   const float before = motor->transientPosition().z;
   Frames(1, 0.03f);  // one step and half a step's worth left over
   const float after = motor->transientPosition().z;
@@ -321,7 +325,9 @@ TEST_F(MotorTest, CapsuleDimensionsReachItsCollider) {
 }
 
 struct TangentCase {
-  friend void PrintTo(const TangentCase& c, std::ostream* out) { *out << "normal (" << c.normal.x << ", " << c.normal.y << ", " << c.normal.z << ")"; }
+  friend void PrintTo(const TangentCase& c, std::ostream* out) {
+    *out << "normal (" << c.normal.x << ", " << c.normal.y << ", " << c.normal.z << ")";
+  }
   glm::vec3 direction;
   glm::vec3 normal;
   glm::vec3 expected;
@@ -337,12 +343,12 @@ TEST_P(MotorTangentTest, KeepsTheHeadingAlongTheSurface) {
 const float kSin30 = 0.5f;
 const float kCos30 = std::sqrt(3.0f) / 2;
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, MotorTangentTest,
-    ::testing::Values(TangentCase{{0, 0, 3}, {0, 1, 0}, {0, 0, 1}},
-                      TangentCase{{0, 0, 1}, {0, kCos30, -kSin30}, {0, kSin30, kCos30}},   // uphill
-                      TangentCase{{0, 0, -1}, {0, kCos30, -kSin30}, {0, -kSin30, -kCos30}},  // downhill
-                      TangentCase{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Surfaces, MotorTangentTest,
+                         ::testing::Values(TangentCase{{0, 0, 3}, {0, 1, 0}, {0, 0, 1}},
+                                           TangentCase{{0, 0, 1}, {0, kCos30, -kSin30}, {0, kSin30, kCos30}},  // uphill
+                                           TangentCase{
+                                               {0, 0, -1}, {0, kCos30, -kSin30}, {0, -kSin30, -kCos30}},  // downhill
+                                           TangentCase{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}}));
 
 }  // namespace
 }  // namespace engine::testing

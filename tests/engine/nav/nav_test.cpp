@@ -17,7 +17,7 @@ class NavTest : public EngineTest {
   NavTest() : level(scene().CreateObject("Level")), area(level.AddComponent<WalkableArea>()) {
     level.transform().SetPosition({100, 0, 0});
     area.AddRectangle({0, 0}, {10, 10}, 0);
-    const std::array<glm::vec2, 6> terrace{glm::vec2(10, 0), glm::vec2(20, 0), glm::vec2(20, 10),
+    const std::array<glm::vec2, 6> terrace{glm::vec2(10, 0),  glm::vec2(20, 0), glm::vec2(20, 10),
                                            glm::vec2(18, 10), glm::vec2(18, 2), glm::vec2(10, 2)};
     area.AddPolygon(terrace, 2);
   }
@@ -46,15 +46,14 @@ TEST_P(SamplePositionTest, FindsTheNearestWalkablePointWithinTheDistance) {
   EXPECT_NEAR(hit.distance, glm::distance(c.source, c.expected), 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, SamplePositionTest,
-    ::testing::Values(SampleCase{"AboveTheYard", {101, 0.5f, 2}, 1, true, {101, 0, 2}},
-                      SampleCase{"BesideTheYard", {94, 0, 0}, 1.5f, true, {95, 0, 0}},
-                      SampleCase{"TooFarFromTheYard", {94, 0, 0}, 0.9f, false, {}},
-                      SampleCase{"OnTheTerrace", {115, 2, 1}, 0.1f, true, {115, 2, 1}},
-                      SampleCase{"InTheTerraceNotch", {113, 2, 6}, 5, true, {113, 2, 2}},
-                      SampleCase{"NearerTheHigherPolygon", {108.5f, 2, 1}, 5, true, {110, 2, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, SamplePositionTest,
+                         ::testing::Values(SampleCase{"AboveTheYard", {101, 0.5f, 2}, 1, true, {101, 0, 2}},
+                                           SampleCase{"BesideTheYard", {94, 0, 0}, 1.5f, true, {95, 0, 0}},
+                                           SampleCase{"TooFarFromTheYard", {94, 0, 0}, 0.9f, false, {}},
+                                           SampleCase{"OnTheTerrace", {115, 2, 1}, 0.1f, true, {115, 2, 1}},
+                                           SampleCase{"InTheTerraceNotch", {113, 2, 6}, 5, true, {113, 2, 2}},
+                                           SampleCase{"NearerTheHigherPolygon", {108.5f, 2, 1}, 5, true, {110, 2, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavTest, DisabledOrEmptyAreasAnswerNothing) {
   NavMeshHit hit;

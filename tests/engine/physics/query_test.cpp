@@ -103,7 +103,8 @@ TEST_F(QueryTest, ColliderLeavesItsOldLayerAtOnceAndJoinsTheNewOneAtTheNextStep)
   GameObject& piece = *scene().Find("Piece");
   std::array<Collider*, 8> found{};
   piece.SetLayer(0);
-  EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(kPieces)), 0) << "a knocked-off piece is not hit again";
+  EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(kPieces)), 0)
+      << "a knocked-off piece is not hit again";
   EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(0)), 0);
   Steps(1);
   EXPECT_EQ(world.OverlapSphere({-1, 0, 0}, 0.1f, found, LayerBit(0)), 1);
@@ -125,7 +126,9 @@ TEST_F(QueryTest, RaycastReportsTheNearestHit) {
 }
 
 struct ClosestCase {
-  friend void PrintTo(const ClosestCase& c, std::ostream* out) { *out << "point (" << c.point.x << ", " << c.point.y << ", " << c.point.z << ")"; }
+  friend void PrintTo(const ClosestCase& c, std::ostream* out) {
+    *out << "point (" << c.point.x << ", " << c.point.y << ", " << c.point.z << ")";
+  }
   glm::vec3 point;
   glm::vec3 expected;
 };
@@ -144,8 +147,7 @@ TEST_P(ClosestPointTest, OfARotatedScaledBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ClosestPointTest,
-                         ::testing::Values(ClosestCase{{10, 0.5f, 0}, {3, 0.5f, 0}},
-                                           ClosestCase{{1, 5, 0}, {1, 1, 0}},
+                         ::testing::Values(ClosestCase{{10, 0.5f, 0}, {3, 0.5f, 0}}, ClosestCase{{1, 5, 0}, {1, 1, 0}},
                                            ClosestCase{{1, 0.5f, 0.2f}, {1, 0.5f, 0.2f}}));  // inside
 
 TEST_F(PhysicsTest, CapsuleAndHullCollidersHaveTheirShapes) {

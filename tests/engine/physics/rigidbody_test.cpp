@@ -58,7 +58,9 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
 }
 
 struct ForceCase {
-  friend void PrintTo(const ForceCase& c, std::ostream* out) { *out << "mode " << static_cast<int>(c.mode) << ", mass " << c.mass; }
+  friend void PrintTo(const ForceCase& c, std::ostream* out) {
+    *out << "mode " << static_cast<int>(c.mode) << ", mass " << c.mass;
+  }
   ForceMode mode;
   float mass;
   glm::vec3 push;
@@ -106,7 +108,9 @@ class ExplosionTest : public PhysicsTest {
 };
 
 struct BlastCase {
-  friend void PrintTo(const BlastCase& c, std::ostream* out) { *out << "centre (" << c.centre.x << ", " << c.centre.y << ", " << c.centre.z << ")"; }
+  friend void PrintTo(const BlastCase& c, std::ostream* out) {
+    *out << "centre (" << c.centre.x << ", " << c.centre.y << ", " << c.centre.z << ")";
+  }
   glm::vec3 centre;
   float expectedSpeed;  // away from the centre, after one step
 };
@@ -123,7 +127,7 @@ TEST_P(ExplosionFalloffTest, SpeedFallsLinearlyWithTheDistanceToTheNearestPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ExplosionFalloffTest,
-                         ::testing::Values(BlastCase{{-0.4f, 10, 0}, 8.0f},     // inside the piece
+                         ::testing::Values(BlastCase{{-0.4f, 10, 0}, 8.0f},         // inside the piece
                                            BlastCase{{-1.5f, 10, 0}, 8.0f * 0.8f},  // 1 from its face
                                            BlastCase{{0, 10, 4.5f}, 8.0f * 0.2f},   // 4 from its face
                                            BlastCase{{6.5f, 10, 0}, 0.0f}));        // beyond the radius

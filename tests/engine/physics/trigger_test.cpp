@@ -54,7 +54,8 @@ TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnLeaving) {
   Steps(2);
   EXPECT_THAT(journal, IsEmpty());
   StepInside();
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+  EXPECT_THAT(journal,
+              ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
   journal.clear();
   Steps(2);
   EXPECT_THAT(journal, ElementsAre("Zone.Stay:Visitor", "Visitor.Stay:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
@@ -69,7 +70,8 @@ TEST_F(TriggerTest, NoStepNoCallbacks) {
   Frames(1, 0.01f);  // half a fixed step
   EXPECT_THAT(journal, IsEmpty());
   Frames(1, 0.01f);
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+  EXPECT_THAT(journal,
+              ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
 }
 
 TEST_F(TriggerTest, DynamicBodyFallingThroughAZoneEntersAndLeaves) {
@@ -101,12 +103,15 @@ TEST_P(TriggerEndingTest, OverlapEndsWithAnExitAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerEndingTest,
-    ::testing::Values(Ending{"VisitorDisabled", [](Scene&, Collider&, Collider& visitor) { visitor.SetEnabled(false); }},
-                      Ending{"VisitorDeactivated", [](Scene&, Collider&, Collider& visitor) { visitor.gameObject().SetActive(false); }},
-                      Ending{"VisitorDestroyed", [](Scene& scene, Collider&, Collider& visitor) { scene.Destroy(visitor.gameObject()); }},
-                      Ending{"ZoneDisabled", [](Scene&, Collider& zone, Collider&) { zone.SetEnabled(false); }},
-                      Ending{"ZoneDeactivated", [](Scene&, Collider& zone, Collider&) { zone.gameObject().SetActive(false); }},
-                      Ending{"ZoneStopsBeingATrigger", [](Scene&, Collider& zone, Collider&) { zone.SetIsTrigger(false); }}),
+    ::testing::Values(
+        Ending{"VisitorDisabled", [](Scene&, Collider&, Collider& visitor) { visitor.SetEnabled(false); }},
+        Ending{"VisitorDeactivated",
+               [](Scene&, Collider&, Collider& visitor) { visitor.gameObject().SetActive(false); }},
+        Ending{"VisitorDestroyed",
+               [](Scene& scene, Collider&, Collider& visitor) { scene.Destroy(visitor.gameObject()); }},
+        Ending{"ZoneDisabled", [](Scene&, Collider& zone, Collider&) { zone.SetEnabled(false); }},
+        Ending{"ZoneDeactivated", [](Scene&, Collider& zone, Collider&) { zone.gameObject().SetActive(false); }},
+        Ending{"ZoneStopsBeingATrigger", [](Scene&, Collider& zone, Collider&) { zone.SetIsTrigger(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, ReenablingStartsANewOverlap) {
@@ -115,7 +120,8 @@ TEST_F(TriggerTest, ReenablingStartsANewOverlap) {
   visitor.gameObject().SetActive(true);
   journal.clear();
   Steps(1);
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+  EXPECT_THAT(journal,
+              ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
 }
 
 TEST_F(TriggerTest, DestroyedVisitorIsToldNothingButTheZoneHearsTheExit) {
@@ -129,8 +135,8 @@ TEST_F(TriggerTest, DestroyedVisitorIsToldNothingButTheZoneHearsTheExit) {
 TEST_F(TriggerTest, CallbackThatSwitchesTheOtherColliderOffEndsTheOverlapCleanly) {
   zoneLog.onStay = [](Collider& other) { other.gameObject().SetActive(false); };
   StepInside();
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor",
-                                   "Zone.Exit:Visitor", "Visitor.Exit:Zone"));
+  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Zone.Exit:Visitor",
+                                   "Visitor.Exit:Zone"));
   journal.clear();
   Steps(2);
   EXPECT_THAT(journal, IsEmpty());
@@ -144,7 +150,8 @@ TEST_F(TriggerTest, IgnoredLayersNeverMeet) {
   EXPECT_THAT(journal, IsEmpty());
   world.IgnoreLayerCollision(13, 14, false);
   Steps(1);
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+  EXPECT_THAT(journal,
+              ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
 }
 
 // Both stay within each other's bounds while the overlap changes: the answer of the last step
@@ -160,7 +167,8 @@ TEST_F(TriggerTest, MovingOrGrowingWithinTheBoundsChangesTheOverlap) {
   journal.clear();
   zone.transform().SetLocalScale(glm::vec3(2));
   Steps(1);
-  EXPECT_THAT(journal, ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
+  EXPECT_THAT(journal,
+              ElementsAre("Zone.Enter:Visitor", "Visitor.Enter:Zone", "Zone.Stay:Visitor", "Visitor.Stay:Zone"));
 }
 
 }  // namespace

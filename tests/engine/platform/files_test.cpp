@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  FilesTest() : folder(fs::temp_directory_path() / ("blastyard-files-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  FilesTest()
+      : folder(fs::temp_directory_path() / ("blastyard-files-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     Log::SetEcho(false);
     fs::remove_all(folder);
   }

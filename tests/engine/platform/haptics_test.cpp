@@ -41,7 +41,8 @@ TEST(HapticsTest, EachPatternRumblesAnOpenGamepadWithItsOwnStrength) {
     Uint16 previousHigh = 0;
     for (HapticPattern pattern : {Selection, Light, Medium, Heavy}) {
       EXPECT_TRUE(Haptics::Play(pattern)) << HapticPatternName(pattern);
-      EXPECT_EQ(pad.lowRumble, static_cast<Uint16>(RumbleOf(pattern).lowFrequency * 65535.0f)) << HapticPatternName(pattern);
+      EXPECT_EQ(pad.lowRumble, static_cast<Uint16>(RumbleOf(pattern).lowFrequency * 65535.0f))
+          << HapticPatternName(pattern);
       EXPECT_GT(pad.highRumble, previousHigh) << "impacts grow stronger: " << HapticPatternName(pattern);
       previousHigh = pad.highRumble;
     }

@@ -109,13 +109,13 @@ TEST_F(CameraTest, FrustumPlanesClassifyPoints) {
     bool inside;
   };
   const Case cases[] = {
-      {{0, 0, 0}, true},        // the look-at point
-      {{0, 9.5f, -9.5f}, true}, // just in front of the camera
-      {{0, 10, -10.1f}, false}, // behind the camera
-      {{40, 0, 0}, false},      // far to the right
-      {{-40, 0, 0}, false},     // far to the left
-      {{0, 0, 60}, false},      // beyond the far plane
-      {{0, -30, 0}, false},     // below the bottom edge
+      {{0, 0, 0}, true},         // the look-at point
+      {{0, 9.5f, -9.5f}, true},  // just in front of the camera
+      {{0, 10, -10.1f}, false},  // behind the camera
+      {{40, 0, 0}, false},       // far to the right
+      {{-40, 0, 0}, false},      // far to the left
+      {{0, 0, 60}, false},       // beyond the far plane
+      {{0, -30, 0}, false},      // below the bottom edge
   };
   for (const Case& c : cases) {
     bool inside = true;

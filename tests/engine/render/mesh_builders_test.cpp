@@ -13,9 +13,7 @@ namespace {
 
 using Key = std::tuple<long, long, long>;
 
-Key Weld(glm::vec3 p) {
-  return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
-}
+Key Weld(glm::vec3 p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
 struct Shape {
   std::string name;
@@ -81,15 +79,33 @@ TEST_P(MeshBuilderTest, BoundsAreCentredWithTheRequestedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshBuilderTest,
-    ::testing::Values(Shape{"box", [] { return Meshes::Box({1, 2, 3}); }, true, {}, {1, 2, 3}},
-                      Shape{"sphere", [] { return Meshes::Sphere(0.5f, 16, 8); }, true, {}, {1, 1, 1}},
-                      Shape{"cylinder", [] { return Meshes::Cylinder(0.5f, 2, 12); }, true, {}, {1, 2, 1}},
-                      Shape{"capsule", [] { return Meshes::Capsule(0.5f, 3, 12, 8); }, true, {}, {1, 3, 1}},
-                      Shape{"plane", [] { return Meshes::Plane({4, 6}, 3); }, false, {0, 1, 0}, {4, 0, 6}},
-                      Shape{"quad", [] { return Meshes::Quad({2, 1}); }, false, {0, 0, -1}, {2, 1, 0}},
-                      Shape{"disc", [] { return Meshes::Disc(1.5f, 40); }, false, {0, 0, -1}, {3, 3, 0}},
-                      Shape{"hexagon", [] { return Meshes::RegularPolygon(1, 6); }, false, {0, 0, -1},
-                            {2, 1.7320508f, 0}}),
+    ::testing::Values(
+        Shape{"box",
+              [] {
+                return Meshes::Box({1, 2, 3});
+              },
+              true,
+              {},
+              {1, 2, 3}},
+        Shape{"sphere", [] { return Meshes::Sphere(0.5f, 16, 8); }, true, {}, {1, 1, 1}},
+        Shape{"cylinder", [] { return Meshes::Cylinder(0.5f, 2, 12); }, true, {}, {1, 2, 1}},
+        Shape{"capsule", [] { return Meshes::Capsule(0.5f, 3, 12, 8); }, true, {}, {1, 3, 1}},
+        Shape{"plane",
+              [] {
+                return Meshes::Plane({4, 6}, 3);
+              },
+              false,
+              {0, 1, 0},
+              {4, 0, 6}},
+        Shape{"quad",
+              [] {
+                return Meshes::Quad({2, 1});
+              },
+              false,
+              {0, 0, -1},
+              {2, 1, 0}},
+        Shape{"disc", [] { return Meshes::Disc(1.5f, 40); }, false, {0, 0, -1}, {3, 3, 0}},
+        Shape{"hexagon", [] { return Meshes::RegularPolygon(1, 6); }, false, {0, 0, -1}, {2, 1.7320508f, 0}}),
     [](const ::testing::TestParamInfo<Shape>& info) { return info.param.name; });
 
 TEST(MeshDataTest, RecalculatedNormalsOfACustomTetrahedronPointOutwards) {

@@ -120,4 +120,3 @@ void GlUiTest::WritePng(const std::filesystem::path& path, const std::vector<std
 }
 
 }  // namespace engine::testing
-

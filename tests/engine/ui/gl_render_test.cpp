@@ -84,7 +84,8 @@ TEST_F(UiDrawTest, CanvasGroupAlphaFadesItsSubtree) {
   Draw();
   const auto pixels = ReadPixels();
   const std::size_t centre = (static_cast<std::size_t>(height() / 2) * static_cast<std::size_t>(width()) +
-                              static_cast<std::size_t>(width() / 2)) * 4;
+                              static_cast<std::size_t>(width() / 2)) *
+                             4;
   EXPECT_NEAR(pixels[centre], 64, 2);  // white at a quarter over black
 }
 

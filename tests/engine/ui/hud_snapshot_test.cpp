@@ -59,8 +59,8 @@ class HudSnapshotTest : public GlUiTest {
     image.SetBorderScale(0.8f);
     return image;
   }
-  Text& Label(const char* name, Transform* parent, std::string_view text, float size, glm::vec2 position,
-              glm::vec2 box, Alignment alignment = Alignment::MiddleCenter, glm::vec4 color = glm::vec4(1)) {
+  Text& Label(const char* name, Transform* parent, std::string_view text, float size, glm::vec2 position, glm::vec2 box,
+              Alignment alignment = Alignment::MiddleCenter, glm::vec4 color = glm::vec4(1)) {
     Text& label = Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, box).gameObject().AddComponent<Text>();
     label.SetFont(font.get());
     label.SetFontSize(size);
@@ -107,11 +107,13 @@ TEST_F(HudSnapshotTest, SampleHudLooksLikeAPhoneGame) {
   Sprite("QuestIcon", &quest.transform(), "explosive", {0, 0.5f}, {80, 0}, {120, 120});
   Label("QuestText", &quest.transform(), "Take the explosives", 44, {40, 0}, {520, 120}, Alignment::MiddleLeft,
         ColorFromHex(0x1f2430));
-  Label("QuestCount", &quest.transform(), "0/3", 44, {310, 0}, {120, 120}, Alignment::MiddleRight, ColorFromHex(0x3a9a16));
+  Label("QuestCount", &quest.transform(), "0/3", 44, {310, 0}, {120, 120}, Alignment::MiddleRight,
+        ColorFromHex(0x3a9a16));
 
   // Interaction dialog with a radial fill.
   Sprite("DialogBack", root, "white_circle", {0.5f, 0.5f}, {250, 330}, {210, 210}, ColorFromHex(0x1f2430, 0.7f));
-  Image& radial = Sprite("DialogFill", root, "white_circle", {0.5f, 0.5f}, {250, 330}, {190, 190}, ColorFromHex(0xffd23f));
+  Image& radial =
+      Sprite("DialogFill", root, "white_circle", {0.5f, 0.5f}, {250, 330}, {190, 190}, ColorFromHex(0xffd23f));
   radial.SetType(ImageType::Filled);
   radial.SetFillMethod(FillMethod::Radial360);
   radial.SetFillOrigin(FillOrigin::RadialTop);

@@ -75,15 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"VerticalThirdFromBottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.3f, 0.3f, {0, -1}},
         FillCase{"VerticalHalfFromTop", FillMethod::Vertical, FillOrigin::Top, true, 0.5f, 0.5f, {0, 1}},
         FillCase{"RadialEmpty", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0, 0, {0, 0}},
-        FillCase{"RadialEighthReachesACorner", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.125f, 0.125f,
-                 {1, 1}},
-        FillCase{"RadialQuarterClockwiseFromTop", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, 0.25f,
-                 {1, 1}},
-        FillCase{"RadialQuarterCounterFromTop", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.25f, 0.25f,
-                 {-1, 1}},
-        FillCase{"RadialHalfClockwiseFromBottom", FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.5f, 0.5f,
+        FillCase{
+            "RadialEighthReachesACorner", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.125f, 0.125f, {1, 1}},
+        FillCase{
+            "RadialQuarterClockwiseFromTop", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, 0.25f, {1, 1}},
+        FillCase{
+            "RadialQuarterCounterFromTop", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.25f, 0.25f, {-1, 1}},
+        FillCase{"RadialHalfClockwiseFromBottom",
+                 FillMethod::Radial360,
+                 FillOrigin::RadialBottom,
+                 true,
+                 0.5f,
+                 0.5f,
                  {-1, 0}},
-        FillCase{"RadialThreeQuartersFromRight", FillMethod::Radial360, FillOrigin::RadialRight, false, 0.75f, 0.75f,
+        FillCase{"RadialThreeQuartersFromRight",
+                 FillMethod::Radial360,
+                 FillOrigin::RadialRight,
+                 false,
+                 0.75f,
+                 0.75f,
                  {-1, 1}},
         FillCase{"RadialFull", FillMethod::Radial360, FillOrigin::RadialLeft, true, 1, 1, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -104,8 +114,8 @@ TEST_F(UiTest, RadialFillGrowsSteadilyWithTheAmount) {
 }
 
 TEST_F(UiTest, FilledBarWithBordersKeepsItsCapUnstretched) {
-  Sprite rounded = *Sprite::Create(
-      std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8, std::vector<std::uint8_t>(64 * 64 * 4, 255), false));
+  Sprite rounded = *Sprite::Create(std::make_shared<Texture>(glm::ivec2(64), TextureFormat::Rgba8,
+                                                             std::vector<std::uint8_t>(64 * 64 * 4, 255), false));
   rounded.border = {16, 16, 16, 16};
   Image& bar = AddElementWith<Image>("Bar", nullptr, {400, 64});
   bar.SetSprite(&rounded);

@@ -129,27 +129,37 @@ Sprite DarkSprite() {
 }
 
 using T = KeptMeshTest;
-INSTANTIATE_TEST_SUITE_P(
-    Changes, KeptMeshChangeTest,
-    ::testing::Values(
-        ChangeCase{"Colour", [](T& t) { t.panel->SetColor({1, 0, 0, 1}); }},
-        ChangeCase{"Fill", [](T& t) { t.panel->SetFillAmount(0.3f); }},
-        ChangeCase{"Text", [](T& t) { t.label->SetText("47"); }},
-        ChangeCase{"Sprite", [](T& t) { t.panel->SetSprite(DarkSprite()); }},
-        ChangeCase{"Inactive", [](T& t) { t.panel->gameObject().SetActive(false); }},
-        ChangeCase{"GraphicDisabled", [](T& t) { t.overlap->SetEnabled(false); }},
-        ChangeCase{"GroupAlpha", [](T& t) { t.group->SetAlpha(0.3f); }},
-        ChangeCase{"AnchoredPosition",
-                   [](T& t) { t.panel->rectTransform().SetAnchoredPosition({-200, -300}); }},
-        ChangeCase{"SizeAroundTheSamePivot",
-                   [](T& t) { t.panel->rectTransform().SetSizeDelta({600, 300}); }},
-        ChangeCase{"ScaledTransform",
-                   [](T& t) { t.panel->transform().SetLocalScale({1.5f, 1.5f, 1}); }},
-        ChangeCase{"SiblingOrder",
-                   [](T& t) { t.overlap->transform().SetAsFirstSibling(); }},
-        ChangeCase{"DefaultFontArrives", [](T& t) { t.UseLoadedFontAsDefault(); }},
-        ChangeCase{"ShadowMoved", [](T& t) { t.shadow->effectDistance = {40, -40}; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, KeptMeshChangeTest,
+                         ::testing::Values(ChangeCase{"Colour",
+                                                      [](T& t) {
+                                                        t.panel->SetColor({1, 0, 0, 1});
+                                                      }},
+                                           ChangeCase{"Fill", [](T& t) { t.panel->SetFillAmount(0.3f); }},
+                                           ChangeCase{"Text", [](T& t) { t.label->SetText("47"); }},
+                                           ChangeCase{"Sprite", [](T& t) { t.panel->SetSprite(DarkSprite()); }},
+                                           ChangeCase{"Inactive", [](T& t) { t.panel->gameObject().SetActive(false); }},
+                                           ChangeCase{"GraphicDisabled", [](T& t) { t.overlap->SetEnabled(false); }},
+                                           ChangeCase{"GroupAlpha", [](T& t) { t.group->SetAlpha(0.3f); }},
+                                           ChangeCase{"AnchoredPosition",
+                                                      [](T& t) {
+                                                        t.panel->rectTransform().SetAnchoredPosition({-200, -300});
+                                                      }},
+                                           ChangeCase{"SizeAroundTheSamePivot",
+                                                      [](T& t) {
+                                                        t.panel->rectTransform().SetSizeDelta({600, 300});
+                                                      }},
+                                           ChangeCase{"ScaledTransform",
+                                                      [](T& t) {
+                                                        t.panel->transform().SetLocalScale({1.5f, 1.5f, 1});
+                                                      }},
+                                           ChangeCase{"SiblingOrder",
+                                                      [](T& t) { t.overlap->transform().SetAsFirstSibling(); }},
+                                           ChangeCase{"DefaultFontArrives", [](T& t) { t.UseLoadedFontAsDefault(); }},
+                                           ChangeCase{"ShadowMoved",
+                                                      [](T& t) {
+                                                        t.shadow->effectDistance = {40, -40};
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

@@ -86,16 +86,30 @@ TEST_P(LayoutSettingsTest, AChangedSettingLaysTheListOutAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, LayoutSettingsTest,
     ::testing::Values(
-        SettingsChange{"PreferredHeight", [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetPreferredHeight(120); }, 200},
-        SettingsChange{"IgnoreLayout", [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetIgnoreLayout(true); }, 80},
-        SettingsChange{"ElementDisabled", [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetEnabled(false); }, 160},
-        SettingsChange{"Spacing", [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) { group.SetSpacing(10); }, 170},
-        SettingsChange{"Padding", [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) { group.SetPadding({0, 0, 5, 15}); }, 180},
-        SettingsChange{"Direction", [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) { group.SetDirection(LayoutDirection::Horizontal); }, 80},
-        SettingsChange{"FitterOff", [](LayoutGroup&, LayoutElement& row, ContentSizeFitter& fitter) {
+        SettingsChange{"PreferredHeight",
+                       [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetPreferredHeight(120); }, 200},
+        SettingsChange{"IgnoreLayout",
+                       [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetIgnoreLayout(true); }, 80},
+        SettingsChange{"ElementDisabled",
+                       [](LayoutGroup&, LayoutElement& row, ContentSizeFitter&) { row.SetEnabled(false); }, 160},
+        SettingsChange{"Spacing", [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) { group.SetSpacing(10); },
+                       170},
+        SettingsChange{"Padding",
+                       [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) {
+                         group.SetPadding({0, 0, 5, 15});
+                       },
+                       180},
+        SettingsChange{"Direction",
+                       [](LayoutGroup& group, LayoutElement&, ContentSizeFitter&) {
+                         group.SetDirection(LayoutDirection::Horizontal);
+                       },
+                       80},
+        SettingsChange{"FitterOff",
+                       [](LayoutGroup&, LayoutElement& row, ContentSizeFitter& fitter) {
                          fitter.SetVerticalFit(FitMode::Unconstrained);
                          row.SetPreferredHeight(120);  // the list keeps its size now
-                       }, 160}),
+                       },
+                       160}),
     [](const ::testing::TestParamInfo<SettingsChange>& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, SettingTheSameValueLaysOutNothing) {

@@ -31,8 +31,8 @@ TEST_F(UiTest, VerticalGroupStacksActiveChildrenAndFitsItsHeight) {
   EXPECT_FLOAT_EQ(a.rect().width(), 580);
   const auto aCorners = a.GetWorldCorners();
   const auto bCorners = b.GetWorldCorners();
-  EXPECT_FLOAT_EQ(aCorners[1].y, 1920 - 20);        // top of A below the top padding
-  EXPECT_FLOAT_EQ(aCorners[1].x, 540 - 300 + 10);   // left padding
+  EXPECT_FLOAT_EQ(aCorners[1].y, 1920 - 20);          // top of A below the top padding
+  EXPECT_FLOAT_EQ(aCorners[1].x, 540 - 300 + 10);     // left padding
   EXPECT_FLOAT_EQ(bCorners[1].y, aCorners[0].y - 5);  // spacing between rows
   EXPECT_FLOAT_EQ(bCorners[0].y - bCorners[1].y, -50);
 }

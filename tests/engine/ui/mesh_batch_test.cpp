@@ -33,7 +33,8 @@ class MeshBatchTest : public UiTest {
 };
 
 std::shared_ptr<Texture> MakeTexture(bool withWhite) {
-  auto texture = std::make_shared<Texture>(glm::ivec2(2), TextureFormat::Rgba8, std::vector<std::uint8_t>(16, 255), false);
+  auto texture =
+      std::make_shared<Texture>(glm::ivec2(2), TextureFormat::Rgba8, std::vector<std::uint8_t>(16, 255), false);
   if (withWhite) texture->SetWhiteTexel({0.25f, 0.25f});
   return texture;
 }
@@ -157,19 +158,27 @@ TEST_P(KeptCanvasMeshChangeTest, BuildsWhatChangedAndMatchesAFreshBuild) {
 using K = KeptCanvasMeshTest;
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptCanvasMeshChangeTest,
-    ::testing::Values(
-        KeptChange{"ColourOfAnElementOnTheAtlasWhite", [](K& t) { t.fill->SetColor({1, 0, 0, 1}); }, 1},
-        KeptChange{"FillWithFewerTriangles", [](K& t) { t.fill->SetFillAmount(0.2f); }, 1},
-        KeptChange{"Moved", [](K& t) { t.last->rectTransform().SetAnchoredPosition({40, 80}); }, 1},
-        KeptChange{"GroupAlpha", [](K& t) { t.group->SetAlpha(0.5f); }, 1},
-        KeptChange{"TwoAtOnceOneGrowing",
-                   [](K& t) {
-                     t.fill->SetFillAmount(1);
-                     t.last->SetColor({0, 1, 0, 1});
-                   }, 2},
-        KeptChange{"FadedOut", [](K& t) { t.group->SetAlpha(0); }, 4},
-        KeptChange{"Hidden", [](K& t) { t.last->gameObject().SetActive(false); }, 3},
-        KeptChange{"NewTexture", [](K& t) { t.last->SetSprite(Sprite::Create(t.atlas).get()); }, 4}),
+    ::testing::Values(KeptChange{"ColourOfAnElementOnTheAtlasWhite",
+                                 [](K& t) {
+                                   t.fill->SetColor({1, 0, 0, 1});
+                                 },
+                                 1},
+                      KeptChange{"FillWithFewerTriangles", [](K& t) { t.fill->SetFillAmount(0.2f); }, 1},
+                      KeptChange{"Moved",
+                                 [](K& t) {
+                                   t.last->rectTransform().SetAnchoredPosition({40, 80});
+                                 },
+                                 1},
+                      KeptChange{"GroupAlpha", [](K& t) { t.group->SetAlpha(0.5f); }, 1},
+                      KeptChange{"TwoAtOnceOneGrowing",
+                                 [](K& t) {
+                                   t.fill->SetFillAmount(1);
+                                   t.last->SetColor({0, 1, 0, 1});
+                                 },
+                                 2},
+                      KeptChange{"FadedOut", [](K& t) { t.group->SetAlpha(0); }, 4},
+                      KeptChange{"Hidden", [](K& t) { t.last->gameObject().SetActive(false); }, 3},
+                      KeptChange{"NewTexture", [](K& t) { t.last->SetSprite(Sprite::Create(t.atlas).get()); }, 4}),
     [](const ::testing::TestParamInfo<KeptChange>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,8 +49,15 @@ class PointerTest : public UiTest {
   static constexpr glm::vec2 kOutside{540, 1500};
 };
 
-enum class Gesture { TapOn, ReleaseOutside, DragOutAndBack, PressOutsideReleaseOn, TapWhileNotInteractable,
-                     TapInNonInteractableGroup, TapInGroupThatLetsThrough };
+enum class Gesture {
+  TapOn,
+  ReleaseOutside,
+  DragOutAndBack,
+  PressOutsideReleaseOn,
+  TapWhileNotInteractable,
+  TapInNonInteractableGroup,
+  TapInGroupThatLetsThrough
+};
 
 struct ClickCase {
   friend void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
@@ -66,9 +73,7 @@ TEST_P(ButtonClickTest, ClicksOnlyWhenPressedAndReleasedOnIt) {
   int downs = 0;
   button.onPointerDown.AddListener([&](const PointerEventData&) { ++downs; });
   switch (GetParam().gesture) {
-    case Gesture::TapOn:
-      Tap(kCentre);
-      break;
+    case Gesture::TapOn: Tap(kCentre); break;
     case Gesture::ReleaseOutside:
       Down(kCentre);
       Hold(kOutside);
@@ -192,8 +197,10 @@ TEST_F(PointerTest, PointerSourceIsAskedEveryFrame) {
 TEST_F(PointerTest, PointerDownTriggerFiresOnPressBesideTheButton) {
   Button& button = MakeButton("Hold");
   int presses = 0;
-  button.gameObject().AddComponent<EventTrigger>().Entry(PointerEventType::PointerDown).AddListener(
-      [&](const PointerEventData&) { ++presses; });
+  button.gameObject()
+      .AddComponent<EventTrigger>()
+      .Entry(PointerEventType::PointerDown)
+      .AddListener([&](const PointerEventData&) { ++presses; });
   Down(kCentre);
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(clicks.empty());
@@ -281,9 +288,9 @@ TEST_F(PointerTest, SliderFollowsPressAndDragAndReportsChangesOnce) {
   std::vector<float> changes;
   slider.onValueChanged.AddListener([&](float v) { changes.push_back(v); });
 
-  Down({440, 960});  // a quarter along
+  Down({440, 960});                    // a quarter along
   EXPECT_FLOAT_EQ(slider.value(), 3);  // 2.5 rounds to 3 (away from zero)
-  Hold({441, 960});  // same whole number: no report
+  Hold({441, 960});                    // same whole number: no report
   Hold({640, 960});
   Hold({900, 960});  // past the end
   Up({900, 960});
@@ -312,8 +319,8 @@ class ScrollTest : public PointerTest {
     first = scene().Find("First")->GetComponent<RectTransform>();
     first->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50}, {200, 100});  // top row, pixel y 1110
     MakeButton("Last", {0, 0}, &content->transform());
-    scene().Find("Last")->GetComponent<RectTransform>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f},
-                                                                    {0, -950}, {200, 100});
+    scene().Find("Last")->GetComponent<RectTransform>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -950},
+                                                                   {200, 100});
   }
   ScrollView* scroll;
   RectTransform* content;

@@ -169,7 +169,8 @@ TEST(IconAtlasLoad, DamagedFilesLogAndLeaveAnEmptyAtlas) {
 
   const auto folder = std::filesystem::path(::testing::TempDir()) / "damaged_atlas";
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "icons.json") << R"({"sprites": {"money": {"x": "left"}, "coin": {"x": 0, "y": 0, "w": 99999, "h": 1}}})";
+  std::ofstream(folder / "icons.json")
+      << R"({"sprites": {"money": {"x": "left"}, "coin": {"x": 0, "y": 0, "w": 99999, "h": 1}}})";
   std::ofstream(folder / "broken.json") << "{not json";
   auto atlas = IconAtlas::Load(Assets() / "icons" / "icons.png", folder / "icons.json");
   EXPECT_TRUE(atlas->names().empty());

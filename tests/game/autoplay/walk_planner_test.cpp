@@ -121,7 +121,8 @@ TEST_F(WalkPlannerTest, PrefersTheLongWayToASqueezeThroughADoorway) {
 
   const glm::vec3 from(0, 0, -6);
   ASSERT_TRUE(planner.Plan(from, {0, 0, 6}, 0.3f, path));
-  for (const glm::vec3 corner : path) EXPECT_TRUE(std::abs(corner.x) > 3 || std::abs(corner.z) > 3) << corner.x << " " << corner.z;
+  for (const glm::vec3 corner : path)
+    EXPECT_TRUE(std::abs(corner.x) > 3 || std::abs(corner.z) > 3) << corner.x << " " << corner.z;
   EXPECT_TRUE(Walkable(from, path));
 
   // From inside, the doorway is the way out.

@@ -97,7 +97,6 @@ TEST_F(CameraTest, UpgradeScreenOffsetIsEasedInAndOut) {
   EXPECT_LT(glm::length(camera->cameraOffset() - camera->focusOffset), 0.5f) << "smoothly, not at once";
 }
 
-
 TEST_F(CameraTest, PointsOutsideTheViewLieOnWalkableGroundJustOutOfSight) {
   EXPECT_TRUE(camera->GetPointsOutsideCamera(glm::vec3(0), 0).empty());
   object.transform().SetPositionAndRotation({0, 14, -10}, engine::Euler(50, 0, 0));

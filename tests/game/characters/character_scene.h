@@ -38,10 +38,10 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
     pools->dialogPrefab = &engine.blueprints().Register(
         "TestDialog", [](engine::GameObject& root) { root.AddComponent<UISystem::UIInteractionDialog>(); });
     pools->explosiveItemsData.Items = {{&engine.blueprints().Register("TestCharge",
-                                                                       [](engine::GameObject& root) {
-                                                                         root.AddComponent<ExplosiveItem>().type =
-                                                                             ExplosiveType::Level1;
-                                                                       }),
+                                                                      [](engine::GameObject& root) {
+                                                                        root.AddComponent<ExplosiveItem>().type =
+                                                                            ExplosiveType::Level1;
+                                                                      }),
                                         ExplosiveType::Level1}};
     pools->Initialize();
 

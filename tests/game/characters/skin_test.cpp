@@ -64,7 +64,8 @@ TEST_F(SkinTest, ALookThisRigLacksFallsBackToTheDefaultWithALogLine) {
   EXPECT_EQ(skin->selectedId, "Samurai") << "the choice is kept";
   EXPECT_TRUE(skin->skinDefault->activeSelf()) << "the character never goes invisible";
   EXPECT_FALSE(skin->skinPlayer->activeSelf());
-  EXPECT_TRUE(engine::Log::Contains("CharacterSkin : SelectSkin : no look \"Samurai\" in this rig, showing the default"));
+  EXPECT_TRUE(
+      engine::Log::Contains("CharacterSkin : SelectSkin : no look \"Samurai\" in this rig, showing the default"));
 }
 
 TEST_F(SkinTest, HitPulseFadesBackAndDeathGreysOut) {

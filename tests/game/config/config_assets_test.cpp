@@ -36,7 +36,9 @@ class BrokenAsset : public ::testing::Test {
   ~BrokenAsset() override { fs::remove_all(folder); }
 
   json ReadAsset(const char* file) { return json::parse(engine::ReadFile(folder / file).value()); }
-  void WriteAsset(const char* file, const std::string& text) { ASSERT_TRUE(engine::WriteFileAtomic(folder / file, text)); }
+  void WriteAsset(const char* file, const std::string& text) {
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / file, text));
+  }
 
   fs::path folder;
 };
@@ -47,12 +49,15 @@ const char* const kChanges[][3] = {
     {kLevelsFile, "text:{\"Levels\":[", "config/levels.json: not valid JSON"},
     {kGameConfigFile, "erase:HideJoystick", "config/game_config.json: HideJoystick is missing"},
     {kGameConfigFile, "set:HideJoystik=true", "config/game_config.json: HideJoystik is not a known member"},
-    {kGameConfigFile, "price:UpgradeSpeedData=\"ten\"", "config/game_config.json: UpgradeSpeedData[1].price should be a 32-bit integer"},
-    {kGameConfigFile, "price:UpgradeCollectorPowerData=-5", "config/game_config.json: UpgradeCollectorPowerData[1].price is negative"},
+    {kGameConfigFile, "price:UpgradeSpeedData=\"ten\"",
+     "config/game_config.json: UpgradeSpeedData[1].price should be a 32-bit integer"},
+    {kGameConfigFile, "price:UpgradeCollectorPowerData=-5",
+     "config/game_config.json: UpgradeCollectorPowerData[1].price is negative"},
     {kGameConfigFile, "set:HideTriggers=1", "config/game_config.json: HideTriggers should be true or false"},
     {kSpritesFile, "set:Sell=\"\"", "config/sprites.json: Sell is empty"},
     {kLevelsFile, "set:Levels=[]", "config/levels.json: Levels lists no level"},
-    {kLevelsFile, "set:Levels=[\"level_1.json\",\"../../etc/passwd\"]", "config/levels.json: Levels[1] is not a plain file name"},
+    {kLevelsFile, "set:Levels=[\"level_1.json\",\"../../etc/passwd\"]",
+     "config/levels.json: Levels[1] is not a plain file name"},
     {kDialoguesFile, "set:Quotes=[]", "config/dialogues.json: Quotes holds no dialogue"},
     {kDialoguesFile, "set:Quotes=[{\"quotesA\":[\"Hi\"]}]", "config/dialogues.json: Quotes[0].quotesB is missing"},
 };
@@ -76,7 +81,10 @@ TEST_F(BrokenAsset, IsAnErrorNamingTheFileAndTheMember) {
       json asset = ReadAsset(file);
       const std::string member = what.substr(0, what.find('='));
       const json value = json::parse(what.substr(what.find('=') + 1));
-      if (how.starts_with("price:")) asset[member][1]["price"] = value; else asset[member] = value;
+      if (how.starts_with("price:"))
+        asset[member][1]["price"] = value;
+      else
+        asset[member] = value;
       WriteAsset(file, asset.dump());
     }
     try {

@@ -107,7 +107,8 @@ TEST_P(LocationRange, ALevelNumberOutsideTheListIsBroughtIntoRangeAndLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocationRange,
-                         ::testing::Values(LocationCase{"SavedTooHigh", R"({"location":7})", std::nullopt, "level_3.json"},
+                         ::testing::Values(LocationCase{"SavedTooHigh", R"({"location":7})", std::nullopt,
+                                                        "level_3.json"},
                                            LocationCase{"SavedZero", R"({"location":0})", std::nullopt, "level_1.json"},
                                            LocationCase{"DebugTooHigh", R"({"location":2})", 9, "level_3.json"},
                                            LocationCase{"DebugNegative", R"({"location":2})", -1, "level_1.json"}),
@@ -143,7 +144,8 @@ TEST_F(GameCoreTest, MoneyLyingAtTheSellPointComesBackWithItsValuesAfterARelaunc
   SellObject* sell = core.Level->TryGetInteractionObject<SellObject>();
   ASSERT_NE(sell, nullptr);
   for (const int value : {5, 1, 3}) {
-    ItemSystem::CollectableItem* money = PoolSystem::PoolController::Instance()->GetCollectable(ItemSystem::CollectableType::Money);
+    ItemSystem::CollectableItem* money =
+        PoolSystem::PoolController::Instance()->GetCollectable(ItemSystem::CollectableType::Money);
     ASSERT_NE(money, nullptr);
     money->sellValue = value;
     sell->SetItem(*money);

@@ -5,10 +5,10 @@
 
 #include "content/characters/player_blueprint.h"
 #include "engine/core/blueprint.h"
+#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/input/joystick.h"
 #include "engine/ui/text.h"
 #include "game/characters/player_controller.h"
 #include "game/core/car.h"
@@ -161,9 +161,7 @@ TEST_F(LevelIntroTest, ABubbleNearASideEdgeLeansIntoTheScreen) {
   ASSERT_TRUE(dialogue.dialogueA);
   UISystem::UIDialogue& bubble = *dialogue.dialogueA;
 
-  const struct {
-    float x, lean;
-  } cases[] = {{0, 0}, {30, -1}, {-30, 1}, {0.5f, 0}};
+  const struct { float x, lean; } cases[] = {{0, 0}, {30, -1}, {-30, 1}, {0.5f, 0}};
   for (const auto& c : cases) {
     bubble.transform().SetPosition({c.x, 2, 0});
     bubble.LeanIntoScreen();
@@ -258,8 +256,10 @@ TEST_F(LevelIntroTest, TheOwnersLooksFollowTheMissionNumber) {
   Npc& npc = *IntroOf(core).npc();
   ASSERT_EQ(npc.outfit.size(), 4u);
   ASSERT_EQ(npc.materials.size(), 4u);
-  const std::vector<std::vector<bool>> worn = {{true, false, false, false}, {false, true, false, false},
-                                               {false, true, true, false}, {false, true, false, true},
+  const std::vector<std::vector<bool>> worn = {{true, false, false, false},
+                                               {false, true, false, false},
+                                               {false, true, true, false},
+                                               {false, true, false, true},
                                                {false, false, false, false}};
   for (int skin = 0; skin < 5; ++skin) {
     npc.SetSkin(skin);

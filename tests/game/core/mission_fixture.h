@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/data/design_events.h"
 #include "content/items/pool_templates.h"
 #include "content/level/level_builder.h"
 #include "content/ui/game_ui_builder.h"
@@ -24,6 +23,7 @@
 #include "game/world/level.h"
 #include "game/world/next_level_object.h"
 #include "tests/game/data/data_folder_fixture.h"
+#include "tests/game/data/design_events.h"
 
 namespace blastyard::testing {
 
@@ -42,14 +42,19 @@ inline content::LevelFile SmallLevel(int absolute, int partialPieces, const std:
   level.car = {{-20, 0, -6}, {-3, 0, -6}, {20, 0, -6}, {3, 0, -6}};
   level.ownerPoint = {2, 0, 4};
   level.stations.push_back({"NextLevelObject", {0, 0, -3}, 0, true, 0});
-  content::DestructibleFile wall{.name = "Wall", .kind = "partial", .resource = "Stone", .position = {0, 0, 8}, .look = "pieces"};
+  content::DestructibleFile wall{
+      .name = "Wall", .kind = "partial", .resource = "Stone", .position = {0, 0, 8}, .look = "pieces"};
   for (int i = 0; i < partialPieces; ++i) {
     wall.pieces.push_back({{-0.5f * partialPieces + i * 1.0f + 0.5f, 0.25f, 0}, {0.98f, 0.5f, 0.5f}, 0});
   }
   if (partialPieces > 0) level.destructibles.push_back(wall);
   for (int i = 0; i < absolute; ++i) {
-    level.destructibles.push_back({.name = "Shed " + std::to_string(i), .kind = "absolute", .resource = "Wood",
-                                   .position = {-8.0f + 16.0f * i, 0, 12}, .look = "shed", .size = {3, 2.6f, 2.4f}});
+    level.destructibles.push_back({.name = "Shed " + std::to_string(i),
+                                   .kind = "absolute",
+                                   .resource = "Wood",
+                                   .position = {-8.0f + 16.0f * i, 0, 12},
+                                   .look = "shed",
+                                   .size = {3, 2.6f, 2.4f}});
   }
   return level;
 }
@@ -62,9 +67,8 @@ class MissionTest : public DataFolderTest {
   MissionTest() {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine.AddSystem(std::make_unique<engine::Analytics>(0.0f));
-    engine.blueprints().Register("NextLevelObject", [](engine::GameObject& root) {
-      root.AddComponent<NextLevelObject>().Enable(false);
-    });
+    engine.blueprints().Register("NextLevelObject",
+                                 [](engine::GameObject& root) { root.AddComponent<NextLevelObject>().Enable(false); });
     Frames(1);  // the analytics stand-in reports itself ready
   }
 
@@ -111,7 +115,6 @@ class MissionTest : public DataFolderTest {
     Frames(2);
     return *core.Level;
   }
-
 
   static int HiddenPieces(const Destructible& part) {
     int hidden = 0;

@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "game/core/game_core.h"
 #include "game/core/scene_loader.h"
-#include "game/world/level.h"
 #include "game/startup/game_startup.h"
+#include "game/world/level.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace {
@@ -44,7 +44,8 @@ TEST_F(SceneLoaderTest, TheBarCoversTheGameSceneUpToThirtyPercentThenTheFirstLev
   ASSERT_NE(GameCore::Instance()->Level, nullptr);
 
   Frames(3);
-  EXPECT_TRUE(GameCore::Instance()->Level->IsIntro()) << "a fresh start plays the intro, which the screen makes way for";
+  EXPECT_TRUE(GameCore::Instance()->Level->IsIntro())
+      << "a fresh start plays the intro, which the screen makes way for";
   EXPECT_EQ(bar->fillAmount(), 1);
   EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << "the bar goes first, the background fades";
   EXPECT_NE(SceneLoader::Instance(), nullptr) << "still fading";

@@ -15,7 +15,8 @@ inline std::vector<std::string> DesignEvents() {
   std::istringstream in(engine::ReadFile(engine::Analytics::LogFile()).value_or(""));
   const std::string prefix = R"({"kind":"design","name":")";
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind(prefix, 0) == 0) names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
+    if (line.rfind(prefix, 0) == 0)
+      names.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
   }
   return names;
 }

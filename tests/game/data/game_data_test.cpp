@@ -51,10 +51,10 @@ TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
   EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
   EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
 
-  std::vector<std::string> expected = {"Data : OnEnable :",      "Data : Init : Start",     "Data : LoadData : Start",
-                                       "Data : LoadUserData : Start", "Data : LoadPlayerData : Start",
-                                       "Data : LoadLevelData : Start", "PlayerData : LoadValues :",
-                                       "Data : LoadData : End",   "Data : Init : End"};
+  std::vector<std::string> expected = {
+      "Data : OnEnable :",           "Data : Init : Start",           "Data : LoadData : Start",
+      "Data : LoadUserData : Start", "Data : LoadPlayerData : Start", "Data : LoadLevelData : Start",
+      "PlayerData : LoadValues :",   "Data : LoadData : End",         "Data : Init : End"};
   std::vector<std::string> seen;
   for (const auto& line : engine::Log::History()) {
     if (std::find(expected.begin(), expected.end(), line.text) != expected.end() &&
@@ -132,14 +132,13 @@ TEST_P(DamagedPlayerFile, IsKeptAsideAndReplacedWhileTheOtherFilesStayByteIdenti
   EXPECT_EQ(data.Money(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedPlayerFile,
-                         ::testing::Values(Damage{"Truncated", R"({"money":120,"moveSpeed)"},
-                                           Damage{"Empty", ""}, Damage{"NotAnObject", R"("money")"},
-                                           Damage{"WrongTypedMember", R"({"money":"120"})"},
-                                           Damage{"WrongTypedNestedMember",
-                                                  R"({"money":5,"valuesData":{"values":[{"key":3}]}})"},
-                                           Damage{"Binary", "\x01\xff\xfe{"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPlayerFile,
+    ::testing::Values(Damage{"Truncated", R"({"money":120,"moveSpeed)"}, Damage{"Empty", ""},
+                      Damage{"NotAnObject", R"("money")"}, Damage{"WrongTypedMember", R"({"money":"120"})"},
+                      Damage{"WrongTypedNestedMember", R"({"money":5,"valuesData":{"values":[{"key":3}]}})"},
+                      Damage{"Binary", "\x01\xff\xfe{"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataTest, AnEarlierKeptAsideFileIsNeverOverwritten) {
   UnixClock::SetSource([] { return std::int64_t{1766470000}; });
@@ -149,8 +148,8 @@ TEST_F(GameDataTest, AnEarlierKeptAsideFileIsNeverOverwritten) {
   Frames(1);
   Write("USER_DATA", "second damage");
   StartManager();
-  EXPECT_EQ(KeptAside(), (std::vector<std::string>{"USER_DATA.corrupt-1766470000-1.json",
-                                                    "USER_DATA.corrupt-1766470000.json"}));
+  EXPECT_EQ(KeptAside(),
+            (std::vector<std::string>{"USER_DATA.corrupt-1766470000-1.json", "USER_DATA.corrupt-1766470000.json"}));
   EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000.json").value(), "first damage");
   EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000-1.json").value(), "second damage");
 }

@@ -125,9 +125,10 @@ TEST(RecordFormat, ResourceValuesWriteOnlyTheirSavedCopies) {
   wood.Game(3);
   wood.State(2);
   player.SaveValues();
-  EXPECT_NE(ToJson(player).find(
-                R"("valuesData":{"values":[{"key":"Wood","container":{"savedGame":3,"savedLevel":3,"savedTotal":3,"savedShop":0}}]})"),
-            std::string::npos)
+  EXPECT_NE(
+      ToJson(player).find(
+          R"("valuesData":{"values":[{"key":"Wood","container":{"savedGame":3,"savedLevel":3,"savedTotal":3,"savedShop":0}}]})"),
+      std::string::npos)
       << ToJson(player);
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/data/design_events.h"
 #include "engine/platform/analytics.h"
 #include "game/data/game_data.h"
 #include "game/data/unix_clock.h"
 #include "game/data/zolvane.h"
 #include "tests/game/data/data_folder_fixture.h"
+#include "tests/game/data/design_events.h"
 
 namespace {
 

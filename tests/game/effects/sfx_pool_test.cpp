@@ -24,7 +24,8 @@ std::shared_ptr<const engine::AudioClip> Tone(float seconds) {
 class SoundPool : public engine::testing::EngineTest {
  protected:
   SoundPool() {
-    engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSettings{.useDummyDriver = true, .channels = 32}));
+    engine.AddSystem(
+        std::make_unique<engine::AudioSystem>(engine::AudioSettings{.useDummyDriver = true, .channels = 32}));
   }
 
   SFXPool& Build(std::vector<SFXData::SFXDBEntry> entries) {

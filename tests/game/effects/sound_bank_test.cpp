@@ -62,9 +62,11 @@ TEST(SoundBank, TheGameSoundsComeOutTheSameFromTheWorker) {
     SCOPED_TRACE(madeHere.Entries[i].Name);
     ASSERT_TRUE(fromWorker.Entries[i].AudioClip);
     EXPECT_EQ(fromWorker.Entries[i].Name, madeHere.Entries[i].Name);
-    EXPECT_TRUE(std::ranges::equal(fromWorker.Entries[i].AudioClip->samples(), madeHere.Entries[i].AudioClip->samples()));
+    EXPECT_TRUE(
+        std::ranges::equal(fromWorker.Entries[i].AudioClip->samples(), madeHere.Entries[i].AudioClip->samples()));
   }
-  EXPECT_TRUE(std::ranges::equal(content::sounds::GameMusic(early)->samples(), content::sounds::GameMusic(late)->samples()));
+  EXPECT_TRUE(
+      std::ranges::equal(content::sounds::GameMusic(early)->samples(), content::sounds::GameMusic(late)->samples()));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class PickUp : public ItemScene {
   int Wood() { return data->GetValue("Wood").Game(); }
   static int Mediums() {
     int count = 0;
-    for (engine::HapticPattern pattern : engine::Haptics::RecentPatterns()) count += pattern == engine::HapticPattern::Medium;
+    for (engine::HapticPattern pattern : engine::Haptics::RecentPatterns())
+      count += pattern == engine::HapticPattern::Medium;
     return count;
   }
 

@@ -59,8 +59,7 @@ TEST_F(ItemFlight, TargetFlightFollowsAMovingTargetAndTakesTheTargetScale) {
   }
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(item.transform().localScale(), glm::vec3(0.5f));
-  EXPECT_NEAR(glm::distance(item.transform().position(), target.transform().position() + glm::vec3(0, 1, 0)), 0,
-              0.35f)
+  EXPECT_NEAR(glm::distance(item.transform().position(), target.transform().position() + glm::vec3(0, 1, 0)), 0, 0.35f)
       << "the last frame of the arc is next to the target as it was then";
 }
 

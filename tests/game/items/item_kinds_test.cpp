@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "game/world/destructible_piece.h"

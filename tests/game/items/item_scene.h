@@ -8,6 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/effects/explosion_effect.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
@@ -15,12 +21,6 @@
 #include "game/pools/pool_controller.h"
 #include "game/ui/closed_circle.h"
 #include "game/ui/regular_polygon.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace items_testing {
@@ -30,8 +30,8 @@ using ItemSystem::CollectableType;
 using ItemSystem::ExplosiveItem;
 using ItemSystem::ExplosiveType;
 
-// In an empty data folder: a physics world and a pool service over small item templates: Wood and Money collectables with a
-// model child and a box collider, a Level2 explosive with its ground ring, and its blast effect.
+// In an empty data folder: a physics world and a pool service over small item templates: Wood and Money collectables
+// with a model child and a box collider, a Level2 explosive with its ground ring, and its blast effect.
 class ItemScene : public blastyard::testing::DataFolderTest {
  protected:
   ItemScene() {

@@ -29,7 +29,8 @@ class WorldWidgets : public ItemScene {
   }
   static int LightHaptics() {
     int count = 0;
-    for (engine::HapticPattern pattern : engine::Haptics::RecentPatterns()) count += pattern == engine::HapticPattern::Light;
+    for (engine::HapticPattern pattern : engine::Haptics::RecentPatterns())
+      count += pattern == engine::HapticPattern::Light;
     return count;
   }
 

@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "game/pools/object_pool.h"
 #include "game/pools/pool_controller_of.h"
-#include "tests/game/pools/stand_in_kinds.h"
 #include "tests/engine/core/engine_fixture.h"
+#include "tests/game/pools/stand_in_kinds.h"
 
 namespace {
 using namespace pool_stand_ins;
@@ -111,7 +111,8 @@ TEST_F(PoolsTest, ATemplateWithoutTheComponentIsRefusedAndLeavesNothingBehind) {
   engine::Component& owner = scene().CreateObject("Owner").AddComponent<UIDialogue>();
   PoolSystem::ObjectPool<UIWorldPopup> pool(owner, Template<UIDialogue>("Bubble"), 2);
   EXPECT_TRUE(pool.list.empty());
-  EXPECT_TRUE(engine::Log::Contains("ObjectPool : Initialize : template Bubble has no pool_stand_ins.UISystem.UIWorldPopup"));
+  EXPECT_TRUE(
+      engine::Log::Contains("ObjectPool : Initialize : template Bubble has no pool_stand_ins.UISystem.UIWorldPopup"));
   Frames(1);
   EXPECT_EQ(owner.transform().childCount(), 0);
 }

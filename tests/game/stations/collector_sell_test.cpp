@@ -187,7 +187,8 @@ TEST_F(CollectorAndSellPoint, MoneyBeyondSixLayersStartsAgainAtTheBottom) {
   const auto& money = sell.MoneyItems();
   ASSERT_EQ(static_cast<int>(money.size()), 6 * layer + 1);
   EXPECT_EQ(money.back()->transform().position(), money.front()->transform().position());
-  EXPECT_NEAR(money[static_cast<std::size_t>(layer)]->transform().position().y - money[0]->transform().position().y, 0.15f, 1e-5f);
+  EXPECT_NEAR(money[static_cast<std::size_t>(layer)]->transform().position().y - money[0]->transform().position().y,
+              0.15f, 1e-5f);
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST_F(GameUiTest, ADelayedProgressUpdateGlidesOnAShownBarAndJumpsOnAHiddenOne) 
   UIProgressBar& bar = *ui->LevelProgress->progressBar;
   bar.SetFillValue(0);
   bool completed = false;
-  bar.UpdateProgress(0.5f, [&completed] { completed = true; }, true);
+  bar.UpdateProgress(
+      0.5f, [&completed] { completed = true; }, true);
   Frames(3);
   EXPECT_GT(Fill(), 0);
   EXPECT_LT(Fill(), 0.5f);
@@ -124,7 +125,8 @@ TEST_F(GameUiTest, ADelayedProgressUpdateGlidesOnAShownBarAndJumpsOnAHiddenOne) 
 
   bar.gameObject().SetActive(false);
   bool hiddenCompleted = false;
-  bar.UpdateProgress(0.9f, [&hiddenCompleted] { hiddenCompleted = true; }, true);
+  bar.UpdateProgress(
+      0.9f, [&hiddenCompleted] { hiddenCompleted = true; }, true);
   EXPECT_FLOAT_EQ(Fill(), 0.9f);
   EXPECT_FALSE(hiddenCompleted);
 }

@@ -68,7 +68,8 @@ TEST_P(LayoutTest, TheHudFitsTheWindowWithoutOverlaps) {
   LayOut(GetParam());
   const Box progress = BoxOf(kHud + "LevelProgress");
   const Box house = BoxOf(kHud + "LevelProgress/House");  // sits on the bar's left end
-  const Box progressWithHouse{"LevelProgress with its house", glm::min(progress.min, house.min), glm::max(progress.max, house.max)};
+  const Box progressWithHouse{"LevelProgress with its house", glm::min(progress.min, house.min),
+                              glm::max(progress.max, house.max)};
   ExpectApart({BoxOf(kHud + "MoneyBar"), BoxOf(kHud + "LevelBar"), progressWithHouse, BoxOf(kHud + "SettingsButton"),
                BoxOf(kHud + "CheatCorner")});
   ExpectInside(BoxOf(kHud + "MoneyBar/Icon"));

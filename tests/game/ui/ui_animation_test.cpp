@@ -83,7 +83,7 @@ TEST_F(UiAnimationTest, AWinPanelFadesInSlidesItsButtonAndPopsItsBadges) {
 
   Frames(6, 1.0f / 60);  // 0.1 s
   EXPECT_LT(badge.transform().localScale().x, 0.2f);
-  Frames(24, 1.0f / 60);  // 0.5 s
+  Frames(24, 1.0f / 60);                     // 0.5 s
   EXPECT_NEAR(group.alpha(), 0.75f, 0.03f);  // halfway through the second, on the default out-quad ease
   EXPECT_FLOAT_EQ(badge.transform().localScale().x, 1);
   EXPECT_NEAR(button.anchoredPosition().y, -350, 1);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/data/design_events.h"
 #include "content/ui/game_ui_builder.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -22,6 +21,7 @@
 #include "game/data/zolvane.h"
 #include "game/ui/game_ui.h"
 #include "tests/game/data/data_folder_fixture.h"
+#include "tests/game/data/design_events.h"
 
 namespace ui_testing {
 
@@ -95,7 +95,6 @@ class UiScene : public blastyard::testing::DataFolderTest {
     for (engine::HapticPattern played : engine::Haptics::RecentPatterns()) count += played == pattern ? 1 : 0;
     return count;
   }
-
 
   engine::EngineSystems systems;
   ConfigAssets config;

@@ -99,14 +99,15 @@ TEST_F(LevelTest, AStateSavedForAnotherLayoutRestoresWhatFitsByPositionAndLogsOn
   LevelJSON state;
   state.id = "level_1";
   state.partial.push_back({"Wall", 0, {1, 1, 0, 1, 1}});  // five states for three pieces
-  state.partial.push_back({"Gone", 0, {1}});               // a part this level does not have
+  state.partial.push_back({"Gone", 0, {1}});              // a part this level does not have
   SaveState(state);
   engine::Log::ClearHistory();
   Level& level = BuildLevel(0, 3);
   EXPECT_EQ(level.removedPiecesCount, 2);
   EXPECT_EQ(HiddenPieces(*level.partialDestructible[0]), 2);
   int warnings = 0;
-  for (const auto& line : engine::Log::History()) warnings += line.text.find("does not fit") != std::string::npos ? 1 : 0;
+  for (const auto& line : engine::Log::History())
+    warnings += line.text.find("does not fit") != std::string::npos ? 1 : 0;
   EXPECT_EQ(warnings, 1);
 }
 
