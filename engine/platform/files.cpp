@@ -1,14 +1,16 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,13 +70,65 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+  FileRead result;
+  const auto fail = [&](ReadStatus status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+  };
+  // O_NONBLOCK: opening a FIFO with no writer must not wait; the fstat below then refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return fail(ReadStatus::Missing, {});
+    return fail(errno == EISDIR ? ReadStatus::NotRegular : ReadStatus::Error, std::strerror(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int savedErrno = errno;
+    ::close(fd);
+    return fail(ReadStatus::Error, std::strerror(savedErrno));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(ReadStatus::NotRegular, S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return fail(ReadStatus::TooLarge,
+                std::to_string(info.st_size) + " bytes, above the limit of " + std::to_string(maxBytes));
+  }
+  result.bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  while (true) {
+    // A file that grows while it is read is read up to the limit and one byte more, to see it.
+    if (filled == result.bytes.size()) result.bytes.resize(std::min(maxBytes + 1, filled + 4096));
+    const ssize_t got = ::read(fd, result.bytes.data() + filled, result.bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int savedErrno = errno;
+      ::close(fd);
+      result.bytes.clear();
+      return fail(ReadStatus::Error, std::strerror(savedErrno));
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+    if (filled > maxBytes) {
+      ::close(fd);
+      result.bytes.clear();
+      return fail(ReadStatus::TooLarge, "grew above the limit of " + std::to_string(maxBytes) + " bytes");
+    }
+  }
+  ::close(fd);
+  result.bytes.resize(filled);
+  result.status = ReadStatus::Ok;
+  return result;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
+  FileRead read = ReadRegularFile(path, maxBytes);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +13,26 @@ namespace engine {
 // Creates missing parent folders. Returns false (and logs) on failure; the old file is then intact.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
 
-// The file's bytes, or nothing when it does not exist or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Why a read gave no bytes. Only `Missing` means there is nothing: every other status means
+// something is there that must not be replaced on a guess.
+enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Error };
+
+struct FileRead {
+  ReadStatus status = ReadStatus::Missing;
+  std::string bytes;   // the whole file when status is Ok
+  std::string reason;  // for a log line when status is neither Ok nor Missing
+  bool ok() const { return status == ReadStatus::Ok; }
+};
+
+// Every reader of outside input stays below a limit: 64 MiB unless the caller says less.
+inline constexpr std::size_t kDefaultReadLimit = std::size_t{64} << 20;
+
+// Reads a regular file whole (following symbolic links), refusing FIFOs, devices, folders and
+// files above maxBytes before reading any of it, so a hostile path can neither block nor flood.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultReadLimit);
+
+// The file's bytes, or nothing when ReadRegularFile gives no bytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultReadLimit);
 
 // Adds one line (a newline is appended) to the end of a file, creating it when missing.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -49,6 +51,34 @@ TEST_F(FilesTest, MissingFileReadsAsNothingAndAppendAddsLines) {
   ASSERT_TRUE(AppendLine(folder / "log.jsonl", R"({"a":1})"));
   ASSERT_TRUE(AppendLine(folder / "log.jsonl", R"({"a":2})"));
   EXPECT_EQ(ReadFile(folder / "log.jsonl").value(), "{\"a\":1}\n{\"a\":2}\n");
+}
+
+TEST_F(FilesTest, CheckedReadRefusesWhatIsNotARegularFileAndWhatIsTooLarge) {
+  fs::create_directories(folder);
+  const fs::path fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  ASSERT_TRUE(WriteFileAtomic(folder / "big", std::string(100, 'x')));
+  ASSERT_TRUE(WriteFileAtomic(folder / "small", "ok"));
+  fs::create_symlink(folder / "small", folder / "link");
+  struct Case {
+    fs::path path;
+    std::size_t limit;
+    ReadStatus status;
+  };
+  const Case cases[] = {
+      {folder / "small", 10, ReadStatus::Ok},       {folder / "link", 10, ReadStatus::Ok},
+      {folder / "absent", 10, ReadStatus::Missing}, {folder / "absent" / "deeper", 10, ReadStatus::Missing},
+      {folder, 10, ReadStatus::NotRegular},         {fifo, 10, ReadStatus::NotRegular},
+      {"/dev/zero", 10, ReadStatus::NotRegular},    {folder / "big", 99, ReadStatus::TooLarge},
+      {folder / "big", 100, ReadStatus::Ok},
+  };
+  for (const Case& c : cases) {
+    const FileRead read = ReadRegularFile(c.path, c.limit);
+    EXPECT_EQ(read.status, c.status) << c.path;
+    EXPECT_EQ(read.reason.empty(), c.status == ReadStatus::Ok || c.status == ReadStatus::Missing) << c.path;
+  }
+  EXPECT_EQ(ReadFile(folder / "link").value(), "ok");
+  EXPECT_FALSE(ReadFile(fifo).has_value());
 }
 
 TEST(DataPathTest, ExplicitChoiceThenEnvironmentThenXdgThenHome) {
