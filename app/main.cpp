@@ -15,7 +15,9 @@
 #include "engine/setup/engine_setup.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/startup/game_startup.h"
+#if BLASTYARD_DEVELOPER_PANELS
 #include "game/ui/developer_panel.h"
+#endif
 
 int main(int argc, char** argv) {
   blastyard::AppOptions options;
@@ -49,9 +51,10 @@ int main(int argc, char** argv) {
                                          .skipTutorial = options.skipTutorial,
                                          .tutorialStep = options.tutorialStep.value_or(-1)}))) {
     return 1;
-  } else if (systems.panels) {
-    AddDeveloperPanel(*systems.panels);
   }
+#if BLASTYARD_DEVELOPER_PANELS
+  if (game && systems.panels) AddDeveloperPanel(*systems.panels);
+#endif
   if (!options.autoplay || options.demo) return blastyard::RunFrames(engine, systems, window.get(), options);
   auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
   bot.missionsToPlay = *options.autoplay;
