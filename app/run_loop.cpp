@@ -58,7 +58,7 @@ struct WindowRun {
   const engine::EngineSystems& systems;
   engine::Window& window;
   const AppOptions& options;
-  const std::function<bool()>& finished;
+  std::function<bool()> finished;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
@@ -80,25 +80,23 @@ bool StepWindowFrame(WindowRun& run) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The browser owns the loop: each animation frame of the page steps one frame.
+// The browser owns the loop: each animation frame of the page steps one frame, until the run ends.
 WindowRun* pageRun = nullptr;
 
 void StepPageFrame(void* run) {
-  auto& page = *static_cast<WindowRun*>(run);
-  if (StepWindowFrame(page)) return;
+  auto* page = static_cast<WindowRun*>(run);
+  if (StepWindowFrame(*page)) return;
   emscripten_cancel_main_loop();
-  SetFocus(page.engine, false);
-  page.engine.Quit();
+  SetFocus(page->engine, false);
+  page->engine.Quit();
   pageRun = nullptr;
+  delete page;
 }
 
-// Does not return: the page's frames call StepPageFrame until the run ends, and main's frame
-// (the engine, the window, the game) stays where it is for them.
-[[noreturn]] void RunInPage(WindowRun& run) {
-  run.window.SetFocusListener([&engine = run.engine](bool hasFocus) { SetFocus(engine, hasFocus); });
-  pageRun = &run;
-  emscripten_set_main_loop_arg(StepPageFrame, &run, 0, true);
-  __builtin_unreachable();
+void StartPageFrames(WindowRun* run) {
+  run->window.SetFocusListener([&engine = run->engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  pageRun = run;
+  emscripten_set_main_loop_arg(StepPageFrame, run, 0, false);
 }
 #else
 bool RunInWindow(WindowRun& run) {
@@ -128,10 +126,12 @@ int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engi
               const AppOptions& options, const std::function<bool()>& finished) {
   bool ok = true;
   if (window) {
-    WindowRun run{engine, systems, *window, options, finished};
 #ifdef __EMSCRIPTEN__
-    RunInPage(run);
+    // Returns at once; the page's frames play the run and end it.
+    StartPageFrames(new WindowRun{engine, systems, *window, options, finished});
+    return 0;
 #else
+    WindowRun run{engine, systems, *window, options, finished};
     ok = RunInWindow(run);
 #endif
   } else {

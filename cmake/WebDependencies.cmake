@@ -7,6 +7,8 @@ if(NOT EXISTS "${BLASTYARD_WEB_PREFIX}/lib/libSDL2.a")
     "bash tools/web.sh builds them")
 endif()
 set(_web_include "${BLASTYARD_WEB_PREFIX}/include")
+# Standard headers that emscripten's libc++ names otherwise.
+include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-compat)
 set(_web_lib "${BLASTYARD_WEB_PREFIX}/lib")
 
 function(blastyard_web_target name)
