@@ -164,7 +164,9 @@ void BaseController::HandleExplosivesPlanting() {
   }
   if (!CanStartAction(HandlerTypes::Plant)) return;
   StartAction(HandlerTypes::Plant, nullptr);
-  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [this] { CompletePlant(); });
+  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [self = engine::Ref(this)] {
+    if (self) self->CompletePlant();
+  });
 }
 
 // --- Station interaction and planting ---

@@ -88,6 +88,41 @@ TEST_F(WorldWidgets, PopupsRiseAndFadeOverTheirLifetimeThenReturnToThePool) {
   }
 }
 
+// At a mission change the pools take every widget back, some in the middle of their animation. The
+// same instance handed out again must stay with its next holder: the end of the animation it was cut
+// out of must not give it back a second time.
+TEST_F(WorldWidgets, AWidgetTakenBackMidAnimationStaysWithItsNextHolder) {
+  const auto takeAgain = [this](auto get, const auto* wanted) {
+    for (int taken = 0; taken <= pools->pooledObjects(); ++taken) {
+      auto* widget = (pools->*get)();
+      if (widget == wanted) return widget;
+    }
+    return decltype((pools->*get)()){nullptr};
+  };
+
+  UIInteractionDialog& closing = ShowDialog(1);
+  closing.CloseAnimation();
+  UISystem::UIWorldPopup* rising = pools->GetPopup();
+  ASSERT_NE(rising, nullptr);
+  rising->transform().SetParent(nullptr);
+  rising->Initialize(0.5f);
+  Frames(5);
+  pools->ResetPools();
+
+  UIInteractionDialog* dialog = takeAgain(&PoolSystem::PoolController::GetInteractionDialog, &closing);
+  ASSERT_NE(dialog, nullptr);
+  dialog->transform().SetParent(nullptr);
+  dialog->Initialize(nullptr, 2);
+  UISystem::UIWorldPopup* popup = takeAgain(&PoolSystem::PoolController::GetPopup, rising);
+  ASSERT_NE(popup, nullptr);
+  popup->transform().SetParent(nullptr);
+  popup->Initialize(2);
+  Frames(60);
+  EXPECT_TRUE(dialog->gameObject().activeSelf()) << "the cut close gave the dialog back";
+  EXPECT_NEAR(dialog->transform().localScale().x, 1, 1e-4f);
+  EXPECT_TRUE(popup->gameObject().activeSelf()) << "the cut rise gave the pop-up back";
+}
+
 TEST_F(WorldWidgets, AnItemPopupShowsPlusItsValue) {
   CollectableItem& item = Spawn(CollectableType::Money, {0, 0, 0});
   item.Popup({1, 1, 1}, 5, {1, 1, 0, 1});
