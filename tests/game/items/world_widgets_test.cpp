@@ -34,6 +34,16 @@ class WorldWidgets : public ItemScene {
     return count;
   }
 
+  // Takes widgets from the pool with `take` until `wanted` comes out again.
+  template <class T, class Take>
+  T* TakeAgain(const T* wanted, Take take) {
+    const int made = pools->pooledObjects();
+    for (int taken = 0; taken <= made; ++taken) {
+      if (T* widget = take(); widget == wanted) return widget;
+    }
+    return nullptr;
+  }
+
   engine::GameObject& character = scene().CreateObject("Character");
   int completions = 0;
 };
@@ -92,14 +102,6 @@ TEST_F(WorldWidgets, PopupsRiseAndFadeOverTheirLifetimeThenReturnToThePool) {
 // same instance handed out again must stay with its next holder: the end of the animation it was cut
 // out of must not give it back a second time.
 TEST_F(WorldWidgets, AWidgetTakenBackMidAnimationStaysWithItsNextHolder) {
-  const auto takeAgain = [this](auto get, const auto* wanted) {
-    for (int taken = 0; taken <= pools->pooledObjects(); ++taken) {
-      auto* widget = (pools->*get)();
-      if (widget == wanted) return widget;
-    }
-    return decltype((pools->*get)()){nullptr};
-  };
-
   UIInteractionDialog& closing = ShowDialog(1);
   closing.CloseAnimation();
   UISystem::UIWorldPopup* rising = pools->GetPopup();
@@ -109,11 +111,11 @@ TEST_F(WorldWidgets, AWidgetTakenBackMidAnimationStaysWithItsNextHolder) {
   Frames(5);
   pools->ResetPools();
 
-  UIInteractionDialog* dialog = takeAgain(&PoolSystem::PoolController::GetInteractionDialog, &closing);
+  UIInteractionDialog* dialog = TakeAgain(&closing, [this] { return pools->GetInteractionDialog(); });
   ASSERT_NE(dialog, nullptr);
   dialog->transform().SetParent(nullptr);
   dialog->Initialize(nullptr, 2);
-  UISystem::UIWorldPopup* popup = takeAgain(&PoolSystem::PoolController::GetPopup, rising);
+  UISystem::UIWorldPopup* popup = TakeAgain(rising, [this] { return pools->GetPopup(); });
   ASSERT_NE(popup, nullptr);
   popup->transform().SetParent(nullptr);
   popup->Initialize(2);
