@@ -36,12 +36,35 @@ void SetFocus(engine::Engine& engine, bool hasFocus) {
   if (!hasFocus) engine::Preferences::Shared().Flush();
 }
 
+// The wall-clock time the engine's frames took (logic, physics and, in a window, the drawing
+// commands), told at the end of a run: the figure native and browser builds are compared by.
+class StepClock {
+ public:
+  void Step(engine::Engine& engine, float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step(seconds);
+    total_ += std::chrono::steady_clock::now() - start;
+    ++frames_;
+  }
+  void Report() const {
+    if (frames_ == 0) return;
+    const double milliseconds = std::chrono::duration<double, std::milli>(total_).count();
+    engine::Log::Info("Blastyard : {} frames, {:.2f} ms per engine step", frames_, milliseconds / frames_);
+  }
+
+ private:
+  std::chrono::steady_clock::duration total_{};
+  std::int64_t frames_ = 0;
+};
+
 void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
+  StepClock clock;
+  while (!ShouldStop(options, engine, finished)) clock.Step(engine, kFixedFrameSeconds);
+  clock.Report();
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -60,6 +83,7 @@ struct WindowRun {
   const AppOptions& options;
   std::function<bool()> finished;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  StepClock clock;
 };
 
 // One frame: the events, the engine's step, the frame shown. False when the run should end instead.
@@ -71,8 +95,8 @@ bool StepWindowFrame(WindowRun& run) {
   run.window.PollEvents();
   if (run.window.closeRequested()) return false;
   const auto frameStart = std::chrono::steady_clock::now();
-  run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
-                                          : std::chrono::duration<float>(frameStart - run.last).count());
+  run.clock.Step(run.engine, run.options.fixedFrames ? kFixedFrameSeconds
+                                                     : std::chrono::duration<float>(frameStart - run.last).count());
   run.last = frameStart;
   SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
   run.systems.renderer->EndFrame();
@@ -87,6 +111,7 @@ void StepPageFrame(void* run) {
   auto* page = static_cast<WindowRun*>(run);
   if (StepWindowFrame(*page)) return;
   emscripten_cancel_main_loop();
+  page->clock.Report();
   SetFocus(page->engine, false);
   page->engine.Quit();
   pageRun = nullptr;
@@ -108,6 +133,7 @@ bool RunInWindow(WindowRun& run) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
   }
+  run.clock.Report();
   return !run.options.screenshot || run.systems.renderer->SaveScreenshot(*run.options.screenshot);
 }
 #endif
