@@ -159,12 +159,12 @@ std::shared_ptr<TutorialController::Quest> TutorialController::StartQuest(std::s
     panel->CloseQuest();
     panel->SetRewardValue(self->reward);
     // The badge outlives the quest when the next step starts before it has closed.
-    const int reward = self->reward;
+    const int paid = self->reward;
     std::weak_ptr<Quest> owner = self->weak_from_this();
     panel->RewardSequence(
-        [owner, reward] {
-          if (auto quest = owner.lock()) quest->isRewarded = true;
-          if (GameCore* core = GameCore::Instance()) core->ModifyMoney(reward);
+        [owner, paid] {
+          if (auto rewarded = owner.lock()) rewarded->isRewarded = true;
+          if (GameCore* core = GameCore::Instance()) core->ModifyMoney(paid);
         },
         nullptr);
   };
