@@ -14,6 +14,7 @@
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
 #include "game/items/item_system.h"
+#include "game/world/layers.h"
 
 namespace engine {
 struct Sprite;
@@ -44,13 +45,13 @@ class GameCore : public engine::Component {
   int DialogueIndex = 0;
   std::function<void()> OnGameStateUpdate;
 
-  static constexpr int LayerGround = 512;
-  static constexpr int LayerCollectable = 4096;
-  static constexpr int LayerDestructible = 1024;
-  static constexpr int LayerDestructor = 2048;
-  static constexpr int LayerInteractable = 8192;
-  static constexpr int LayerPlayer = 16384;
-  static constexpr int LayerCleaner = 32768;
+  static constexpr int LayerGround = static_cast<int>(Layers::Mask(Layers::Ground));              // 512
+  static constexpr int LayerCollectable = static_cast<int>(Layers::Mask(Layers::Collectable));    // 4096
+  static constexpr int LayerDestructible = static_cast<int>(Layers::Mask(Layers::Destructible));  // 1024
+  static constexpr int LayerDestructor = static_cast<int>(Layers::Mask(Layers::Destructor));      // 2048
+  static constexpr int LayerInteractable = static_cast<int>(Layers::Mask(Layers::Interactable));  // 8192
+  static constexpr int LayerPlayer = static_cast<int>(Layers::Mask(Layers::Player));              // 16384
+  static constexpr int LayerCleaner = static_cast<int>(Layers::Mask(Layers::Cleaner));            // 32768
 
   // Set when the game scene is put together, before the component wakes.
   struct Setup {
