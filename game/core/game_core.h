@@ -12,9 +12,10 @@
 #include "game/config/game_config_so.h"
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_state.h"
 #include "game/items/item_system.h"
+#include "game/world/game_state.h"
 #include "game/world/layers.h"
+#include "game/world/mission_context.h"
 
 namespace engine {
 struct Sprite;
@@ -28,8 +29,9 @@ struct LevelJSON;
 
 // The spine of the game: builds the mission of the saved location, restores its saved state, places
 // the player, swaps a finished level for the next one, keeps the mission counters and the money, and
-// writes the level's state into the save records when the application loses focus.
-class GameCore : public engine::Component {
+// writes the level's state into the save records when the application loses focus. It provides
+// the mission context the lower folders read.
+class GameCore : public engine::Component, public MissionContext {
  public:
   static GameCore* Instance();
 
@@ -97,6 +99,16 @@ class GameCore : public engine::Component {
   int LevelNumberToBuild() const;
   // The mission number the HUD shows: the mission count, or the level file a developer asked for.
   int MissionShown() const;
+
+  ::Level* level() const override { return Level; }
+  bool isBuildingLevel() const override { return isLevelLoading; }
+  PlayerController* player() const override { return Player; }
+  CameraThirdPerson* camera() const override { return Camera; }
+  GameState gameState() const override { return State; }
+  const GameConfigSO* gameConfig() const override { return GameConfig; }
+  const SpritesDataSO* spritesData() const override { return SpritesData; }
+  void SetLevel(::Level* level) override { Level = level; }
+  void SetPlayer(PlayerController* player) override { Player = player; }
 
  private:
   engine::Routine LoadLevelCoroutine();

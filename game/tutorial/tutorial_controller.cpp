@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/routine/routines.h"
 #include "game/characters/player_controller.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
 #include "game/tutorial/arrow_pointer.h"
@@ -22,12 +21,13 @@
 #include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/game_ui.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
 bool IsAttack() {
-  const GameCore* core = GameCore::Instance();
-  return core && core->State == GameState::Attack;
+  const MissionContext* mission = MissionContext::Current();
+  return mission && mission->gameState() == GameState::Attack;
 }
 
 UIQuestPanel* QuestPanel() {
@@ -164,7 +164,7 @@ std::shared_ptr<TutorialController::Quest> TutorialController::StartQuest(std::s
     panel->RewardSequence(
         [owner, paid] {
           if (auto rewarded = owner.lock()) rewarded->isRewarded = true;
-          if (GameCore* core = GameCore::Instance()) core->ModifyMoney(paid);
+          if (GameData* data = GameData::Instance()) data->ModifyMoney(paid);
         },
         nullptr);
   };
@@ -241,32 +241,32 @@ void TutorialController::TrackQuestTarget(engine::Transform* target) {
 }
 
 engine::Transform* TutorialController::QuestTarget() const {
-  const GameCore* core = GameCore::Instance();
-  if (!questTargetFinder || !core || !core->Level) return nullptr;
-  return questTargetFinder(*core->Level);
+  const MissionContext* mission = MissionContext::Current();
+  if (!questTargetFinder || !mission || !mission->level()) return nullptr;
+  return questTargetFinder(*mission->level());
 }
 
 // A mission change destroys what the arrows point at: once the new level stands, the quest's
 // target is found on it and the arrows lead there.
 void TutorialController::Update() {
   if (!activeQuest || !questTargetFinder || questLevel || questTargetLost) return;
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->Level || core->isLevelLoading) return;
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->level() || mission->isBuildingLevel()) return;
   if (!PointArrowsAtQuestTarget()) {
     engine::Log::Warning("TutorialController : the new level has nothing the quest leads to, the step is passed");
   }
 }
 
 bool TutorialController::PointArrowsAtQuestTarget() {
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   engine::Transform* target = QuestTarget();
-  questLevel = core ? core->Level : nullptr;
-  if (!target || !core || !core->Player) {
+  questLevel = mission ? mission->level() : nullptr;
+  if (!target || !mission || !mission->player()) {
     questTargetLost = true;
     ReturnArrowPointers();
     return false;
   }
-  TryGetArrowPointers(core->Player->transform(), *target, 2.5f);
+  TryGetArrowPointers(mission->player()->transform(), *target, 2.5f);
   TrackQuestTarget(target);
   return true;
 }

@@ -6,19 +6,19 @@
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/base_controller.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
 #include "game/effects/vfx_pool.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
 const SpritesDataSO* Sprites() {
-  const GameCore* core = GameCore::Instance();
-  return core ? core->SpritesData : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->spritesData() : nullptr;
 }
 
 }  // namespace
@@ -84,11 +84,7 @@ void InteractionObject::UnlockTriggerStay(BaseController& controller) {
           coin->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 0.0f, [coin] { coin->Return(); });
         }
       }
-      if (GameCore* core = GameCore::Instance()) {
-        core->ModifyMoney(-1);
-      } else {
-        data->SetMoney(data->Money() - 1);
-      }
+      data->ModifyMoney(-1);
       --unlockPrice;
       paid = true;
     }
