@@ -14,6 +14,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ bool Near(glm::vec3 colour, unsigned hex) {
 bool FigureBlue(glm::vec3 c) { return c.z > 0.5f && c.z > c.x + 0.45f && c.z > c.y + 0.2f; }
 
 TEST_F(DemoHudTest, TheHudIsDrawnOverTheSceneAndTheJoystickWalksTheFigure) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   const std::optional<engine::PixelImage> still = Screenshot("still");
   const fs::path right = Script("right.txt", "# push the stick fully right from the first frame\nat 0 joystick 1 0\n");
   const std::optional<engine::PixelImage> walked = Screenshot("walked", "--input-script '" + right.string() + "'");

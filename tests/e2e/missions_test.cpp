@@ -17,6 +17,7 @@
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
 #include "tests/e2e/scratch_folder_test.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -125,7 +126,8 @@ TEST_F(Missions, ALevelFileWithAMissingOrWrongMemberStopsTheGameBeforeAnyRecordI
 
 TEST_F(Missions, EachMissionIsDrawnWithItsHouseOnThePlot) {
   engine::Log::SetEcho(false);
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   for (int n = 1; n <= 5; ++n) {
     const fs::path png = folder / ("mission_" + std::to_string(n) + ".png");
     ASSERT_EQ(Run("--fixed-frames --frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"),
