@@ -179,6 +179,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
 engine::Routine GameCore::LoadNextLevelCoroutine() {
   isSaveDataLoaded = false;
   isLevelLoading = true;
+  if (Camera) Camera->ResetParameters();
   if (Level) {
     HidePlayerBeforeNextLevel();
     DestroyLevel();

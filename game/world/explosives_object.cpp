@@ -33,13 +33,7 @@ void ExplosivesObject::InteractionStay(BaseController& controller) {
       canInteract = false;
     });
   }
-  if (Unlocked && canGetExplosive) {
-    if (removeElapsed >= removeDelay) {
-      GetExplosive(controller);
-      removeElapsed = 0;
-    }
-    removeElapsed += engine::Time::deltaTime();
-  }
+  if (Unlocked && canGetExplosive && RemoveStepDue()) GetExplosive(controller);
   InteractionObject::InteractionStay(controller);
 }
 

@@ -50,6 +50,8 @@ class Level : public engine::Component {
   engine::Transform* HousePoint() const { return housePoint; }
   int HouseSize() const { return houseSize; }
   bool IsIntro() const;
+  // The intro proper plays (the car brings the player, who talks with the owner): no station acts.
+  bool IsIntroRunning() const { return IsIntro() && introShowed == 0; }
   // The point of the plot's walkable ground nearest to `point` (at its height); `point` itself
   // for a level without ground.
   glm::vec3 OnPlot(glm::vec3 point) const;

@@ -36,6 +36,7 @@ class SellObject : public InteractionObject {
  private:
   int totalMoney = 0;
   bool moneyRunning = false;
+  int nextPlacement = 0;  // where on the grid (and how many layers up) the next money item goes
   std::vector<ItemSystem::CollectableItem*> moneyItems;
 
   engine::Routine MoneyRoutine(int amount);

@@ -94,6 +94,22 @@ TEST_F(StationProtocol, ALockedStationTakesOneCoinPerTenthOfASecondWhileTheChara
   }
 }
 
+// Coins are paced in whole physics steps: 30 coins take 3 s, not 30 times six steps (3.6 s).
+TEST_F(StationProtocol, ThirtyCoinsTakeThreeSeconds) {
+  gameData->SetMoney(100);
+  auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
+    s.Unlocked = false;
+    s.SetBaseUnlockPrice(30);
+  });
+  StandOn(station);
+  Seconds(2.9f);
+  EXPECT_FALSE(station.Unlocked);
+  EXPECT_GE(station.UnlockPrice(), 1);
+  Seconds(0.2f);
+  EXPECT_TRUE(station.Unlocked);
+  EXPECT_EQ(gameData->Money(), 70);
+}
+
 TEST_F(StationProtocol, AMovingCharacterPaysNothingAndAPartPaymentIsKept) {
   gameData->SetMoney(50);
   auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
