@@ -148,7 +148,8 @@ InteractionObject* FirstLocked(const Level& level) {
 }
 
 InteractionObject* LockedStation(const Level& level) {
-  return FirstLocked<ExplosivesObject, DetonatorObject, CleanerObject, SellObject, UpgradesObject>(level);
+  return FirstLocked<ExplosivesObject, DetonatorObject, CleanerObject, SellObject, UpgradesObject, NextLevelObject>(
+      level);
 }
 
 }  // namespace

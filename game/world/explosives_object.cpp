@@ -12,7 +12,6 @@
 void ExplosivesObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Explosives", &SpritesDataSO::Explosive);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void ExplosivesObject::InteractionEnter(BaseController& controller) {

@@ -76,7 +76,7 @@ void InteractionObject::SetUnlocked(bool isUnlocked) {
     visual->gameObject().SetActive(isUnlocked);
     visual->SetLocalScale(glm::vec3(isUnlocked ? 1.0f : 0.0f));
   }
-  EnableTrigger(!isUnlocked);
+  EnableTrigger(!isUnlocked || UsedOnPad());
 }
 
 void InteractionObject::SetActive(bool isActive) { Active = isActive; }
@@ -112,8 +112,11 @@ void InteractionObject::UnlockTriggerStay(BaseController& controller) {
     --unlockPrice;
     paid = true;
   }
-  if (unlockPrice <= 0) Unlock();
   if (paid) UpdateHaptic();
+  if (unlockPrice > 0) return;
+  Unlock();
+  // Bought while standing on it: it serves the buyer at once, as if just stepped on.
+  InteractionEnter(controller);
 }
 
 bool InteractionObject::RemoveStepDue() {
@@ -137,7 +140,7 @@ void InteractionObject::Unlock() {
   Active = true;
   VFXPool::PlayVFX(VFXType::ExplosionSmokeRay, VisualOrSelf().position() + glm::vec3(0, 0.2f, 0));
   SFXPool::PlaySFXPositioned(SFXType::Upgrade, VisualOrSelf().position());
-  EnableTrigger(false);
+  EnableTrigger(UsedOnPad());
   UnlockAnimation();
   if (OnUnlock) OnUnlock(*this);
 }

@@ -39,6 +39,9 @@ class InteractionObject : public engine::Component {
   virtual void InteractionExit(BaseController& controller);
   virtual void InteractionStay(BaseController& controller);
   virtual void Unlock();
+  // Whether the station is used on its pad, which then stays once it is unlocked (true of every
+  // station of the game; the base alone shows its pad only for buying).
+  virtual bool UsedOnPad() const { return false; }
 
   void SetTriggerDescriptionText(std::string_view value);
   void SetTriggerDescriptionIcon(std::shared_ptr<engine::Sprite> value);

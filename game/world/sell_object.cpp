@@ -36,16 +36,6 @@ void SellObject::Initialize() {
   SetLabel("Sell", &SpritesDataSO::Sell);
 }
 
-void SellObject::Unlock() {
-  InteractionObject::Unlock();
-  if (Unlocked) EnableTrigger(true);
-}
-
-void SellObject::SetUnlocked(bool isUnlocked) {
-  InteractionObject::SetUnlocked(isUnlocked);
-  if (isUnlocked) EnableTrigger(true);
-}
-
 void SellObject::InteractionEnter(BaseController& controller) {
   if (Unlocked && controller.hasCleaner()) {
     const GameData* data = GameData::Instance();

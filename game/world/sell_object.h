@@ -19,11 +19,10 @@ class SellObject : public InteractionObject {
   const std::vector<ItemSystem::CollectableItem*>& MoneyItems() const { return moneyItems; }
 
   void Initialize() override;
-  void Unlock() override;
-  void SetUnlocked(bool isUnlocked) override;
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
   void Sell(BaseController& controller);
   void GetMoney(int amount);
   // Places a money item restored from the save, after those already lying here.
