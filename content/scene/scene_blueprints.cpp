@@ -101,7 +101,6 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
   root.SetActive(false);
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::Of(root.scene().engine())) ConfigureGamePhysics(*world);
   CameraThirdPerson& followCamera = BuildCameraAndSun(root.transform());
-  BuildJoystick(root.transform());
   engine::Scene& scene = root.scene();
   // The data manager comes first, so the records are loaded when the game core wakes.
   engine::GameObject& data = scene.CreateObject("GameData", &root.transform());

@@ -24,8 +24,12 @@
 #include "game/characters/stat_upgrades.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
+#include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
+#include "game/effects/vfx_pool.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/ui/game_ui.h"
 
 void PlayerController::Start() {
   // The game core initialises the player it creates; the first frame only catches up a player
@@ -39,7 +43,10 @@ void PlayerController::Initialize() {
   engine::Log::Info("PlayerController : Initialize : ");
   if (playerInputs) {
     if (core && core->Camera) playerInputs->camera = core->Camera;
-    playerInputs->SetVariableJoystick(scene().FindFirstObjectOfType<engine::Joystick>());
+    // The interface's joystick, which lets go of presses that land on a sheet or a button.
+    const GameUI* ui = GameUI::Instance();
+    playerInputs->SetVariableJoystick(ui && ui->Joystick ? ui->Joystick
+                                                         : scene().FindFirstObjectOfType<engine::Joystick>());
     playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
       Move(direction, velocity, magnitude);
     };
@@ -49,7 +56,12 @@ void PlayerController::Initialize() {
 }
 
 void PlayerController::UpgradeStat(StatType statType) {
-  (void)statType;  // every call re-applies all five stats from the stored levels
+  // Every call re-applies all five stats from the stored levels; a purchase also shows on the figure.
+  if (statType != StatType::None) {
+    VFXPool::PlayVFX(VFXType::BuffYellow, transform(), glm::vec3(0));
+    SFXPool::PlaySFXPositioned(SFXType::Upgrade, Position());
+    HapticManager::HapticHeavy();
+  }
   const GameCore* core = GameCore::Instance();
   const GameData* gameData = GameData::Instance();
   if (!data) return;
@@ -120,13 +132,24 @@ void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
     SetIsMoving(false);
     HandleKinematicInput(glm::vec3(0));
   }
-  if (animator) {
-    animator->SetAnimatorBool(AnimationParameters::Moving, moving);
-    animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
-    animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
-  }
+  SetWalkAnimation(moving, vertical);
   HandleExplosivesPlanting();
   if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
+}
+
+void PlayerController::EnableMovement(bool enable) {
+  BaseController::EnableMovement(enable);
+  if (enable) return;
+  SetIsMoving(false);
+  HandleKinematicInput(glm::vec3(0));
+  SetWalkAnimation(false, 0);
+}
+
+void PlayerController::SetWalkAnimation(bool moving, float vertical) {
+  if (!animator) return;
+  animator->SetAnimatorBool(AnimationParameters::Moving, moving);
+  animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

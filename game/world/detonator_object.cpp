@@ -77,7 +77,9 @@ void DetonatorObject::InteractionStay(BaseController& controller) {
   if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
   if (!canDetonate) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::Detonator),
-                               [this, &controller] { DetonateAction(controller); });
+                               [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                 if (station && player) station->DetonateAction(*player);
+                               });
 }
 
 void DetonatorObject::InteractionExit(BaseController& controller) {
