@@ -35,6 +35,7 @@ const SpritesDataSO* Sprites() {
 // The intro walks the player from the car to the owner, maybe across a pad: no station acts on
 // that. One it stands in when the intro ends is entered at the next step.
 void InteractionObject::OnEnable() {
+  enterHeld = false;
   if (!trigger) return;
   trigger->OnEnter = [this](BaseController& controller) {
     enterHeld = IntroRunning();
