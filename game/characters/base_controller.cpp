@@ -164,7 +164,9 @@ void BaseController::HandleExplosivesPlanting() {
   }
   if (!CanStartAction(HandlerTypes::Plant)) return;
   StartAction(HandlerTypes::Plant, nullptr);
-  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [this] { CompletePlant(); });
+  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [self = engine::Ref(this)] {
+    if (self) self->CompletePlant();
+  });
 }
 
 // --- Station interaction and planting ---
@@ -224,11 +226,9 @@ engine::Routine BaseController::ExplosionRoutine() {
   GameCore* core = GameCore::Instance();
   CameraThirdPerson* camera = core ? core->Camera : nullptr;
   ::Level* level = core ? core->Level : nullptr;
-  if (camera) {
-    camera->IsFocusActive = true;
-    if (level) {
-      co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
-    }
+  const CameraFocusHold focus(camera);
+  if (camera && level) {
+    co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
   }
   // Charges planted while the sequence runs wait for the next detonation.
   const std::size_t count = plantedExplosives.size();
@@ -237,7 +237,6 @@ engine::Routine BaseController::ExplosionRoutine() {
     co_await engine::WaitSeconds(kBetweenExplosions);
   }
   co_await engine::WaitSeconds(kDelay);
-  if (camera) camera->IsFocusActive = false;
   plantedExplosives.erase(plantedExplosives.begin(), plantedExplosives.begin() + static_cast<std::ptrdiff_t>(count));
   explosionCoroutine = {};
 }

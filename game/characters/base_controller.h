@@ -169,7 +169,7 @@ class BaseController : public engine::Component {
   std::string_view GetSkinID() const;
   void LookAtPosition(glm::vec3 target);
   void EnableGameObject(bool enable);
-  void EnableMovement(bool enable) { _canMove = enable; }
+  virtual void EnableMovement(bool enable) { _canMove = enable; }
   void UpdateHaptic();
   void DeathSaturation();
   void HitHighlight();

@@ -133,13 +133,24 @@ void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
     SetIsMoving(false);
     HandleKinematicInput(glm::vec3(0));
   }
-  if (animator) {
-    animator->SetAnimatorBool(AnimationParameters::Moving, moving);
-    animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
-    animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
-  }
+  SetWalkAnimation(moving, vertical);
   HandleExplosivesPlanting();
   if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
+}
+
+void PlayerController::EnableMovement(bool enable) {
+  BaseController::EnableMovement(enable);
+  if (enable) return;
+  SetIsMoving(false);
+  HandleKinematicInput(glm::vec3(0));
+  SetWalkAnimation(false, 0);
+}
+
+void PlayerController::SetWalkAnimation(bool moving, float vertical) {
+  if (!animator) return;
+  animator->SetAnimatorBool(AnimationParameters::Moving, moving);
+  animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

@@ -29,6 +29,8 @@ class PlayerController : public BaseController {
   void AttackTarget(BaseController*) override {}
   void SetState(ControllerState state) override { State = state; }
 
+  // Turning movement off also ends a walk in progress: the motor would keep the last input it had.
+  void EnableMovement(bool enable) override;
   // Receives each reading of the input handler.
   void Move(glm::vec3 direction, glm::vec3 velocity, float magnitude);
   void HandleKinematicInput(glm::vec3 velocity);
@@ -43,6 +45,7 @@ class PlayerController : public BaseController {
   void SpawnDebugCollectables();
   // Eases the carrying pose in while explosives are carried, the collector pose while it is held.
   void UpdatePoseLayers();
+  void SetWalkAnimation(bool moving, float vertical);
 
   float carryWeight_ = 0;
   float collectorWeight_ = 0;

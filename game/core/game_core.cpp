@@ -135,6 +135,11 @@ bool GameCore::InstantiateLevel(int levelNumber) {
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
   builtMission = GameData::Instance()->Level();
+  ownsSavedState = !DebugLevel || levelNumber == GameData::Instance()->Location();
+  if (!ownsSavedState) {
+    engine::Log::Info("GameCore : LoadLevel : level {} is not the saved location {}; its saved state is left alone",
+                      levelNumber, GameData::Instance()->Location());
+  }
   engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
@@ -158,7 +163,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = IsStateOfThisMission(saved);
+  const bool hasLevelData = ownsSavedState && IsStateOfThisMission(saved);
   if (hasLevelData) RestoreLevelState(saved);
   // A developer's jump straight into a mission starts with the player in control.
   if (DebugLevel) Level->introShowed = 1;
@@ -292,7 +297,7 @@ void GameCore::RestoreSellPointMoney(const LevelJSON& saved) {
 }
 
 void GameCore::SaveLevel() {
-  if (!Level) return;
+  if (!Level || !ownsSavedState) return;
   GameData* data = GameData::Instance();
   LevelJSON record;
   record.intro = Level->introShowed;

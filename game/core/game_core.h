@@ -127,4 +127,7 @@ class GameCore : public engine::Component {
   bool playerMissingLogged = false;
   // The mission whose level stands now; the mission number moves on before the next level is built.
   int builtMission = 0;
+  // False while a developer's jump stands in a level other than the saved location: the saved state
+  // belongs to that location, so it is neither restored here nor overwritten.
+  bool ownsSavedState = true;
 };

@@ -29,10 +29,26 @@ void ExplosiveItem::Initialize() {
   area->gameObject().SetActive(false);
 }
 
+void ExplosiveItem::Awake() {
+  BaseItem::Awake();
+  templateRadius_ = radius;
+  templateDamage_ = damage;
+}
+
 void ExplosiveItem::Return() {
-  floatAnimation.Kill();
-  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnExplosive(*this);
-  isInitialized = false;
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  if (pools) {
+    pools->ReturnExplosive(*this);
+  } else {
+    ResetForPool();
+  }
+}
+
+void ExplosiveItem::ResetForPool() {
+  BaseItem::ResetForPool();
+  radius = templateRadius_;
+  damage = templateDamage_;
+  if (area) area->gameObject().SetActive(false);
 }
 
 void ExplosiveItem::Plant(float power) {

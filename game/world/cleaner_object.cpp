@@ -30,7 +30,10 @@ void CleanerObject::InteractionExit(BaseController& controller) {
 void CleanerObject::InteractionStay(BaseController& controller) {
   if (!Unlocked || !canGetCleaner) return;
   if (!controller.hasCleaner()) {
-    controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner), [this, &controller] { GetCleaner(controller); });
+    controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner),
+                                 [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                   if (station && player) station->GetCleaner(*player);
+                                 });
   } else if (controller.canInteract()) {
     GetCleaner(controller);
   }

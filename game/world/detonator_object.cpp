@@ -77,7 +77,9 @@ void DetonatorObject::InteractionEnter(BaseController& controller) {
 void DetonatorObject::InteractionStay(BaseController& controller) {
   if (!Unlocked || !canDetonate) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::Detonator),
-                               [this, &controller] { DetonateAction(controller); });
+                               [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                 if (station && player) station->DetonateAction(*player);
+                               });
 }
 
 void DetonatorObject::InteractionExit(BaseController& controller) {

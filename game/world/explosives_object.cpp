@@ -27,11 +27,13 @@ void ExplosivesObject::InteractionEnter(BaseController& controller) {
 
 void ExplosivesObject::InteractionStay(BaseController& controller) {
   if (Unlocked && canInteract) {
-    controller.HandleInteraction(true, Icon(&SpritesDataSO::Explosive), [this, &controller] {
-      if (controller.hasCleaner()) controller.DissposeCollector();
-      canGetExplosive = true;
-      canInteract = false;
-    });
+    controller.HandleInteraction(true, Icon(&SpritesDataSO::Explosive),
+                                 [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                   if (!station || !player) return;
+                                   if (player->hasCleaner()) player->DissposeCollector();
+                                   station->canGetExplosive = true;
+                                   station->canInteract = false;
+                                 });
   }
   if (Unlocked && canGetExplosive) {
     if (removeElapsed >= removeDelay) {

@@ -27,7 +27,9 @@ void NextLevelObject::InteractionEnter(BaseController& controller) {
 
 void NextLevelObject::InteractionStay(BaseController& controller) {
   if (!Unlocked || !_canNext) return;
-  controller.HandleInteraction(true, Icon(&SpritesDataSO::NextLevel), [this] { NextLevelAction(); });
+  controller.HandleInteraction(true, Icon(&SpritesDataSO::NextLevel), [station = engine::Ref(this)] {
+    if (station) station->NextLevelAction();
+  });
 }
 
 void NextLevelObject::InteractionExit(BaseController& controller) {

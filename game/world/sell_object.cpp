@@ -74,8 +74,8 @@ void SellObject::Sell(BaseController& controller) {
         unit->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
         unit->gameObject().SetActive(true);
         unit->transform().SetLocalScale(glm::vec3(0));
-        unit->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 1.0f, [this, unit] {
-          GetMoney(unit->sellValue);
+        unit->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 1.0f, [station = engine::Ref(this), unit] {
+          if (station) station->GetMoney(unit->sellValue);
           SFXPool::PlaySFXDelayed(SFXType::Whoosh, 0.1f);
           unit->Return();
         });
@@ -137,9 +137,11 @@ void SellObject::SetItem(CollectableItem& item) {
   TrackMoney(item);
 }
 
+// The money is pooled and outlives the station when the mission changes: its handler holds the
+// station weakly.
 void SellObject::TrackMoney(CollectableItem& item) {
-  item.OnCollect = [this](ItemSystem::BaseItem& collected) {
-    std::erase(moneyItems, static_cast<CollectableItem*>(&collected));
+  item.OnCollect = [station = engine::Ref(this)](ItemSystem::BaseItem& collected) {
+    if (station) std::erase(station->moneyItems, static_cast<CollectableItem*>(&collected));
   };
   moneyItems.push_back(&item);
 }

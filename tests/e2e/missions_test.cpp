@@ -32,6 +32,12 @@ class Missions : public blastyard::testing::ScratchFolderTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() const { return engine::ReadFile(folder / "log.txt").value_or(""); }
+  // A --level N run keeps its level state only where N is the saved location.
+  void SaveLocation(int n) const {
+    UserData user;
+    user.level = user.location = n;
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "data" / "USER_DATA.json", ToJson(user)));
+  }
   LevelJSON SavedLevel() const {
     auto parsed = ParseRecord<LevelData>(engine::ReadFile(folder / "data" / "LEVEL_DATA.json").value_or(""));
     EXPECT_TRUE(parsed.record) << parsed.error;
@@ -48,6 +54,7 @@ TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEight
   int previous = 0;
   for (int n = 1; n <= 5; ++n) {
     fs::remove_all(folder / "data");
+    SaveLocation(n);
     ASSERT_EQ(Run("--headless --frames 60 --level " + std::to_string(n)), 0) << Log();
     EXPECT_NE(Log().find("GameCore : LoadLevel : level_" + std::to_string(n) + ".json"), std::string::npos);
     const LevelJSON saved = SavedLevel();
@@ -68,6 +75,7 @@ TEST_F(Missions, EveryMissionBuildsWithItsHouseStandingAndTheyGrowFromAboutEight
 }
 
 TEST_F(Missions, AHalfDemolishedMissionComesBackWithTheSamePiecesGoneAndItsDebrisWhereItLay) {
+  SaveLocation(2);
   ASSERT_EQ(Run("--headless --frames 60 --level 2"), 0) << Log();
   LevelData record;
   record.level = SavedLevel();

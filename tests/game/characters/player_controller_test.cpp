@@ -94,6 +94,24 @@ TEST_F(PlayerControllerTest, WithMovementOffNothingIsTouched) {
   EXPECT_EQ(camera->transform().position(), cameraAt);
 }
 
+// The outro and the intro turn movement off while the player may be walking.
+TEST_F(PlayerControllerTest, TurningMovementOffMidWalkStopsTheWalk) {
+  Stick({0, 1}, 30);
+  ASSERT_TRUE(animator().GetBool("Moving"));
+  character->EnableMovement(false);
+  Stick({0, 1}, 20);  // the motor eases out of its speed
+  const glm::vec3 stopped = motor->transientPosition();
+  Stick({0, 1}, 60);
+  EXPECT_LT(glm::distance(motor->transientPosition(), stopped), 0.05f) << "walked on by itself";
+  EXPECT_FALSE(character->isMoving());
+  EXPECT_FALSE(animator().GetBool("Moving"));
+  EXPECT_EQ(animator().GetFloat("Vertical"), 0);
+
+  character->EnableMovement(true);
+  Stick({0, 1}, 30);
+  EXPECT_GT(glm::distance(motor->transientPosition(), stopped), 1.0f) << "walks again when movement is back";
+}
+
 TEST_F(PlayerControllerTest, FasterMoveSpeedWalksFurther) {
   Stick({0, 1}, 60);
   const float slow = glm::length(motor->baseVelocity());
