@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kReward = 10;
-constexpr float kArrowHeight = 2.5f;
 // The speed row (940 x 150) with a margin, so the cut-out frames it.
 constexpr glm::vec2 kUpgradeMaskSize{990, 190};
 
