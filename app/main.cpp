@@ -17,6 +17,7 @@
 #include "engine/platform/stop_request.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
+#include "engine/ui/font.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/startup/game_startup.h"
 #if BLASTYARD_DEVELOPER_PANELS
@@ -53,6 +54,11 @@ int Play(Run& run, int argc, char** argv) {
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
   engine::AssetRegistry::Of(engine).SetFolder(AssetsFolder());
   run.systems = engine::SetUpEngine(engine, run.window.get());
+  // Without its font no label, price or button shows a word; the font's loader has named the file.
+  if (engine::AssetRegistry::Of(engine).defaultFont().empty()) {
+    engine::Log::Error("Blastyard : no font to show text with, stopping");
+    return 1;
+  }
   // A broken script has been logged; the run goes on without it.
   if (options.inputScript) engine::PlayInputScriptFile(engine, *options.inputScript);
 

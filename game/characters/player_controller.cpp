@@ -97,7 +97,16 @@ void PlayerController::SpawnDebugCollectables() {
     if (!engine::Input::GetKeyDown(key)) continue;
     PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
     if (!pools) return;
-    for (int i = 0; i < 50; ++i) {
+    // Hammering a key must not bury the plot under colliders: what lies out of a kind is capped.
+    const auto out = pools->GetActiveResources(type);
+    const std::size_t lying = out ? out->size() : 0;
+    const int drop =
+        static_cast<int>(std::min<std::size_t>(kDebugDrop, kMostOutPerKind - std::min(lying, kMostOutPerKind)));
+    if (drop == 0) {
+      engine::Log::Warning("PlayerController : debug drop : {} {} lie out already, none dropped", lying,
+                           ItemSystem::ToString(type));
+    }
+    for (int i = 0; i < drop; ++i) {
       ItemSystem::CollectableItem* item = pools->GetCollectable(type);
       if (!item) break;  // the pool has logged that it has no template
       item->transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(-30.0f, 30.0f), 0));
