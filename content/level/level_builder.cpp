@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
+#include "engine/nav/walkable_area.h"
 #include "engine/physics/box_collider.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kDestructibleLayer = 10;
 constexpr int kDefaultLayer = 0;
+// How far inside the plot's edges (its fences) debris lands, so the collector reaches it there.
+constexpr float kPlotInset = 1.0f;
 
 glm::vec3 Point(const std::vector<float>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
@@ -96,6 +99,14 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   destructible.fractured = {&fractured.gameObject()};
 }
 
+// The plot inside its fences: the ground where debris may land.
+engine::WalkableArea& PlotGround(engine::Transform& ground, const LevelFile& level) {
+  const glm::vec2 size = glm::max(glm::vec2(level.plotSize[0], level.plotSize[1]) - 2 * kPlotInset, glm::vec2(0.1f));
+  auto& area = ground.gameObject().AddComponent<engine::WalkableArea>();
+  area.AddRectangle({level.plotCentre[0], level.plotCentre[1]}, size, 0);
+  return area;
+}
+
 void BuildStations(engine::Transform& interaction, const LevelFile& level) {
   engine::Scene& scene = interaction.gameObject().scene();
   for (const StationFile& station : level.stations) {
@@ -126,8 +137,10 @@ std::vector<LevelFile> LoadLevelFiles(const std::filesystem::path& assetsFolder,
 
 void BuildLevel(engine::GameObject& root, const LevelFile& level, const DialoguesDataSO* dialogues) {
   engine::Transform& transform = root.transform();
-  BuildGround(Child(transform, "Ground"), level);
+  engine::Transform& ground = Child(transform, "Ground");
+  BuildGround(ground, level);
   Level::Layout layout;
+  layout.ground = &PlotGround(ground, level);
   layout.playerPoint = &Child(transform, "PlayerPoint", Point(level.playerPoint));
   layout.housePoint = &Child(transform, "HousePoint", Point(level.housePoint));
   layout.houseSize = level.houseSize;

@@ -184,6 +184,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
 engine::Routine GameCore::LoadNextLevelCoroutine() {
   isSaveDataLoaded = false;
   isLevelLoading = true;
+  if (Camera) Camera->ResetParameters();
   if (Level) {
     HidePlayerBeforeNextLevel();
     DestroyLevel();

@@ -60,7 +60,6 @@ HandsIK* Hands(BaseController& controller) {
 void DetonatorObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Detonator", &SpritesDataSO::Detonator);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void DetonatorObject::InteractionEnter(BaseController& controller) {
@@ -75,7 +74,8 @@ void DetonatorObject::InteractionEnter(BaseController& controller) {
 }
 
 void DetonatorObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !canDetonate) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!canDetonate) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::Detonator),
                                [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
                                  if (station && player) station->DetonateAction(*player);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/nav/walkable_area.h"
 #include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
@@ -32,9 +33,16 @@ void Level::SetLayout(const Layout& layout) {
   absolute = layout.absolute;
   interaction = layout.interaction;
   intro = layout.intro;
+  ground = layout.ground;
 }
 
 bool Level::IsIntro() const { return intro && intro->playing; }
+
+glm::vec3 Level::OnPlot(glm::vec3 point) const {
+  glm::vec3 nearest;
+  if (!ground || !ground->NearestPoint(point, nearest)) return point;
+  return {nearest.x, point.y, nearest.z};
+}
 
 void Level::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;

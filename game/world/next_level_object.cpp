@@ -9,7 +9,6 @@
 void NextLevelObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Next\nMission", &SpritesDataSO::NextLevel);
-  if (Unlocked) EnableTrigger(true);
   Enable(shown);
 }
 
@@ -26,7 +25,8 @@ void NextLevelObject::InteractionEnter(BaseController& controller) {
 }
 
 void NextLevelObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !_canNext) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!_canNext) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::NextLevel), [station = engine::Ref(this)] {
     if (station) station->NextLevelAction();
   });
