@@ -112,7 +112,8 @@ void PlayerController::SpawnDebugCollectables() {
       item->transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(-30.0f, 30.0f), 0));
       item->gameObject().SetActive(true);
       item->Initialize();
-      item->EnableCollider(true, false);
+      // Money is walked over, as at the sell point; resources stay solid for the vacuum.
+      item->EnableCollider(true, type == CollectableType::Money);
       item->transform().SetPosition(Position() + transform().forward() * 2.0f);
     }
   }

@@ -20,6 +20,7 @@
 #include "game/tutorial/ui_tracker_pointer.h"
 #include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/game_ui.h"
+#include "game/world/interaction_object.h"
 #include "game/world/level.h"
 #include "game/world/mission_context.h"
 
@@ -33,6 +34,29 @@ bool IsAttack() {
 UIQuestPanel* QuestPanel() {
   GameUI* ui = GameUI::Instance();
   return ui ? ui->QuestPanel : nullptr;
+}
+
+constexpr float kArrowThresholdShare = 0.25f;
+constexpr float kArrowThresholdMin = 2.5f;  // about a pad's half width
+constexpr float kArrowThresholdMax = 10;
+constexpr float kArrowRadiusShare = 0.15f;
+constexpr float kArrowRadiusMin = 1.5f;  // clear of the figure
+constexpr float kArrowRadiusMax = 5;
+
+// How far the stations of the current mission lie from its house, at the most: the riding
+// arrow's distances are shares of it, so it guides between stations a few units apart as well
+// as across a wide plot.
+float PlotReach() {
+  const GameCore* core = GameCore::Instance();
+  const Level* level = core ? core->Level : nullptr;
+  if (!level || !level->HousePoint()) return 0;
+  const glm::vec3 house = level->HousePoint()->position();
+  float reach = 0;
+  for (const InteractionObject* station : level->InteractionObjects()) {
+    const glm::vec3 d = station->transform().position() - house;
+    reach = std::max(reach, glm::length(glm::vec2(d.x, d.z)));
+  }
+  return reach;
 }
 
 }  // namespace
@@ -185,7 +209,14 @@ void TutorialController::TryGetArrowPointers(engine::Transform& player, engine::
                                              float targetOffsetY) {
   ReturnArrow(playerArrow);
   playerArrow = GetArrow();
-  if (playerArrow) playerArrow->Initialize(player, target);
+  if (playerArrow) {
+    // Shown until the player is about on the target's pad, riding close beside the player.
+    if (const float reach = PlotReach(); reach > 0) {
+      playerArrow->threshold = std::clamp(reach * kArrowThresholdShare, kArrowThresholdMin, kArrowThresholdMax);
+      playerArrow->radius = std::clamp(reach * kArrowRadiusShare, kArrowRadiusMin, kArrowRadiusMax);
+    }
+    playerArrow->Initialize(player, target);
+  }
   ReturnArrow(objectArrow);
   objectArrow = GetArrow();
   if (objectArrow) objectArrow->Initialize(target, glm::vec3(0, targetOffsetY, 0));

@@ -303,7 +303,12 @@ engine::Routine TutorialController::DestroyBuilding() {
 
 engine::Routine TutorialController::NextLevel() {
   engine::Log::Info("NextLevel");
-  co_await WaitToStart([] { return CurrentLevel() && CurrentLevel()->outroShowed != 0; });
+  // Once the outro has put the station on the plot: the arrows point at nothing before.
+  co_await WaitToStart([] {
+    const Level* level = CurrentLevel();
+    const auto* next = level && level->outroShowed != 0 ? level->TryGetInteractionObject<NextLevelObject>() : nullptr;
+    return next && next->gameObject().activeInHierarchy();
+  });
   if (!ShowQuestWithArrows("MOVE TO NEXT MISSION", 1, Icon(&SpritesDataSO::House), StationOf<NextLevelObject>)) {
     co_return PassStep("NextLevel");
   }
