@@ -64,6 +64,10 @@ void InputState::EndTouch(std::int64_t fingerId, glm::vec2 position) {
   if (OwnsPointer(true, fingerId)) ReleasePointer(position);
 }
 
+void InputState::YieldPointer(std::int64_t fingerId) {
+  if (OwnsPointer(true, fingerId)) livePointer_ = Pointer{.position = livePointer_.position};
+}
+
 void InputState::SetGamepadLeftStick(glm::vec2 raw) { liveGamepadStick_ = raw; }
 
 void InputState::SetGamepadDeadZone(float deadZone) { gamepadDeadZone_ = std::clamp(deadZone, 0.0f, 0.95f); }

@@ -49,6 +49,9 @@ class InputState {
   void BeginTouch(std::int64_t fingerId, glm::vec2 position);  // ignored beyond kMaxTouches fingers
   void MoveTouch(std::int64_t fingerId, glm::vec2 position);
   void EndTouch(std::int64_t fingerId, glm::vec2 position);
+  // A finger that something else has taken (the on-screen joystick) stops being the pointer,
+  // without a release, so another finger can press buttons while it steers.
+  void YieldPointer(std::int64_t fingerId);
   // Raw stick reading, each axis -1..1 with y up; the frame reads it through the dead zone.
   void SetGamepadLeftStick(glm::vec2 raw);
   void SetGamepadDeadZone(float deadZone);  // 0..0.95

@@ -79,7 +79,10 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
 void InputSystem::OnFrameStart(float unscaledDeltaTime) {
   scriptPlayer_.Advance(unscaledDeltaTime, state_);
   state_.BeginFrame();
-  for (Joystick* joystick : joysticks_) joystick->Process(state_);
+  for (Joystick* joystick : joysticks_) {
+    joystick->Process(state_);
+    if (const auto finger = joystick->touchFinger()) state_.YieldPointer(*finger);
+  }
 }
 
 void InputSystem::AddJoystick(Joystick& joystick) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/input/input_state.h"
@@ -66,6 +67,10 @@ class Joystick : public Component {
   glm::vec2 centre() const { return centre_; }
   glm::vec2 handleOffset() const { return handleOffset_; }
   bool isPressed() const { return grip_ != Grip::None; }
+  // The finger steering it, when a touch does.
+  std::optional<std::int64_t> touchFinger() const {
+    return grip_ == Grip::Touch ? std::optional<std::int64_t>(fingerId_) : std::nullopt;
+  }
 
   // Reads this frame's input; called by the InputSystem.
   void Process(const InputState& input);

@@ -120,6 +120,23 @@ TEST_F(JoystickTest, FollowsTheFingerThatStartedOnItNotThePrimaryPointer) {
   ExpectValue({0, 0}, "own finger lifted");
 }
 
+TEST_F(JoystickTest, ASecondFingerTapsButtonsWhileTheFirstSteers) {
+  state().BeginTouch(1, {200, 200});
+  Frames(1);
+  state().MoveTouch(1, {250, 200});
+  Frames(1);
+  EXPECT_FALSE(state().pointer().held) << "the steering finger is not the pointer";
+  state().BeginTouch(2, {600, 600});
+  Frames(1);
+  EXPECT_TRUE(state().pointer().down);
+  EXPECT_EQ(state().pointer().fingerId, 2);
+  EXPECT_EQ(state().pointer().position, glm::vec2(600, 600));
+  state().EndTouch(2, {600, 600});
+  Frames(1);
+  EXPECT_TRUE(state().pointer().up) << "the tap ends as a release: a click";
+  ExpectValue({0.5f, 0}, "still steering");
+}
+
 TEST_F(JoystickTest, KeysGiveUnitAxesAndNormalisedDiagonals) {
   struct Case {
     const char* what;
