@@ -41,8 +41,10 @@ int Play(Run& run, int argc, char** argv) {
   if (auto exitCode = blastyard::ParseOptions(argc, argv, options)) return *exitCode;
   engine::InstallStopRequestHandlers();
 
+  engine::SetDataFolderNaming({.variable = "BLASTYARD_DATA_DIR", .name = "blastyard"});
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
   engine::WindowSettings windowSettings;
+  windowSettings.title = "Blastyard";
   if (options.windowSize.size() == 2) windowSettings.size = {options.windowSize[0], options.windowSize[1]};
   if (!options.headless && !(run.window = engine::Window::Open(windowSettings))) return 1;
 
