@@ -23,7 +23,7 @@ namespace {
 
 using namespace palette;
 
-constexpr glm::vec2 kPadSize{2.0f, 2.0f};
+constexpr glm::vec2 kPadSize{kPadSide, kPadSide};
 // The model stands this far behind the middle of its pad.
 constexpr float kModelDepth = 1.5f;
 

@@ -13,6 +13,9 @@ namespace content::stations {
 inline constexpr std::array<std::string_view, 6> kStationTypes{
     "ExplosivesObject", "DetonatorObject", "CleanerObject", "SellObject", "UpgradesObject", "NextLevelObject"};
 
+// Every station's pad is a square of this side around the station's point.
+inline constexpr float kPadSide = 2.0f;
+
 // Registers every station under its name in kStationTypes.
 void RegisterStationBlueprints(engine::BlueprintLibrary& library);
 
