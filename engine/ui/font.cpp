@@ -31,7 +31,9 @@ constexpr std::size_t kFontFileLimit = std::size_t{32} << 20;
 // The most a glyph's outline (65 535 points of flags and coordinates) reads past its start.
 constexpr std::size_t kReadSlack = std::size_t{512} << 10;
 constexpr int kMostCompoundDepth = 8;
-constexpr int kMostCompoundParts = 64;
+// A glyph's points and parts, its compound parts' counted in: the game's font uses a few hundred,
+// and a compound glyph of parts of parts could otherwise ask for billions.
+constexpr int kMostOutlineWork = 4000;
 
 // Each glyph's box comes from its own header: one larger than the atlas, or inside out, would
 // break the packer.
@@ -49,8 +51,8 @@ bool GlyphBoxesFit(const stbtt_fontinfo& info, float scale) {
 // The outline reader trusts a glyph's points: a contour that starts off the curve on the last point
 // reads past its own list, a compound glyph that holds itself never ends, and a part with a
 // negative index reads before the glyph table. Walks a glyph as the reader will (every read lies
-// in the checked glyph table or the zeros after the file).
-bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth) {
+// in the checked glyph table or the zeros after the file), spending `work` on each point and part.
+bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth, int& work) {
   const int at = stbtt__GetGlyfOffset(&info, glyph);
   if (at < 0) return true;  // no outline
   unsigned char* data = info.data + at;
@@ -58,10 +60,10 @@ bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth) {
   if (contours < 0) {
     if (depth >= kMostCompoundDepth) return false;
     unsigned char* part = data + 10;
-    for (int parts = 0; parts < kMostCompoundParts; ++parts) {
+    while (--work > 0) {
       const int flags = ttUSHORT(part);
       const int index = ttSHORT(part + 2);
-      if (!(flags & 2) || index < 0 || index >= info.numGlyphs || !OutlineReadable(info, index, depth + 1)) {
+      if (!(flags & 2) || index < 0 || index >= info.numGlyphs || !OutlineReadable(info, index, depth + 1, work)) {
         return false;
       }
       part += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
@@ -72,6 +74,8 @@ bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth) {
   if (contours == 0) return true;
   unsigned char* ends = data + 10;
   const int points = 1 + ttUSHORT(ends + contours * 2 - 2);
+  work -= points + contours;
+  if (work < 0) return false;
   unsigned char* next = ends + contours * 2 + 2 + ttUSHORT(ends + contours * 2);
   std::vector<unsigned char> onCurve(static_cast<std::size_t>(points) + 1, 1);
   for (int i = 0, repeat = 0, flags = 0; i < points; ++i) {
@@ -96,7 +100,8 @@ bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth) {
 bool OutlinesReadable(const stbtt_fontinfo& info) {
   for (const auto& range : {kFirstRange, kSecondRange}) {
     for (int codepoint = range[0]; codepoint < range[1]; ++codepoint) {
-      if (!OutlineReadable(info, stbtt_FindGlyphIndex(&info, codepoint), 0)) return false;
+      int work = kMostOutlineWork;
+      if (!OutlineReadable(info, stbtt_FindGlyphIndex(&info, codepoint), 0, work)) return false;
     }
   }
   return true;
