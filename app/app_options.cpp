@@ -36,12 +36,37 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--window-size", options.windowSize, "Window width and height in pixels (default 540 960)")
       ->expected(2)
       ->check(CLI::Range(64, 8192));
+  cli.add_option("--record", options.record,
+                 "Write the session (its input, seed, build and starting save files) to this replay file at the end");
+  cli.add_option("--replay", options.replay,
+                 "Play a recorded session again, frame for frame, on a scratch copy of its save files")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
   return std::nullopt;
+}
+
+std::vector<std::string> GameShapingArguments(const AppOptions& options) {
+  std::vector<std::string> words;
+  if (options.demo) words.emplace_back("--demo");
+  if (options.clearUserData) words.emplace_back("--clear-user-data");
+  if (options.creative) words.emplace_back("--creative");
+  if (options.skipTutorial) words.emplace_back("--skip-tutorial");
+  if (options.level) words.insert(words.end(), {"--level", std::to_string(*options.level)});
+  if (options.tutorialStep) words.insert(words.end(), {"--tutorial-step", std::to_string(*options.tutorialStep)});
+  return words;
+}
+
+void TakeGameShapingOptions(const AppOptions& from, AppOptions& options) {
+  options.demo = from.demo;
+  options.clearUserData = from.clearUserData;
+  options.creative = from.creative;
+  options.skipTutorial = from.skipTutorial;
+  options.level = from.level;
+  options.tutorialStep = from.tutorialStep;
 }
 
 }  // namespace blastyard

@@ -26,10 +26,18 @@ struct AppOptions {
   bool skipTutorial = false;        // the tutorial counts as skipped from this run on
   std::optional<int> tutorialStep;  // the tutorial starts at this step
   std::vector<int> windowSize;      // width and height in pixels; empty: portrait default
+  std::optional<std::filesystem::path> record;  // the session's replay, written when the run ends
+  std::optional<std::filesystem::path> replay;  // a recorded session to play again
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on
 // (help was asked for, or an option was wrong).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// The words of `options` that shape the game itself (level, tutorial, creative mode, ...), as
+// ParseOptions reads them: what a replay must start from besides the seed and the save files.
+std::vector<std::string> GameShapingArguments(const AppOptions& options);
+// Takes those options from `from` into `options`.
+void TakeGameShapingOptions(const AppOptions& from, AppOptions& options);
 
 }  // namespace blastyard

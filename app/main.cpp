@@ -2,18 +2,22 @@
 
 #include "app/app_options.h"
 #include "app/demo/demo.h"
+#include "app/replay_run.h"
 #include "app/run_loop.h"
+#include "app/session_recording.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/stop_request.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
 #include "game/autoplay/autoplay_bot.h"
+#include "game/data/unix_clock.h"
 #include "game/startup/game_startup.h"
 #include "game/ui/developer_panel.h"
 
@@ -21,6 +25,8 @@ int main(int argc, char** argv) {
   blastyard::AppOptions options;
   if (auto exitCode = blastyard::ParseOptions(argc, argv, options)) return *exitCode;
   engine::InstallStopRequestHandlers();
+  std::unique_ptr<blastyard::ReplayRun> replay;
+  if (options.replay && !(replay = blastyard::ReplayRun::Prepare(options))) return 1;
 
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
   // Destroyed in reverse: the engine (with its systems and asset registry) first, then the window
@@ -39,6 +45,20 @@ int main(int argc, char** argv) {
   const engine::EngineSystems systems = engine::SetUpEngine(engine, window.get());
   // A broken script has been logged; the run goes on without it.
   if (options.inputScript) engine::PlayInputScriptFile(engine, *options.inputScript);
+  // The records' times come from the wall clock as the input system read it (a replay gives it back).
+  UnixClock::SetSource([input = systems.input] { return input->state().unixTime(); });
+  // Before the game reads its save files: a recording starts from them.
+  std::unique_ptr<blastyard::SessionRecording> recording;
+  blastyard::RunHooks hooks;
+  if (replay) {
+    replay->Attach(engine, *systems.input);
+    hooks.nextFrame = [&replay] { return replay->NextFrame(); };
+    hooks.finished = [&replay] { return replay->finished(); };
+  } else if ((recording = blastyard::SessionRecording::Start(options, window != nullptr, *systems.input))) {
+    hooks.focusChanged = [&recording](bool hasFocus) { recording->FocusChanged(hasFocus); };
+    hooks.afterFrame = [&recording] { recording->AfterFrame(); };
+    hooks.beforeEnd = [&recording] { recording->Stop(); };
+  }
 
   std::unique_ptr<GameSession> game;
   if (options.demo) {
@@ -52,12 +72,15 @@ int main(int argc, char** argv) {
   } else if (systems.panels) {
     AddDeveloperPanel(*systems.panels);
   }
-  if (!options.autoplay || options.demo) return blastyard::RunFrames(engine, systems, window.get(), options);
-  auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
-  bot.missionsToPlay = *options.autoplay;
-  const engine::Ref<AutoplayBot> autoplay(&bot);
-  return blastyard::RunFrames(engine, systems, window.get(), options, [autoplay] {
-    const AutoplayBot* running = autoplay.Get();
-    return running && running->finished();
-  });
+  if (options.autoplay && !options.demo) {
+    auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
+    bot.missionsToPlay = *options.autoplay;
+    hooks.finished = [autoplay = engine::Ref<AutoplayBot>(&bot)] {
+      const AutoplayBot* running = autoplay.Get();
+      return running && running->finished();
+    };
+  }
+  const int exitCode = blastyard::RunFrames(engine, systems, window.get(), options, hooks);
+  if (recording) recording->Finish();
+  return replay ? replay->Finish(exitCode) : exitCode;
 }

@@ -17,27 +17,24 @@ namespace {
 
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
-bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
+bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const RunHooks& hooks) {
   if (engine::StopRequested()) return true;
-  if (finished && finished()) return true;
+  if (hooks.finished && hooks.finished()) return true;
   const engine::TimeState& time = engine.time();
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime >= *options.seconds) return true;
   return false;
 }
 
-// Components save on focus loss; the preference store is written with them.
-void SetFocus(engine::Engine& engine, bool hasFocus) {
-  engine.SetApplicationFocus(hasFocus);
-  if (!hasFocus) engine::Preferences::Shared().Flush();
-}
-
-void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHooks& hooks) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
+  while (!ShouldStop(options, engine, hooks)) {
+    engine.Step(hooks.nextFrame ? hooks.nextFrame() : kFixedFrameSeconds);
+    if (hooks.afterFrame) hooks.afterFrame();
+  }
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -49,18 +46,30 @@ void SaveNumberedScreenshot(const engine::Renderer& renderer, const AppOptions& 
 }
 
 bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
-                 const AppOptions& options, const std::function<bool()>& finished) {
-  window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+                 const AppOptions& options, const RunHooks& hooks) {
+  if (hooks.nextFrame) {
+    window.SetFocusListener([](bool) {});
+  } else {
+    window.SetFocusListener([&engine, &hooks](bool hasFocus) {
+      SetFocus(engine, hasFocus);
+      if (hooks.focusChanged) hooks.focusChanged(hasFocus);
+    });
+  }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!ShouldStop(options, engine, finished)) {
+  while (!ShouldStop(options, engine, hooks)) {
     // Events reach the input system before the frame reads them.
     systems.input->SetScreenSize(engine::Screen::size());
     window.PollEvents();
     if (window.closeRequested()) break;
     const auto frameStart = Clock::now();
-    engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
+    if (hooks.nextFrame) {
+      engine.Step(hooks.nextFrame());
+    } else {
+      engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
+    }
     last = frameStart;
+    if (hooks.afterFrame) hooks.afterFrame();
     SaveNumberedScreenshot(*systems.renderer, options, engine.time().frameCount);
     systems.renderer->EndFrame();
     if (const int fps = engine.targetFrameRate(); fps > 0) {
@@ -72,14 +81,20 @@ bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, e
 
 }  // namespace
 
+void SetFocus(engine::Engine& engine, bool hasFocus) {
+  engine.SetApplicationFocus(hasFocus);
+  if (!hasFocus) engine::Preferences::Shared().Flush();
+}
+
 int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
-              const AppOptions& options, const std::function<bool()>& finished) {
+              const AppOptions& options, const RunHooks& hooks) {
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, systems, *window, options, finished);
+    ok = RunInWindow(engine, systems, *window, options, hooks);
   } else {
-    RunHeadless(engine, options, finished);
+    RunHeadless(engine, options, hooks);
   }
+  if (hooks.beforeEnd) hooks.beforeEnd();
   SetFocus(engine, false);
   engine.Quit();
   return ok ? 0 : 1;

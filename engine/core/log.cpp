@@ -20,6 +20,7 @@ struct LogState {
   std::uint64_t scopedSerial = 0;
   bool echo = true;
   LogLevel minimumEchoLevel = LogLevel::Info;
+  Log::LineObserver observer = nullptr;
 
   template <class Visit>
   void ForEach(Visit&& visit) const {
@@ -76,6 +77,7 @@ std::size_t CountOf(std::uint64_t view, std::string_view fragment) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
+  if (state.observer != nullptr) state.observer(level, text);
   if (state.echo && level >= state.minimumEchoLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
@@ -116,6 +118,8 @@ std::size_t Log::HistoryCapacity() { return kHistoryCapacity; }
 void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
 
 void Log::SetMinimumEchoLevel(LogLevel level) { State().minimumEchoLevel = level; }
+
+void Log::SetLineObserver(LineObserver observer) { State().observer = observer; }
 
 Log::EngineScope::EngineScope(const Engine& engine) : outer_(State().scopedSerial) {
   State().scopedSerial = engine.serial();

@@ -60,6 +60,9 @@ class Log {
   static std::size_t HistoryCapacity();
 
   static void SetEcho(bool echoToStderr);
+  // Called with every line as it is written (none: nothing is called); for the run's own watchers.
+  using LineObserver = void (*)(LogLevel level, std::string_view text);
+  static void SetLineObserver(LineObserver observer);
   static void SetMinimumEchoLevel(LogLevel level);
 
   // While alive, the lines written belong to the given engine, whichever engine is current.
