@@ -41,6 +41,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--replay", options.replay,
                  "Play a recorded session again, frame for frame, on a scratch copy of its save files")
       ->check(CLI::ExistingFile);
+  cli.add_option(
+      "--audio-capture", options.audioCapture,
+      "Write what the mixer plays (the master bus, 16-bit PCM) to this WAV file, with FILE.events beside it; "
+      "headless runs mix by game time, without a device");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

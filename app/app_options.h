@@ -26,8 +26,9 @@ struct AppOptions {
   bool skipTutorial = false;        // the tutorial counts as skipped from this run on
   std::optional<int> tutorialStep;  // the tutorial starts at this step
   std::vector<int> windowSize;      // width and height in pixels; empty: portrait default
-  std::optional<std::filesystem::path> record;  // the session's replay, written when the run ends
-  std::optional<std::filesystem::path> replay;  // a recorded session to play again
+  std::optional<std::filesystem::path> record;        // the session's replay, written when the run ends
+  std::optional<std::filesystem::path> replay;        // a recorded session to play again
+  std::optional<std::filesystem::path> audioCapture;  // a WAV file of the master bus
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

@@ -5,6 +5,7 @@
 #include "app/replay_run.h"
 #include "app/run_loop.h"
 #include "app/session_recording.h"
+#include "app/sound_capture.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -42,7 +43,13 @@ int main(int argc, char** argv) {
   engine.SetTargetFrameRate(60);
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
   engine::AssetRegistry::Of(engine).SetFolder(AssetsFolder());
-  const engine::EngineSystems systems = engine::SetUpEngine(engine, window.get());
+  const engine::EngineSystems systems =
+      engine::SetUpEngine(engine, window.get(), {.mixAudioByGameTime = options.audioCapture.has_value()});
+  std::unique_ptr<blastyard::SoundCapture> soundCapture;
+  if (options.audioCapture &&
+      !(soundCapture = blastyard::SoundCapture::Start(engine, *systems.audio, *options.audioCapture))) {
+    return 1;
+  }
   // A broken script has been logged; the run goes on without it.
   if (options.inputScript) engine::PlayInputScriptFile(engine, *options.inputScript);
   // The records' times come from the wall clock as the input system read it (a replay gives it back).

@@ -1,7 +1,6 @@
 #include "app/session_recording.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 
 #include "app/build_version.h"
@@ -20,10 +19,8 @@ namespace fs = std::filesystem;
 constexpr double kBlackBoxSeconds = 120;
 constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
 
-std::atomic<bool> errorLogged{false};
-
-void WatchForErrors(engine::LogLevel, std::string_view text) {
-  if (text.starts_with("Error!")) errorLogged = true;
+void WatchForErrors(void* errorLogged, engine::LogLevel, std::string_view text) {
+  if (text.starts_with("Error!")) *static_cast<bool*>(errorLogged) = true;
 }
 
 bool IsMovedAside(const fs::path& file) { return file.filename().string().find(".corrupt-") != std::string::npos; }
@@ -105,13 +102,12 @@ SessionRecording::SessionRecording(const AppOptions& options, bool window, engin
     fs::create_directories(dataFolder_, error);
     engine::InstallBlackBoxCrashWriter(&recorder_, dataFolder_.string());
   }
-  errorLogged = false;
-  engine::Log::SetLineObserver(&WatchForErrors);
+  engine::Log::AddLineObserver(&WatchForErrors, &errorLogged_);
 }
 
 SessionRecording::~SessionRecording() {
   Stop();
-  engine::Log::SetLineObserver(nullptr);
+  engine::Log::RemoveLineObserver(&WatchForErrors, &errorLogged_);
   if (recorder_.hasBlackBox()) engine::InstallBlackBoxCrashWriter(nullptr, {});
 }
 
@@ -132,7 +128,7 @@ void SessionRecording::Finish() {
                         recordFile_->string());
     }
   }
-  if (recorder_.hasBlackBox() && errorLogged) WriteBlackBox("an \"Error!\" line was logged");
+  if (recorder_.hasBlackBox() && errorLogged_) WriteBlackBox("an \"Error!\" line was logged");
 }
 
 void SessionRecording::WriteBlackBox(std::string_view why) const {

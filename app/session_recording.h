@@ -49,6 +49,7 @@ class SessionRecording {
   engine::InputSystem* input_;
   std::optional<std::filesystem::path> recordFile_;
   std::filesystem::path dataFolder_;
+  bool errorLogged_ = false;
 };
 
 }  // namespace blastyard
