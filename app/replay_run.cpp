@@ -73,13 +73,10 @@ std::unique_ptr<ReplayRun> ReplayRun::Prepare(AppOptions& options) {
   auto replay = engine::LoadReplay(*options.replay);
   if (!replay) return nullptr;
   AppOptions recorded;
-  std::vector<std::string> words{"blastyard"};
-  words.insert(words.end(), replay->arguments.begin(), replay->arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  if (ParseOptions(static_cast<int>(argv.size()), argv.data(), recorded)) {
-    engine::Log::Error("Replay {}: its \"arg\" lines are not options of this game; the replay is refused",
-                       replay->source);
+  const std::vector<std::string_view> words(replay->arguments.begin(), replay->arguments.end());
+  if (const ParsedCommandLine parsed = ParseArguments(words, recorded); parsed.exitCode) {
+    engine::Log::Error("Replay {}: its \"arg\" lines are not options of this game ({}); the replay is refused",
+                       replay->source, parsed.text);
     return nullptr;
   }
   const auto scratch = ScratchFolder(options);

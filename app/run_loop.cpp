@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -45,39 +49,88 @@ void SaveNumberedScreenshot(const engine::Renderer& renderer, const AppOptions& 
   renderer.SaveScreenshot(file);
 }
 
-bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
-                 const AppOptions& options, const RunHooks& hooks) {
-  if (hooks.nextFrame) {
-    window.SetFocusListener([](bool) {});
+// What a window run carries from one frame to the next.
+struct WindowRun {
+  engine::Engine& engine;
+  const engine::EngineSystems& systems;
+  engine::Window& window;
+  const AppOptions& options;
+  RunHooks hooks;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+// One frame: the events, the engine's step, the frame shown. False when the run should end instead.
+bool StepWindowFrame(WindowRun& run) {
+  if (ShouldStop(run.options, run.engine, run.hooks)) return false;
+  // Events reach the input system before the frame reads them.
+  run.systems.input->SetScreenSize(engine::Screen::size());
+  run.systems.input->SetPixelsPerPoint(run.window.pixelsPerPoint());
+  run.window.PollEvents();
+  if (run.window.closeRequested()) return false;
+  const auto frameStart = std::chrono::steady_clock::now();
+  if (run.hooks.nextFrame) {
+    run.engine.Step(run.hooks.nextFrame());
   } else {
-    window.SetFocusListener([&engine, &hooks](bool hasFocus) {
-      SetFocus(engine, hasFocus);
-      if (hooks.focusChanged) hooks.focusChanged(hasFocus);
-    });
+    run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
+                                            : std::chrono::duration<float>(frameStart - run.last).count());
   }
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!ShouldStop(options, engine, hooks)) {
-    // Events reach the input system before the frame reads them.
-    systems.input->SetScreenSize(engine::Screen::size());
-    window.PollEvents();
-    if (window.closeRequested()) break;
-    const auto frameStart = Clock::now();
-    if (hooks.nextFrame) {
-      engine.Step(hooks.nextFrame());
-    } else {
-      engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
-    }
-    last = frameStart;
-    if (hooks.afterFrame) hooks.afterFrame();
-    SaveNumberedScreenshot(*systems.renderer, options, engine.time().frameCount);
-    systems.renderer->EndFrame();
-    if (const int fps = engine.targetFrameRate(); fps > 0) {
+  run.last = frameStart;
+  if (run.hooks.afterFrame) run.hooks.afterFrame();
+  SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
+  run.systems.renderer->EndFrame();
+  return true;
+}
+
+// The window's focus changes reach the game, unless a replay gives the recorded ones instead.
+void ListenToFocus(WindowRun& run) {
+  if (run.hooks.nextFrame) {
+    run.window.SetFocusListener([](bool) {});
+    return;
+  }
+  run.window.SetFocusListener([&run](bool hasFocus) {
+    SetFocus(run.engine, hasFocus);
+    if (run.hooks.focusChanged) run.hooks.focusChanged(hasFocus);
+  });
+}
+
+// The last frame has run: the game saves on the way out.
+void EndRun(engine::Engine& engine, const RunHooks& hooks) {
+  if (hooks.beforeEnd) hooks.beforeEnd();
+  SetFocus(engine, false);
+  engine.Quit();
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: each animation frame of the page steps one frame, until the run ends.
+WindowRun* pageRun = nullptr;
+
+void StepPageFrame(void* run) {
+  auto* page = static_cast<WindowRun*>(run);
+  if (StepWindowFrame(*page)) return;
+  emscripten_cancel_main_loop();
+  EndRun(page->engine, page->hooks);
+  pageRun = nullptr;
+  delete page;
+}
+
+void StartPageFrames(WindowRun* run) {
+  ListenToFocus(*run);
+  pageRun = run;
+  emscripten_set_main_loop_arg(StepPageFrame, run, 0, false);
+}
+#else
+bool RunInWindow(WindowRun& run) {
+  ListenToFocus(run);
+  for (;;) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    if (!StepWindowFrame(run)) break;
+    if (const int fps = run.engine.targetFrameRate(); fps > 0) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
   }
-  return !options.screenshot || systems.renderer->SaveScreenshot(*options.screenshot);
+  return !run.options.screenshot || run.systems.renderer->SaveScreenshot(*run.options.screenshot);
 }
+#endif
 
 }  // namespace
 
@@ -86,17 +139,30 @@ void SetFocus(engine::Engine& engine, bool hasFocus) {
   if (!hasFocus) engine::Preferences::Shared().Flush();
 }
 
+#ifdef __EMSCRIPTEN__
+// The page reports the tab hidden (closed, switched away, the phone locked) and shown again: a
+// focus loss and gain, as on the desktop, so the game saves before the page may be gone.
+extern "C" EMSCRIPTEN_KEEPALIVE void blastyard_page_visible(int visible) {
+  if (pageRun) pageRun->window.NotifyFocus(visible != 0);
+}
+#endif
+
 int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
               const AppOptions& options, const RunHooks& hooks) {
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, systems, *window, options, hooks);
+#ifdef __EMSCRIPTEN__
+    // Returns at once; the page's frames play the run and end it.
+    StartPageFrames(new WindowRun{engine, systems, *window, options, hooks});
+    return 0;
+#else
+    WindowRun run{engine, systems, *window, options, hooks};
+    ok = RunInWindow(run);
+#endif
   } else {
     RunHeadless(engine, options, hooks);
   }
-  if (hooks.beforeEnd) hooks.beforeEnd();
-  SetFocus(engine, false);
-  engine.Quit();
+  EndRun(engine, hooks);
   return ok ? 0 : 1;
 }
 

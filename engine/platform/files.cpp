@@ -12,6 +12,10 @@
 #include <cstring>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/persistent_data.h"
@@ -38,6 +42,16 @@ void SyncFolder(const fs::path& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+#ifdef __EMSCRIPTEN__
+// A browser page keeps its files in memory; the page copies the persistent folder to IndexedDB
+// (one copy at a time, another after it when files changed meanwhile).
+EM_JS(void, PersistWrittenFiles, (), {
+  if (Module.persistFiles) Module.persistFiles();
+});
+#else
+void PersistWrittenFiles() {}  // the fsyncs were enough
+#endif
 
 fs::path& ChosenDataPath() {
   static fs::path path;
@@ -67,6 +81,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
     return false;
   }
   SyncFolder(folder);
+  PersistWrittenFiles();
   return true;
 }
 
