@@ -47,8 +47,8 @@ constexpr float kArrowRadiusMax = 5;
 // arrow's distances are shares of it, so it guides between stations a few units apart as well
 // as across a wide plot.
 float PlotReach() {
-  const GameCore* core = GameCore::Instance();
-  const Level* level = core ? core->Level : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  const Level* level = mission ? mission->level() : nullptr;
   if (!level || !level->HousePoint()) return 0;
   const glm::vec3 house = level->HousePoint()->position();
   float reach = 0;
