@@ -10,6 +10,7 @@
 #include "app/run_loop.h"
 #include "app/session_recording.h"
 #include "app/sound_capture.h"
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/font.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/data/unix_clock.h"
-#include "game/startup/game_startup.h"
 #if BLASTYARD_DEVELOPER_PANELS
 #include "game/ui/developer_panel.h"
 #endif
@@ -65,8 +65,10 @@ int Play(Run& run, int argc, char** argv) {
   engine::InstallStopRequestHandlers();
   if (options.replay && !(run.replay = blastyard::ReplayRun::Prepare(options))) return 1;
 
+  engine::SetDataFolderNaming({.variable = "BLASTYARD_DATA_DIR", .name = "blastyard"});
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
   engine::WindowSettings windowSettings;
+  windowSettings.title = "Blastyard";
   if (options.windowSize.size() == 2) windowSettings.size = {options.windowSize[0], options.windowSize[1]};
   if (!options.headless && !(run.window = engine::Window::Open(windowSettings))) return 1;
 

@@ -22,7 +22,7 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
 #include "game/world/layers.h"
 #include "game/world/stack_controller.h"
 

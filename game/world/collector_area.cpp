@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
 #include "game/world/layers.h"
 
 void CollectorArea::FixedUpdate() {
