@@ -21,27 +21,24 @@ namespace {
 
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
-bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
+bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const RunHooks& hooks) {
   if (engine::StopRequested()) return true;
-  if (finished && finished()) return true;
+  if (hooks.finished && hooks.finished()) return true;
   const engine::TimeState& time = engine.time();
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime >= *options.seconds) return true;
   return false;
 }
 
-// Components save on focus loss; the preference store is written with them.
-void SetFocus(engine::Engine& engine, bool hasFocus) {
-  engine.SetApplicationFocus(hasFocus);
-  if (!hasFocus) engine::Preferences::Shared().Flush();
-}
-
-void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHooks& hooks) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
+  while (!ShouldStop(options, engine, hooks)) {
+    engine.Step(hooks.nextFrame ? hooks.nextFrame() : kFixedFrameSeconds);
+    if (hooks.afterFrame) hooks.afterFrame();
+  }
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -58,25 +55,49 @@ struct WindowRun {
   const engine::EngineSystems& systems;
   engine::Window& window;
   const AppOptions& options;
-  std::function<bool()> finished;
+  RunHooks hooks;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
 // One frame: the events, the engine's step, the frame shown. False when the run should end instead.
 bool StepWindowFrame(WindowRun& run) {
-  if (ShouldStop(run.options, run.engine, run.finished)) return false;
+  if (ShouldStop(run.options, run.engine, run.hooks)) return false;
   // Events reach the input system before the frame reads them.
   run.systems.input->SetScreenSize(engine::Screen::size());
   run.systems.input->SetPixelsPerPoint(run.window.pixelsPerPoint());
   run.window.PollEvents();
   if (run.window.closeRequested()) return false;
   const auto frameStart = std::chrono::steady_clock::now();
-  run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
-                                          : std::chrono::duration<float>(frameStart - run.last).count());
+  if (run.hooks.nextFrame) {
+    run.engine.Step(run.hooks.nextFrame());
+  } else {
+    run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
+                                            : std::chrono::duration<float>(frameStart - run.last).count());
+  }
   run.last = frameStart;
+  if (run.hooks.afterFrame) run.hooks.afterFrame();
   SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
   run.systems.renderer->EndFrame();
   return true;
+}
+
+// The window's focus changes reach the game, unless a replay gives the recorded ones instead.
+void ListenToFocus(WindowRun& run) {
+  if (run.hooks.nextFrame) {
+    run.window.SetFocusListener([](bool) {});
+    return;
+  }
+  run.window.SetFocusListener([&run](bool hasFocus) {
+    SetFocus(run.engine, hasFocus);
+    if (run.hooks.focusChanged) run.hooks.focusChanged(hasFocus);
+  });
+}
+
+// The last frame has run: the game saves on the way out.
+void EndRun(engine::Engine& engine, const RunHooks& hooks) {
+  if (hooks.beforeEnd) hooks.beforeEnd();
+  SetFocus(engine, false);
+  engine.Quit();
 }
 
 #ifdef __EMSCRIPTEN__
@@ -87,20 +108,19 @@ void StepPageFrame(void* run) {
   auto* page = static_cast<WindowRun*>(run);
   if (StepWindowFrame(*page)) return;
   emscripten_cancel_main_loop();
-  SetFocus(page->engine, false);
-  page->engine.Quit();
+  EndRun(page->engine, page->hooks);
   pageRun = nullptr;
   delete page;
 }
 
 void StartPageFrames(WindowRun* run) {
-  run->window.SetFocusListener([&engine = run->engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  ListenToFocus(*run);
   pageRun = run;
   emscripten_set_main_loop_arg(StepPageFrame, run, 0, false);
 }
 #else
 bool RunInWindow(WindowRun& run) {
-  run.window.SetFocusListener([&engine = run.engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  ListenToFocus(run);
   for (;;) {
     const auto frameStart = std::chrono::steady_clock::now();
     if (!StepWindowFrame(run)) break;
@@ -114,6 +134,11 @@ bool RunInWindow(WindowRun& run) {
 
 }  // namespace
 
+void SetFocus(engine::Engine& engine, bool hasFocus) {
+  engine.SetApplicationFocus(hasFocus);
+  if (!hasFocus) engine::Preferences::Shared().Flush();
+}
+
 #ifdef __EMSCRIPTEN__
 // The page reports the tab hidden (closed, switched away, the phone locked) and shown again: a
 // focus loss and gain, as on the desktop, so the game saves before the page may be gone.
@@ -123,22 +148,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void blastyard_page_visible(int visible) {
 #endif
 
 int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
-              const AppOptions& options, const std::function<bool()>& finished) {
+              const AppOptions& options, const RunHooks& hooks) {
   bool ok = true;
   if (window) {
 #ifdef __EMSCRIPTEN__
     // Returns at once; the page's frames play the run and end it.
-    StartPageFrames(new WindowRun{engine, systems, *window, options, finished});
+    StartPageFrames(new WindowRun{engine, systems, *window, options, hooks});
     return 0;
 #else
-    WindowRun run{engine, systems, *window, options, finished};
+    WindowRun run{engine, systems, *window, options, hooks};
     ok = RunInWindow(run);
 #endif
   } else {
-    RunHeadless(engine, options, finished);
+    RunHeadless(engine, options, hooks);
   }
-  SetFocus(engine, false);
-  engine.Quit();
+  EndRun(engine, hooks);
   return ok ? 0 : 1;
 }
 
