@@ -13,6 +13,7 @@
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
 #include "game/core/game_state.h"
+#include "game/core/level_state_saver.h"
 #include "game/items/item_system.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ struct LevelJSON;
 
 // The spine of the game: builds the mission of the saved location, restores its saved state, places
 // the player, swaps a finished level for the next one, keeps the mission counters and the money, and
-// writes the level's state into the save records when the application loses focus.
+// hands the level's state to the save records (LevelStateSaver) whenever the data manager saves.
 class GameCore : public engine::Component {
  public:
   static GameCore* Instance();
@@ -102,10 +103,6 @@ class GameCore : public engine::Component {
   engine::Routine LoadNextLevelCoroutine();
   bool InstantiateLevel(int levelNumber);
   bool IsStateOfThisMission(const LevelJSON& saved) const;
-  void RestoreLevelState(const LevelJSON& saved);
-  void RestorePieces(const LevelJSON& saved, std::string& misfit);
-  void RestoreLooseItems(const LevelJSON& saved);
-  void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
   void ShowMissionNumber();
   // The pools grow to what the built level can have out at once, before its play starts.
@@ -127,4 +124,5 @@ class GameCore : public engine::Component {
   bool playerMissingLogged = false;
   // The mission whose level stands now; the mission number moves on before the next level is built.
   int builtMission = 0;
+  LevelStateSaver levelState{*this};
 };

@@ -99,6 +99,14 @@ void InteractionObject::UnlockTriggerStay(BaseController& controller) {
   removeElapsed += engine::Time::deltaTime();
 }
 
+void InteractionObject::RestorePurchase(bool unlocked, int paid) {
+  unlockPrice = baseUnlockPrice - paid;
+  if (!unlocked || Unlocked) return;
+  SetUnlocked(true);
+  Active = true;
+  if (OnUnlock) OnUnlock(*this);
+}
+
 void InteractionObject::UpdateHaptic() {
   const float now = engine::Time::time();
   if (now <= hapticTime + hapticDelay) return;
