@@ -87,7 +87,7 @@ bool WriteFileAtomic(const fs::path& requested, std::string_view contents) {
   std::error_code error;
   const fs::path path = FollowLinks(requested);
   if (IsThereButNotRegular(path)) {
-    Log::Error("Files : WriteFileAtomic : {} is not a regular file; not replacing it", requested.string());
+    Log::Error("Files : WriteFileAtomic : cannot write {} : not a regular file, left as it is", requested.string());
     return false;
   }
   const fs::path folder = path.parent_path();

@@ -19,7 +19,17 @@ FolderLock::FolderLock(const std::filesystem::path& folder, const std::string& f
     return;
   }
   if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-    status_ = Status::Held;
+    // The holder's process id goes into the file: a folder where even that cannot be written (a
+    // full disk) is known before anything else is tried there.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd_, 0) == 0 && ::write(fd_, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size()) &&
+        ::fsync(fd_) == 0) {
+      status_ = Status::Held;
+      return;
+    }
+    reason_ = std::strerror(errno);
+    ::close(fd_);
+    fd_ = -1;
     return;
   }
   const int savedErrno = errno;

@@ -7,7 +7,8 @@ namespace engine {
 
 // An exclusive claim on a folder for as long as the object lives: an flock'd lock file inside it,
 // so a second process (or a second claim in this one) on the same folder learns that it is not
-// alone. The lock goes with the process, however it ends.
+// alone. The lock goes with the process, however it ends. The holder writes its process id into
+// the file, so a folder that cannot take a single write (read-only, full) is known at once.
 class FolderLock {
  public:
   enum class Status { Held, TakenByAnother, CannotCreate };

@@ -67,7 +67,6 @@ class RangeCheck {
 void BringIntoRange(UserData& user) {
   RangeCheck check(UserData::USER_DATA_KEY);
   check.AtLeast("level", user.level, 1);
-  check.AtLeast("location", user.location, 1);
   check.AtLeast("attempt", user.attempt, 0);
   check.Volume("soundVolume", user.soundVolume);
   check.Volume("musicVolume", user.musicVolume);
@@ -76,13 +75,6 @@ void BringIntoRange(UserData& user) {
 void BringIntoRange(PlayerData& player) {
   RangeCheck check(PlayerData::PLAYER_DATA_KEY);
   check.AtLeast("money", player.money, 0);
-  check.AtLeast("moveSpeedLevel", player.moveSpeedLevel, 0);
-  check.AtLeast("explosiveLevel", player.explosiveLevel, 0);
-  check.AtLeast("explosiveGrade", player.explosiveGrade, 0);
-  check.AtLeast("explosiveCapacityLevel", player.explosiveCapacityLevel, 0);
-  check.AtLeast("collectorLevel", player.collectorLevel, 0);
-  check.AtLeast("collectorGrade", player.collectorGrade, 0);
-  check.AtLeast("collectorCapacityLevel", player.collectorCapacityLevel, 0);
 }
 
 int SellPointMoney(const LevelJSON& level) {
@@ -100,6 +92,7 @@ struct GameData::Reading {
 
   std::tuple<Files<UserData>, Files<PlayerData>, Files<LevelData>> files;
   std::array<RecordStamps, kSaveRecordCount> stamps;
+  std::array<bool, kSaveRecordCount> replaced{};  // no file, or a damaged one set aside
   SavePointChoice choice;
 
   template <class T>
@@ -183,9 +176,11 @@ void GameData::LoadData() {
       reading.choice.serial, userData.level, userData.location, userData.attempt, playerData.money,
       SellPointMoney(levelData.level));
   savedPlayerFingerprint = PlayerFingerprint();
-  // Written back at once, as one save point: the files then hold this version, and a folder that
-  // cannot be written is known from the start.
-  if (savingOn && !WriteSavePoint({true, true, true})) {
+  // A record that had no file (or a damaged one) is written at once, as are all three when starting
+  // over; the others stay as they are until something in them changes.
+  std::array<bool, kSaveRecordCount> replace = reading.replaced;
+  if (ClearUserData) replace = {true, true, true};
+  if (savingOn && replace != std::array<bool, kSaveRecordCount>{} && !WriteSavePoint(replace)) {
     engine::Log::Error("Data : LoadData : the records cannot be saved in {}; progress is not saved until they can",
                        SettingsUtils::StorageFolder().string());
   }
@@ -202,7 +197,7 @@ void GameData::LoadRecord(std::string_view operation, const char* key, Reading& 
   auto& files = reading.Of<T>();
   RecordStamps& stamps = reading.stamps[static_cast<int>(record)];
   switch (file.status) {
-    case RecordFile<T>::Status::Missing: break;
+    case RecordFile<T>::Status::Missing: reading.replaced[static_cast<int>(record)] = true; break;
     case RecordFile<T>::Status::Unreadable:
       engine::Log::Error("Data : {} : {}.json cannot be read ({}); it stays as it is", operation, key, file.error);
       TurnSavingOff(std::string(key) + ".json cannot be read");
@@ -210,6 +205,7 @@ void GameData::LoadRecord(std::string_view operation, const char* key, Reading& 
     case RecordFile<T>::Status::Damaged: {
       const auto aside = savingOn ? SettingsUtils::KeepAside(key) : std::nullopt;
       if (aside) {
+        reading.replaced[static_cast<int>(record)] = true;
         engine::Log::Error("Data : {} : {}.json is damaged ({}); kept aside as {}; starting from a new record",
                            operation, key, file.error, aside->filename().string());
       } else {

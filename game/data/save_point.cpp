@@ -7,9 +7,10 @@ namespace {
 
 constexpr SaveRecord kRecords[] = {SaveRecord::User, SaveRecord::Player, SaveRecord::Level};
 
-// The stamp a record contributes to a combination; nothing for a record that takes a new one.
+// The stamp a record contributes to a combination; nothing for a record that takes a new one, or
+// whose file has no save point (written before save points, or by hand), which is taken as it is.
 const SavePointJSON* Pick(const RecordStamps& record, bool previous) {
-  if (!record.file) return nullptr;
+  if (!record.file || record.file->serial == 0) return nullptr;
   return previous ? (record.previous ? &*record.previous : nullptr) : &*record.file;
 }
 
@@ -21,7 +22,7 @@ bool Agrees(const std::array<const SavePointJSON*, kSaveRecordCount>& set, int& 
   newest = head ? head->serial : 0;
   if (!head || head->serial == 0) return true;
   for (int i = 0; i < kSaveRecordCount; ++i) {
-    if (set[i] && set[i]->serial != SerialOf(*head, kRecords[i])) return false;
+    if (set[i] && set[i]->serial != 0 && set[i]->serial != SerialOf(*head, kRecords[i])) return false;
   }
   return true;
 }

@@ -49,5 +49,6 @@ struct SavePointChoice {
 };
 
 // The newest set of the records' files and kept copies that agrees: the newest file of the set lists
-// the serials of the others. Files from before save points (serial 0) agree with anything.
+// the serials of the others. A file without a save point (serial 0: from before save points, or
+// put there by hand) is taken as it is and agrees with anything.
 SavePointChoice ChooseSavePoint(const std::array<RecordStamps, kSaveRecordCount>& records);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -40,6 +41,16 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
     return names;
   }
 
+  // A record file as it would read without its save-point stamp.
+  template <class T>
+  std::string Unstamped(const std::string& key) const {
+    auto parsed = ParseRecord<T>(Read(key));
+    if (!parsed.record) return "<damaged>";
+    parsed.record->savePoint = {};
+    return ToJson(*parsed.record);
+  }
+  int SavePointsWritten() const { return static_cast<int>(engine::Log::Count("Data : SaveData : save point")); }
+
   const std::string defaultUser = ToJson(UserData{});
   const std::string defaultPlayer = ToJson(PlayerData{});
   const std::string defaultLevel = ToJson(LevelData{});
@@ -47,9 +58,10 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
 
 TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
   StartManager();
-  EXPECT_EQ(Read("USER_DATA"), defaultUser);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
-  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(Unstamped<UserData>("USER_DATA"), defaultUser);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<LevelData>("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(SavePointsWritten(), 1);  // the three new records as one save
 
   std::vector<std::string> expected = {
       "Data : OnEnable :",           "Data : Init : Start",           "Data : LoadData : Start",
@@ -63,8 +75,6 @@ TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
     }
   }
   EXPECT_EQ(seen, expected);
-  // A missing file is written and read again.
-  EXPECT_EQ(engine::Log::Count("Data : LoadUserData : Start"), 2u);
 }
 
 TEST_F(GameDataTest, StoredMembersSurviveARestartAndTheRestAreReset) {
@@ -78,6 +88,8 @@ TEST_F(GameDataTest, StoredMembersSurviveARestartAndTheRestAreReset) {
   EXPECT_TRUE(data.Vibration());  // missing in the file
   EXPECT_EQ(data.SoundVolume(), 0.5f);
   EXPECT_EQ(data.LevelStartTime(), "1766470000");
+  data.SetAttempt(3);
+  Frames(1);
   const auto rewritten = ParseRecord<UserData>(Read("USER_DATA"));
   ASSERT_TRUE(rewritten.record);
   EXPECT_EQ(rewritten.record->dataVersion, 0);
@@ -95,6 +107,8 @@ TEST_F(GameDataTest, PlayerFileKeepsMoneyUpgradesAndValuesButResetsCarriedFields
   EXPECT_EQ(data.CollectorGrade(), 1);
   EXPECT_EQ(data.GetValue("Wood").Game(), 4);
   EXPECT_EQ(data.GetValue("Wood").Total(), 8);
+  data.SetMoveSpeedLevel(4);
+  Frames(1);
   EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->health, -1);
 }
 
@@ -123,7 +137,7 @@ TEST_P(DamagedPlayerFile, IsKeptAsideAndReplacedWhileTheOtherFilesStayByteIdenti
 
   EXPECT_EQ(Read("USER_DATA"), user);
   EXPECT_EQ(Read("LEVEL_DATA"), level);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
   EXPECT_EQ(KeptAside(), std::vector<std::string>{"PLAYER_DATA.corrupt-1766470000.json"});
   EXPECT_EQ(engine::ReadFile(folder / "data" / "PLAYER_DATA.corrupt-1766470000.json").value(), GetParam().text);
   EXPECT_TRUE(engine::Log::Contains("PLAYER_DATA.json is damaged"));
@@ -187,26 +201,37 @@ TEST_F(GameDataTest, ClearUserDataStartsOverAtMissionOneWithNothing) {
   EXPECT_EQ(data.Level(), 1);
   EXPECT_EQ(data.Money(), 0);
   EXPECT_EQ(data.Tutorial(), 0);
-  EXPECT_EQ(Read("USER_DATA"), defaultUser);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
-  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(Unstamped<UserData>("USER_DATA"), defaultUser);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<LevelData>("LEVEL_DATA"), defaultLevel);
 }
 
-TEST_F(GameDataTest, SettersWriteTheirRecordAtOnceExceptMoney) {
+TEST_F(GameDataTest, SettersMarkTheirRecordAndTheEndOfTheFrameWritesEachOnce) {
   GameData& data = StartManager();
+  const int atStart = SavePointsWritten();
+  // A mission change sets three members of the user record: one write, all three in it.
+  data.SetLevel(5);
+  data.SetLocation(5);
+  data.SetAttempt(0);
   data.SetTutorial(3);
+  EXPECT_EQ(ParseRecord<UserData>(Read("USER_DATA")).record->level, 1);
+  Frames(1);
+  EXPECT_EQ(SavePointsWritten(), atStart + 1);
+  const auto user = ParseRecord<UserData>(Read("USER_DATA")).record;
+  EXPECT_EQ(std::tie(user->level, user->location, user->attempt), std::make_tuple(5, 5, 0));
   EXPECT_EQ(ParseRecord<LevelData>(Read("LEVEL_DATA")).record->tutorial, 3);
-  data.SetVibration(false);
-  EXPECT_FALSE(ParseRecord<UserData>(Read("USER_DATA")).record->vibration);
+  Frames(3);
+  EXPECT_EQ(SavePointsWritten(), atStart + 1);  // nothing changed since
 
+  // Money goes with the level's state, at most once a second while it changes.
   data.SetMoney(75);
+  Frames(1);
   EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->money, 0);
+  Frames(60);
+  EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->money, 75);
   data.SetScore(12);
+  Frames(1);
   EXPECT_EQ(Read("USER_DATA").find("12"), std::string::npos);
-  data.SetMoveSpeedLevel(1);  // an upgrade purchase carries the money along
-  const auto player = ParseRecord<PlayerData>(Read("PLAYER_DATA")).record;
-  EXPECT_EQ(player->money, 75);
-  EXPECT_EQ(player->moveSpeedLevel, 1);
 }
 
 TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) {
@@ -214,8 +239,6 @@ TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) 
     GameData& data = StartManager();
     data.GetValue("Stone").Game(2);
     data.GetValue("Wood").Game(5);
-    data.SetMoveSpeedLevel(1);  // a player write before the snapshot stores no values
-    EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->valuesData.values.size(), 0u);
     data.SaveData();
     data.SaveData();
     EXPECT_TRUE(engine::Log::Contains("Data : SaveData"));
