@@ -216,15 +216,17 @@ void GameData::LoadRecord(std::string_view operation, const char* key, Reading& 
       }
       break;
     }
-    case RecordFile<T>::Status::Loaded: {
+    case RecordFile<T>::Status::Loaded:
       stamps.file = file.record->savePoint;
       files[0] = std::move(file.record);
-      RecordFile<T> previous = SettingsUtils::LoadPrevious<T>(key);
-      if (previous.status == RecordFile<T>::Status::Loaded) {
-        stamps.previous = previous.record->savePoint;
-        files[1] = std::move(previous.record);
-      }
       break;
+  }
+  // The kept copy is read even beside a missing or damaged file: the next save must pass its serial.
+  if (file.status != RecordFile<T>::Status::Unreadable) {
+    RecordFile<T> previous = SettingsUtils::LoadPrevious<T>(key);
+    if (previous.status == RecordFile<T>::Status::Loaded) {
+      stamps.previous = previous.record->savePoint;
+      files[1] = std::move(previous.record);
     }
   }
   engine::Log::Info("Data : {} : End", operation);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/persistent_data.h"
 #include "game/data/game_data.h"
 #include "game/data/record_json.h"
 #include "game/data/unix_clock.h"
@@ -168,15 +169,130 @@ TEST_F(GameDataTest, AnEarlierKeptAsideFileIsNeverOverwritten) {
   EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000-1.json").value(), "second damage");
 }
 
-TEST_F(GameDataTest, AWriteInterruptedBeforeItsRenameLeavesTheOldRecord) {
+TEST_F(GameDataTest, AWriteInterruptedBeforeItsRenameLeavesTheOldRecordAndItsTemporaryIsRemoved) {
   UserData saved;
   saved.level = 9;
   Write("USER_DATA", ToJson(saved));
   // What a crash between writing the temporary file and renaming it leaves behind.
-  ASSERT_TRUE(engine::AppendLine(folder / "data" / "USER_DATA.json.tmp-4242-0", R"({"level":10,"loca)"));
+  const fs::path temporary = folder / "data" / "USER_DATA.json.tmp-4242-0";
+  ASSERT_TRUE(engine::AppendLine(temporary, R"({"level":10,"loca)"));
   GameData& data = StartManager();
   EXPECT_EQ(data.Level(), 9);
   EXPECT_TRUE(KeptAside().empty());
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+// The money picked up from the sell point is in the player file while the level file still holds
+// the pile it came from: the save before, where the pile was not yet picked up, is loaded.
+TEST_F(GameDataTest, ASaveCutShortBetweenThePlayerAndTheLevelRecordLoadsTheSaveBefore) {
+  LevelJSON pile;
+  pile.id = "level_1";
+  pile.sellObject.items = {{.type = 1, .value = 30}};
+  {
+    GameData& data = StartManager();
+    data.SetMoney(50);
+    data.SetLevelJson(pile);
+    data.SaveData();
+    data.SetMoney(80);  // the pile picked up
+    data.SetLevelJson(LevelJSON{.id = "level_1"});
+    data.SaveData();
+    scene().Destroy(data.gameObject());
+    Frames(1);
+  }
+  // The kill came after the player record of the last save: its level file is still the one before.
+  fs::copy_file(folder / "data" / "LEVEL_DATA.previous.json", DataFile("LEVEL_DATA"),
+                fs::copy_options::overwrite_existing);
+  GameData& again = StartManager();
+  EXPECT_EQ(again.Money(), 50);
+  ASSERT_EQ(again.LevelJson().sellObject.items.size(), 1u);
+  EXPECT_EQ(again.LevelJson().sellObject.items[0].value, 30);
+  EXPECT_TRUE(engine::Log::Contains("the last save was cut short"));
+}
+
+struct Unreadable {
+  friend void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  void (*make)(const fs::path& record);
+  const char* reason;
+};
+
+class UnreadableLevelFile : public GameDataTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableLevelFile, IsNeverReplacedAndTheRunSavesNothing) {
+  UserData user;
+  user.level = 4;
+  PlayerData player;
+  player.money = 383;
+  Write("USER_DATA", ToJson(user));
+  Write("PLAYER_DATA", ToJson(player));
+  fs::create_directories(folder / "data");
+  GetParam().make(DataFile("LEVEL_DATA"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 4);
+  EXPECT_EQ(data.Money(), 383);
+  EXPECT_FALSE(data.savingAllowed());
+  EXPECT_TRUE(engine::Log::Contains(std::string("LEVEL_DATA.json cannot be read (") + GetParam().reason));
+  data.SetLevel(5);
+  data.SetMoney(0);
+  data.SaveData();
+  Frames(2);
+  EXPECT_EQ(Read("USER_DATA"), ToJson(user));
+  EXPECT_EQ(Read("PLAYER_DATA"), ToJson(player));
+  EXPECT_TRUE(KeptAside().empty());
+  EXPECT_TRUE(engine::PersistentData::Of(engine).progressUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableLevelFile,
+    ::testing::Values(
+        Unreadable{"AFolderInItsPlace", [](const fs::path& record) { fs::create_directories(record); }, "a folder"},
+        Unreadable{"ALinkToADevice", [](const fs::path& record) { fs::create_symlink("/dev/zero", record); },
+                   "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDataTest, ASecondRunOnTheSameFolderSaysSoAndSavesNothing) {
+  GameData& first = StartManager();
+  Frames(1);
+  const std::string user = Read("USER_DATA");
+  engine::GameObject& other = scene().CreateObject("Second run");
+  other.SetActive(false);
+  GameData& second = other.AddComponent<GameData>();
+  other.SetActive(true);
+  EXPECT_FALSE(second.savingAllowed());
+  EXPECT_TRUE(engine::Log::Contains("another run of the game is using this data folder"));
+  second.SetLevel(7);
+  second.SaveData();
+  Frames(1);
+  EXPECT_EQ(Read("USER_DATA"), user);
+  EXPECT_TRUE(first.savingAllowed());
+}
+
+TEST_F(GameDataTest, ARecordLinkedElsewhereIsWrittenThroughTheLink) {
+  const fs::path target = folder / "elsewhere" / "user.json";
+  UserData user;
+  user.level = 3;
+  ASSERT_TRUE(engine::WriteFileAtomic(target, ToJson(user)));
+  fs::create_directories(folder / "data");
+  fs::create_symlink(target, DataFile("USER_DATA"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 3);
+  data.SetLevel(4);
+  Frames(1);
+  EXPECT_TRUE(fs::is_symlink(DataFile("USER_DATA")));
+  EXPECT_EQ(ParseRecord<UserData>(engine::ReadFile(target).value_or("")).record->level, 4);
+}
+
+TEST_F(GameDataTest, ValuesNoPlayReachesAreLoggedOnceAndBroughtIntoRange) {
+  Write("USER_DATA", R"({"level":-2,"attempt":-1,"soundVolume":7,"musicVolume":-0.5})");
+  Write("PLAYER_DATA", R"({"money":-40})");
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 1);
+  EXPECT_EQ(data.Attempt(), 0);
+  EXPECT_EQ(data.SoundVolume(), 1.0f);
+  EXPECT_EQ(data.MusicVolume(), 0.0f);
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_EQ(engine::Log::Count("USER_DATA.json out of range"), 1u);
+  EXPECT_EQ(engine::Log::Count("PLAYER_DATA.json out of range"), 1u);
 }
 
 TEST_F(GameDataTest, AFailingWriteKeepsTheRecordsInMemoryWithoutRetryingForever) {
