@@ -172,8 +172,10 @@ void GameData::LoadData() {
   }
   playerData.LoadValues();
   engine::Log::Info(
-      "Data : LoadData : save point {} : mission {}, location {}, attempt {}, money {}, at the sell point {}",
-      reading.choice.serial, userData.level, userData.location, userData.attempt, playerData.money,
+      "Data : LoadData : save point {} (user {}, player {}, level {}) : mission {}, location {}, attempt {}, money {}, "
+      "at the sell point {}",
+      reading.choice.serial, Slot(SaveRecord::User).serial, Slot(SaveRecord::Player).serial,
+      Slot(SaveRecord::Level).serial, userData.level, userData.location, userData.attempt, playerData.money,
       SellPointMoney(levelData.level));
   savedPlayerFingerprint = PlayerFingerprint();
   // A record that had no file (or a damaged one) is written at once, as are all three when starting
