@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -50,35 +54,88 @@ void SaveNumberedScreenshot(const engine::Renderer& renderer, const AppOptions& 
   renderer.SaveScreenshot(file);
 }
 
-bool RunInWindow(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window& window,
-                 const AppOptions& options, const std::function<bool()>& finished) {
-  window.SetFocusListener([&engine](bool hasFocus) { SetFocus(engine, hasFocus); });
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!ShouldStop(options, engine, finished)) {
-    // Events reach the input system before the frame reads them.
-    systems.input->SetScreenSize(engine::Screen::size());
-    window.PollEvents();
-    if (window.closeRequested()) break;
-    const auto frameStart = Clock::now();
-    engine.Step(options.fixedFrames ? kFixedFrameSeconds : std::chrono::duration<float>(frameStart - last).count());
-    last = frameStart;
-    SaveNumberedScreenshot(*systems.renderer, options, engine.time().frameCount);
-    systems.renderer->EndFrame();
-    if (const int fps = engine.targetFrameRate(); fps > 0) {
+// What a window run carries from one frame to the next.
+struct WindowRun {
+  engine::Engine& engine;
+  const engine::EngineSystems& systems;
+  engine::Window& window;
+  const AppOptions& options;
+  std::function<bool()> finished;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+// One frame: the events, the engine's step, the frame shown. False when the run should end instead.
+bool StepWindowFrame(WindowRun& run) {
+  if (ShouldStop(run.options, run.engine, run.finished)) return false;
+  // Events reach the input system before the frame reads them.
+  run.systems.input->SetScreenSize(engine::Screen::size());
+  run.systems.input->SetPixelsPerPoint(run.window.pixelsPerPoint());
+  run.window.PollEvents();
+  if (run.window.closeRequested()) return false;
+  const auto frameStart = std::chrono::steady_clock::now();
+  run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
+                                          : std::chrono::duration<float>(frameStart - run.last).count());
+  run.last = frameStart;
+  SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
+  run.systems.renderer->EndFrame();
+  return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: each animation frame of the page steps one frame, until the run ends.
+WindowRun* pageRun = nullptr;
+
+void StepPageFrame(void* run) {
+  auto* page = static_cast<WindowRun*>(run);
+  if (StepWindowFrame(*page)) return;
+  emscripten_cancel_main_loop();
+  SetFocus(page->engine, false);
+  page->engine.Quit();
+  pageRun = nullptr;
+  delete page;
+}
+
+void StartPageFrames(WindowRun* run) {
+  run->window.SetFocusListener([&engine = run->engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  pageRun = run;
+  emscripten_set_main_loop_arg(StepPageFrame, run, 0, false);
+}
+#else
+bool RunInWindow(WindowRun& run) {
+  run.window.SetFocusListener([&engine = run.engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  for (;;) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    if (!StepWindowFrame(run)) break;
+    if (const int fps = run.engine.targetFrameRate(); fps > 0) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
   }
-  return !options.screenshot || systems.renderer->SaveScreenshot(*options.screenshot);
+  return !run.options.screenshot || run.systems.renderer->SaveScreenshot(*run.options.screenshot);
 }
+#endif
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page reports the tab hidden (closed, switched away, the phone locked) and shown again: a
+// focus loss and gain, as on the desktop, so the game saves before the page may be gone.
+extern "C" EMSCRIPTEN_KEEPALIVE void blastyard_page_visible(int visible) {
+  if (pageRun) pageRun->window.NotifyFocus(visible != 0);
+}
+#endif
 
 int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
               const AppOptions& options, const std::function<bool()>& finished) {
   bool ok = true;
   if (window) {
-    ok = RunInWindow(engine, systems, *window, options, finished);
+#ifdef __EMSCRIPTEN__
+    // Returns at once; the page's frames play the run and end it.
+    StartPageFrames(new WindowRun{engine, systems, *window, options, finished});
+    return 0;
+#else
+    WindowRun run{engine, systems, *window, options, finished};
+    ok = RunInWindow(run);
+#endif
   } else {
     RunHeadless(engine, options, finished);
   }

@@ -2,9 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
-#include "engine/render/screen.h"
 #include "game/characters/camera_third_person.h"
 
 namespace content {
@@ -30,15 +28,6 @@ CameraThirdPerson& BuildFollowCamera(engine::GameObject& cameraObject) {
   camera.explosionOffsets.clear();
   for (const float distance : kHouseDistances) camera.explosionOffsets.push_back(back * distance);
   return camera;
-}
-
-void BuildJoystick(engine::Transform& parent) {
-  engine::GameObject& object = parent.gameObject().scene().CreateObject("Joystick", &parent);
-  auto& joystick = object.AddComponent<engine::Joystick>();
-  const glm::vec2 screen = engine::Screen::size();
-  joystick.SetArea({{0, 0}, {screen.x, screen.y * 0.6f}});
-  joystick.SetMode(engine::JoystickMode::Floating);
-  joystick.SetRadius(screen.x * 0.16f);
 }
 
 }  // namespace content

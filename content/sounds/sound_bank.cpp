@@ -6,6 +6,16 @@
 #include "engine/core/engine.h"
 
 namespace content::sounds {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// A browser page has one thread: the sounds are made when first taken.
+constexpr std::launch kMakeSounds = std::launch::deferred;
+#else
+constexpr std::launch kMakeSounds = std::launch::async;
+#endif
+
+}  // namespace
 
 SoundBank& SoundBank::Of(engine::Engine& engine) { return engine.service<SoundBank>(); }
 
@@ -17,7 +27,7 @@ void SoundBank::Start(std::vector<Recipe> recipes) {
   if (started_) return;
   started_ = true;
   // The makers only compute samples: nothing of the engine is touched off the main thread.
-  pending_ = std::async(std::launch::async, [recipes = std::move(recipes)] {
+  pending_ = std::async(kMakeSounds, [recipes = std::move(recipes)] {
     Clips clips;
     for (const Recipe& recipe : recipes) clips.emplace_back(recipe.name, recipe.make());
     return clips;

@@ -124,6 +124,9 @@ void BuildTracker(engine::GameObject& root) {
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   auto& tracker = root.AddComponent<UITrackerPointer>();
+  // Kept this far from the border, the arrow circling the disc stays wholly on the screen, also
+  // while its first pulse grows it by half.
+  tracker.boundsOffset = glm::length(glm::vec2(32, 92 + 32)) * 1.5f + 8;
   tracker.icon = &icon;
   tracker.pointerRectTransform = &pointer;
   tracker.holderRectTransform = &holder;
@@ -131,10 +134,11 @@ void BuildTracker(engine::GameObject& root) {
 
 }  // namespace
 
-UIQuestPanel& BuildQuestPanel(const engine::UiBuilder& ui, engine::Transform& hud) {
+UIQuestPanel& BuildQuestPanel(const engine::UiBuilder& ui, engine::Transform& hud, engine::Transform& rewardLayer) {
   engine::RectTransform& root = ui::Stretch(ui.Place("QuestPanel", hud, kMiddle, {0, 0}, {0, 0}));
   UIQuest& quest = QuestBar(ui, root.transform());
-  UIQuestReward& reward = RewardBadge(ui, root.transform());
+  engine::RectTransform& rewards = ui::Stretch(ui.Place("QuestRewards", rewardLayer, kMiddle, {0, 0}, {0, 0}));
+  UIQuestReward& reward = RewardBadge(ui, rewards.transform());
   auto& panel = root.gameObject().AddComponent<UIQuestPanel>();
   panel.SetParts(&quest, &reward);
   return panel;

@@ -15,7 +15,8 @@ namespace content {
 // The tutorial's interface, in the HUD's look: the quest bar (icon, description, progress) with
 // its reward badge under the HUD's top row, the layer of screen-edge trackers, and the hint (a dark
 // screen with a rounded cut-out and a tapping hand) over every screen.
-UIQuestPanel& BuildQuestPanel(const engine::UiBuilder& ui, engine::Transform& hud);
+// The reward badge goes under `rewardLayer`, so it can be drawn above screens that hide the quest bar.
+UIQuestPanel& BuildQuestPanel(const engine::UiBuilder& ui, engine::Transform& hud, engine::Transform& rewardLayer);
 UITrackerScreen& BuildTrackerScreen(const engine::UiBuilder& ui, engine::Transform& screen);
 UITutorialHint& BuildTutorialHint(const engine::UiBuilder& ui, engine::Transform& screen);
 

@@ -81,9 +81,12 @@ GameUI& BuildGameUI(engine::Scene& scene, engine::Transform* parent) {
 
   const Hud hud = BuildHud(ui, screen, screenCanvas);
   UITrackerScreen& trackers = BuildTrackerScreen(ui, screen);
-  UIQuestPanel& quests = BuildQuestPanel(ui, screen);
+  engine::RectTransform& rewards = Stretch(ui.Place("RewardLayer", screen, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+  UIQuestPanel& quests = BuildQuestPanel(ui, screen, rewards.transform());
   UIPopupScreen& popups = BuildPopupLayer(ui, screen);
   UISystem::UIUpgradesScreen& upgrades = BuildUpgradesScreen(ui, screen);
+  // A quest finished at the upgrades station pays its reward in sight, above the sheet.
+  rewards.transform().SetAsLastSibling();
   UITutorialHint& hint = BuildTutorialHint(ui, screen);
   UIWinScreen& win = BuildWinScreen(ui, screen);
   BuildStartScreen(ui, screen);

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class Blueprint;
+struct Blueprint;
 class BlueprintLibrary;
 }  // namespace engine
 

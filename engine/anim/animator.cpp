@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/two_bone_ik.h"
 #include "engine/core/game_object.h"
@@ -232,7 +233,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   }
   LayerRuntime& runtime = layers_[static_cast<std::size_t>(layer)];
   runtime.state = index;
-  runtime.time = normalizedTime;
+  runtime.time = runtime.previousTime = normalizedTime;
   runtime.next = -1;
 }
 
@@ -309,12 +310,12 @@ bool Animator::TryTransition(int layer) {
       const float exitTime = transition.exitTime >= 0        ? transition.exitTime
                              : transition.conditions.empty() ? 1.0f
                                                              : -1.0f;
-      if (exitTime >= 0 && runtime.time < exitTime) continue;
+      if (exitTime >= 0 && !ExitTimeReached(runtime, exitTime)) continue;
       if (!ConditionsHold(transition)) continue;
       ConsumeTriggers(transition);
       if (transition.duration <= 0) {
         runtime.state = transition.to;
-        runtime.time = 0;
+        runtime.time = runtime.previousTime = 0;
         runtime.next = -1;
       } else {
         runtime.next = transition.to;
@@ -326,6 +327,20 @@ bool Animator::TryTransition(int layer) {
     }
   }
   return false;
+}
+
+// A step long enough to pass over the part of a loop after the exit point still counts that point.
+bool Animator::ExitTimeReached(const LayerRuntime& runtime, float exitTime) const {
+  if (exitTime >= 1 || !Loops(runtime.states[static_cast<std::size_t>(runtime.state)])) {
+    return runtime.time >= exitTime;
+  }
+  const float loop = std::floor(runtime.time);
+  if (runtime.time - loop >= exitTime) return true;
+  return loop >= 1 && runtime.previousTime < loop - 1 + exitTime;
+}
+
+bool Animator::Loops(const BoundState& state) const {
+  return state.clipCount > 0 && controller_->clips[static_cast<std::size_t>(state.clips[0])]->loop();
 }
 
 void Animator::Weights(const BoundState& state, std::span<float> out) const {
@@ -382,6 +397,7 @@ void Animator::StepLayer(int layer, float deltaTime) {
   const float currentSpeed =
       controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.state)].speed;
   Weights(current, weights);
+  runtime.previousTime = runtime.time;
   runtime.time += deltaTime * currentSpeed / StateLength(current, weights);
   if (runtime.next >= 0) {
     const BoundState& next = runtime.states[static_cast<std::size_t>(runtime.next)];
@@ -392,7 +408,7 @@ void Animator::StepLayer(int layer, float deltaTime) {
     runtime.fadeElapsed += deltaTime;
     if (runtime.fadeElapsed >= runtime.fadeDuration) {
       runtime.state = runtime.next;
-      runtime.time = runtime.nextTime;
+      runtime.time = runtime.previousTime = runtime.nextTime;
       runtime.next = -1;
     }
   }

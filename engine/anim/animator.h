@@ -141,7 +141,8 @@ class Animator : public Component {
   struct LayerRuntime {
     float weight = 1;
     int state = 0;
-    float time = 0;  // normalised
+    float time = 0;          // normalised
+    float previousTime = 0;  // normalised, before the last step
     int next = -1;
     float nextTime = 0;
     float fadeElapsed = 0;
@@ -172,6 +173,8 @@ class Animator : public Component {
   bool ConditionsHold(const AnimatorTransition& transition) const;
   void ConsumeTriggers(const AnimatorTransition& transition);
   bool TryTransition(int layer);
+  bool ExitTimeReached(const LayerRuntime& runtime, float exitTime) const;
+  bool Loops(const BoundState& state) const;
   float StateLength(const BoundState& state, std::span<const float> weights) const;
   void Weights(const BoundState& state, std::span<float> out) const;
   void SampleState(const BoundState& state, float normalizedTime, Pose& out);

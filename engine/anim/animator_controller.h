@@ -59,7 +59,9 @@ struct AnimatorTransition {
   int to = 0;
   std::vector<AnimatorCondition> conditions;
   float duration = 0.15f;  // seconds of cross-fade
-  float exitTime = -1;     // normalised time the source must have reached; negative: none
+  // Normalised time the source must have reached; negative: none. Below 1 on a looping source it
+  // comes round in every loop: the transition may start from that point of a loop to its end.
+  float exitTime = -1;
   bool canTransitionToSelf = false;
 };
 

@@ -88,7 +88,9 @@ void InputSystem::AddJoystick(Joystick& joystick) {
 
 void InputSystem::RemoveJoystick(Joystick& joystick) { std::erase(joysticks_, &joystick); }
 
-glm::vec2 InputSystem::FromWindow(float x, float y) const { return {x, static_cast<float>(screenSize_.y - 1) - y}; }
+glm::vec2 InputSystem::FromWindow(float x, float y) const {
+  return {x * pixelsPerPoint_.x, static_cast<float>(screenSize_.y - 1) - y * pixelsPerPoint_.y};
+}
 
 glm::vec2 InputSystem::FromNormalised(float x, float y) const {
   // SDL scales finger positions by the last pixel's index, the same grid as mouse positions.

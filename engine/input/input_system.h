@@ -32,6 +32,8 @@ class InputSystem : public FrameSystem {
   void HandleEvent(const SDL_Event& event);
   // The window's size in pixels: SDL counts y from the top, the engine from the bottom.
   void SetScreenSize(glm::ivec2 pixels) { screenSize_ = pixels; }
+  // Mouse events come in window coordinates; on a high-DPI screen each is several pixels.
+  void SetPixelsPerPoint(glm::vec2 scale) { pixelsPerPoint_ = scale; }
   glm::ivec2 screenSize() const { return screenSize_; }
   // Starts SDL's game controller support so gamepads report through HandleEvent. Returns false
   // (and logs) when SDL cannot; keys, mouse and touches work regardless.
@@ -65,6 +67,7 @@ class InputSystem : public FrameSystem {
   InputScriptPlayer scriptPlayer_;
   std::vector<Joystick*> joysticks_;
   glm::ivec2 screenSize_{0};
+  glm::vec2 pixelsPerPoint_{1};
   bool leftShift_ = false, rightShift_ = false, leftCtrl_ = false, rightCtrl_ = false;
   bool gamepadsEnabled_ = false;
   _SDL_GameController* gamepad_ = nullptr;  // SDL_GameController

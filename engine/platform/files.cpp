@@ -14,6 +14,10 @@
 #include <cstring>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/persistent_data.h"
@@ -40,6 +44,16 @@ void SyncFolder(const fs::path& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+#ifdef __EMSCRIPTEN__
+// A browser page keeps its files in memory; the page copies the persistent folder to IndexedDB
+// (one copy at a time, another after it when files changed meanwhile).
+EM_JS(void, PersistWrittenFiles, (), {
+  if (Module.persistFiles) Module.persistFiles();
+});
+#else
+void PersistWrittenFiles() {}  // the fsyncs were enough
+#endif
 
 fs::path& ChosenDataPath() {
   static fs::path path;
@@ -109,6 +123,7 @@ bool WriteFileAtomic(const fs::path& requested, std::string_view contents) {
     return false;
   }
   SyncFolder(folder);
+  PersistWrittenFiles();
   WriteStepDone();
   return true;
 }
@@ -221,12 +236,26 @@ bool AppendLine(const fs::path& path, std::string_view line) {
   return true;
 }
 
+namespace {
+
+DataFolderNaming& Naming() {
+  static DataFolderNaming naming;
+  return naming;
+}
+
+}  // namespace
+
+void SetDataFolderNaming(DataFolderNaming naming) { Naming() = std::move(naming); }
+
 fs::path ResolvePersistentDataPath(const std::optional<fs::path>& explicitChoice) {
   if (explicitChoice && !explicitChoice->empty()) return *explicitChoice;
-  if (const char* dir = std::getenv("BLASTYARD_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "blastyard";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/blastyard";
-  return fs::current_path() / "blastyard-data";
+  const DataFolderNaming& naming = Naming();
+  if (!naming.variable.empty()) {
+    if (const char* dir = std::getenv(naming.variable.c_str()); dir && *dir) return dir;
+  }
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / naming.name;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / naming.name;
+  return fs::current_path() / (naming.name + "-data");
 }
 
 const fs::path& PersistentDataPath() {

@@ -9,11 +9,21 @@
 namespace engine {
 namespace {
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
+// The one place that picks the shading language: every stage starts with it.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kGlslHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+#else
+constexpr std::string_view kGlslHeader = "#version 330 core\n";
+#endif
+
+}  // namespace
+
+std::uint32_t CompileShaderStage(std::string_view name, std::uint32_t stage, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const char* text = source.data();
-  const auto length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  const char* texts[2] = {kGlslHeader.data(), source.data()};
+  const GLint lengths[2] = {static_cast<GLint>(kGlslHeader.size()), static_cast<GLint>(source.size())};
+  glShaderSource(shader, 2, texts, lengths);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -27,12 +37,10 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
   return shader;
 }
 
-}  // namespace
-
 ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
     : name_(name) {
-  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+  const GLuint vertex = CompileShaderStage(name, GL_VERTEX_SHADER, vertexSource);
+  const GLuint fragment = CompileShaderStage(name, GL_FRAGMENT_SHADER, fragmentSource);
   if (vertex && fragment) {
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);

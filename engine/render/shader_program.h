@@ -10,6 +10,11 @@
 
 namespace engine {
 
+// Compiles one shader stage (GL_VERTEX_SHADER or GL_FRAGMENT_SHADER) from a source without a
+// #version line: the platform's header (desktop GLSL 3.30, or GLSL ES 3.00 with its precisions)
+// goes first. Returns 0 when it fails, with the compiler's message in the log.
+std::uint32_t CompileShaderStage(std::string_view name, std::uint32_t stage, std::string_view source);
+
 // A linked GLSL program with its uniform locations looked up once.
 class ShaderProgram {
  public:

@@ -128,6 +128,10 @@ vec4 Albedo() {
 // Two filtered taps (each a 2x2 comparison) half a texel either way along a diagonal: a soft edge.
 float Shadow(float side, float facing) {
   vec3 coordinate = vShadowCoordinate + vShadowNormal * (side * uShadowNormalOffset * (1.5 - facing));
+#ifdef GL_ES
+  // ES has no border colour: outside the map everything is lit, as the desktop map's border says.
+  if (any(lessThan(coordinate.xy, vec2(0.0))) || any(greaterThan(coordinate.xy, vec2(1.0)))) return 1.0;
+#endif
   vec2 spread = vec2(uShadowTexel * 0.5);
   float lit = texture(uShadowMap, vec3(coordinate.xy + spread, coordinate.z));
   lit += texture(uShadowMap, vec3(coordinate.xy - spread, coordinate.z));
@@ -166,7 +170,7 @@ void main() {
 )";
 
 std::string WithDefines(std::string_view defines, std::string_view main) {
-  return "#version 330 core\n" + std::string(defines) + std::string(kHsv) + std::string(main);
+  return std::string(defines) + std::string(kHsv) + std::string(main);
 }
 
 }  // namespace
@@ -174,7 +178,7 @@ std::string WithDefines(std::string_view defines, std::string_view main) {
 std::string MeshVertex(std::string_view defines) { return WithDefines(defines, kMeshVertexMain); }
 std::string MeshFragment(std::string_view defines) { return WithDefines(defines, kMeshFragmentMain); }
 
-const std::string_view kInstancedPositionVertex = R"(#version 330 core
+const std::string_view kInstancedPositionVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
 uniform mat4 uViewProjection;
@@ -187,17 +191,17 @@ void main() {
 }
 )";
 
-const std::string_view kShadowFragment = R"(#version 330 core
+const std::string_view kShadowFragment = R"(
 void main() {}
 )";
 
-const std::string_view kSilhouetteFragment = R"(#version 330 core
+const std::string_view kSilhouetteFragment = R"(
 uniform vec4 uColor;
 out vec4 outColor;
 void main() { outColor = uColor; }
 )";
 
-const std::string_view kUnlitVertex = R"(#version 330 core
+const std::string_view kUnlitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -211,7 +215,7 @@ void main() {
 }
 )";
 
-const std::string_view kUnlitFragment = R"(#version 330 core
+const std::string_view kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTexture;
@@ -222,7 +226,7 @@ void main() {
 }
 )";
 
-const std::string_view kSkyVertex = R"(#version 330 core
+const std::string_view kSkyVertex = R"(
 out float vHeight;
 void main() {
   vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -231,7 +235,7 @@ void main() {
 }
 )";
 
-const std::string_view kSkyFragment = R"(#version 330 core
+const std::string_view kSkyFragment = R"(
 in float vHeight;
 uniform vec4 uHorizonColor;
 uniform vec4 uTopColor;

@@ -173,7 +173,7 @@ void RoutineScheduler::End(std::uint32_t slot) {
 
 void RoutineScheduler::Release(std::uint32_t slot) {
   Task& task = tasks_[slot];
-  const Routine::Handle root = task.root;
+  Routine::Handle root = task.root;
   const std::uint32_t generation = task.generation;
   task = Task{};
   task.generation = generation;

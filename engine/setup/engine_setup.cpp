@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#if BLASTYARD_DEVELOPER_PANELS
 #include <imgui.h>
+
+#include "engine/render/imgui_layer.h"
+#endif
 
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_system.h"
@@ -10,7 +14,6 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/analytics.h"
-#include "engine/render/imgui_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/setup/ui_camera_feed.h"
@@ -31,6 +34,7 @@ InputSystem& AddInput(Engine& engine, Window* window) {
   return input;
 }
 
+#if BLASTYARD_DEVELOPER_PANELS
 void AddRendererPanel(ImGuiLayer& panels, const Renderer& renderer) {
   panels.AddPanel("Renderer", [&renderer] {
     const Renderer::Stats& stats = renderer.stats();
@@ -38,6 +42,7 @@ void AddRendererPanel(ImGuiLayer& panels, const Renderer& renderer) {
     ImGui::Text("draw calls %d + %d for shadows", stats.drawCalls, stats.shadowDrawCalls);
   });
 }
+#endif
 
 }  // namespace
 
@@ -70,10 +75,12 @@ EngineSystems SetUpEngine(Engine& engine, Window* window) {
   });
   systems.uiEvents = &events;
 
+#if BLASTYARD_DEVELOPER_PANELS
   if (window != nullptr) {
     systems.panels = &engine.AddSystem(std::make_unique<ImGuiLayer>(*window));
     AddRendererPanel(*systems.panels, *systems.renderer);
   }
+#endif
   return systems;
 }
 

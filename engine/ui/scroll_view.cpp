@@ -35,8 +35,23 @@ void ScrollView::OnBeginDrag(const PointerEventData& event) {
 void ScrollView::OnDrag(const PointerEventData& event) {
   glm::vec2 local;
   if (!dragging_ || !content_ || !PointerInView(event.position, event.camera, local)) return;
-  content_->SetAnchoredPosition(dragStartContent_ + (local - dragStartPointer_) * MovableAxes());
-  content_->SetAnchoredPosition(content_->anchoredPosition() + OutOfBounds());
+  content_->SetAnchoredPosition(Stretched(dragStartContent_ + (local - dragStartPointer_) * MovableAxes()));
+}
+
+glm::vec2 ScrollView::Stretched(glm::vec2 position) {
+  content_->SetAnchoredPosition(position);
+  const glm::vec2 inward = OutOfBounds();
+  if (!elastic) return position + inward;
+  const glm::vec2 view = viewRect().rect().size;
+  glm::vec2 shown = position;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float over = std::abs(inward[axis]);
+    if (over == 0 || view[axis] <= 0) continue;
+    // The further past the edge, the less the content follows; it never goes a view's length past.
+    const float stretch = (1 - 1 / (over * 0.55f / view[axis] + 1)) * view[axis];
+    shown[axis] = position[axis] + inward[axis] - std::copysign(stretch, inward[axis]);
+  }
+  return shown;
 }
 
 void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
@@ -85,12 +100,17 @@ void ScrollView::LateUpdate() {
   }
   // A list laid out again this frame has no true bounds yet; it is kept in bounds from the next one.
   const bool laidOut = !content->layoutDirty() && !content->childLayoutDirty();
-  const glm::vec2 correction = laidOut ? OutOfBounds() : glm::vec2(0);
-  if (correction != glm::vec2(0)) {
-    content->SetAnchoredPosition(content->anchoredPosition() + correction);
+  const glm::vec2 inward = laidOut && !dragging_ ? OutOfBounds() : glm::vec2(0);
+  if (inward != glm::vec2(0)) {
+    // Past an edge: the glide stops and the content springs back, or snaps when not elastic.
+    const float share = elastic && dt > 0 ? 1 - std::exp(-dt / std::max(elasticity, 1e-3f)) : 1.0f;
+    glm::vec2 step = inward * share;
     for (int axis = 0; axis < 2; ++axis) {
-      if (correction[axis] != 0) velocity_[axis] = 0;
+      if (inward[axis] == 0) continue;
+      velocity_[axis] = 0;
+      if (std::abs(inward[axis] - step[axis]) < 0.5f) step[axis] = inward[axis];
     }
+    content->SetAnchoredPosition(content->anchoredPosition() + step);
   }
   previousContent_ = content->anchoredPosition();
 }

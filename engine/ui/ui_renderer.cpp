@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -32,7 +33,7 @@ void main() {
 )";
 
 // Font atlases hold coverage only: they tint white.
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -44,20 +45,6 @@ void main() {
   fragColor = texel * vColor;
 }
 )";
-
-unsigned CompileShader(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    Log::Error("UiRenderer : shader : {}", message);
-  }
-  return shader;
-}
 
 // The GL switches the UI changes, put back as they were after drawing.
 struct SavedState {
@@ -103,8 +90,8 @@ void UiRenderer::SetCamera(const glm::mat4& viewProjection, glm::vec3 forward, g
 }
 
 void UiRenderer::CreateGlObjects() {
-  const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+  const GLuint vertex = CompileShaderStage("ui", GL_VERTEX_SHADER, kVertexShader);
+  const GLuint fragment = CompileShaderStage("ui", GL_FRAGMENT_SHADER, kFragmentShader);
   program_ = glCreateProgram();
   glAttachShader(program_, vertex);
   glAttachShader(program_, fragment);

@@ -22,7 +22,6 @@
 #include "game/characters/character_armature.h"
 #include "game/characters/character_skin.h"
 #include "game/characters/hands_ik.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
@@ -32,6 +31,7 @@
 #include "game/ui/ui_world_popup.h"
 #include "game/world/collector_controller.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 using BaseActionSystem::HandlerTypes;
 
@@ -164,7 +164,9 @@ void BaseController::HandleExplosivesPlanting() {
   }
   if (!CanStartAction(HandlerTypes::Plant)) return;
   StartAction(HandlerTypes::Plant, nullptr);
-  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [this] { CompletePlant(); });
+  InteractionDialog(true, PlantExplosiveSprite(), 1.0f, [self = engine::Ref(this)] {
+    if (self) self->CompletePlant();
+  });
 }
 
 // --- Station interaction and planting ---
@@ -221,14 +223,12 @@ void BaseController::StartExplosion() {
 engine::Routine BaseController::ExplosionRoutine() {
   constexpr float kDelay = 1.0f;
   constexpr float kBetweenExplosions = 0.3f;
-  GameCore* core = GameCore::Instance();
-  CameraThirdPerson* camera = core ? core->Camera : nullptr;
-  ::Level* level = core ? core->Level : nullptr;
-  if (camera) {
-    camera->IsFocusActive = true;
-    if (level) {
-      co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
-    }
+  const MissionContext* mission = MissionContext::Current();
+  CameraThirdPerson* camera = mission ? mission->camera() : nullptr;
+  ::Level* level = mission ? mission->level() : nullptr;
+  const CameraFocusHold focus(camera);
+  if (camera && level) {
+    co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
   }
   // Charges planted while the sequence runs wait for the next detonation.
   const std::size_t count = plantedExplosives.size();
@@ -237,7 +237,6 @@ engine::Routine BaseController::ExplosionRoutine() {
     co_await engine::WaitSeconds(kBetweenExplosions);
   }
   co_await engine::WaitSeconds(kDelay);
-  if (camera) camera->IsFocusActive = false;
   plantedExplosives.erase(plantedExplosives.begin(), plantedExplosives.begin() + static_cast<std::ptrdiff_t>(count));
   explosionCoroutine = {};
 }
@@ -326,7 +325,7 @@ void BaseController::ReportCollectorFill() {
 
 bool BaseController::AddCollectable(ItemSystem::CollectableItem& item, int value) {
   if (item.type == ItemSystem::CollectableType::Money) {
-    ModifyMoney(value);
+    if (GameData* gameData = GameData::Instance()) gameData->ModifyMoney(value);
     return true;
   }
   GameData* gameData = GameData::Instance();
@@ -450,12 +449,8 @@ engine::Routine BaseController::HighlightPulseCoroutine() {
   SetSkinHsv(0, 0);
 }
 
-void BaseController::ModifyMoney(int value) {
-  if (GameCore* core = GameCore::Instance()) core->ModifyMoney(value);
-}
-
 const engine::Sprite* BaseController::PlantExplosiveSprite() const {
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->SpritesData) return nullptr;
-  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(core->SpritesData->PlantExplosive);
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->spritesData()) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(mission->spritesData()->PlantExplosive);
 }

@@ -169,7 +169,7 @@ class BaseController : public engine::Component {
   std::string_view GetSkinID() const;
   void LookAtPosition(glm::vec3 target);
   void EnableGameObject(bool enable);
-  void EnableMovement(bool enable) { _canMove = enable; }
+  virtual void EnableMovement(bool enable) { _canMove = enable; }
   void UpdateHaptic();
   void DeathSaturation();
   void HitHighlight();
@@ -188,7 +188,6 @@ class BaseController : public engine::Component {
   engine::Routine HighlightPulseCoroutine();
   void CompletePlant();
   void ReportCollectorFill();
-  static void ModifyMoney(int value);
   const engine::Sprite* PlantExplosiveSprite() const;
   void SetSkinHsv(float saturation, float value);
 };

@@ -20,6 +20,14 @@ namespace {
 
 bool IsZero(glm::vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
+// Lets the timed focus's target go when the focus ends, also when its routine is stopped halfway.
+struct FocusTargetRelease {
+  engine::Ref<CameraThirdPerson> camera;
+  ~FocusTargetRelease() {
+    if (CameraThirdPerson* held = camera.Get()) held->SetCameraTarget(nullptr, 0.1f);
+  }
+};
+
 }  // namespace
 
 void CameraThirdPerson::Awake() {
@@ -125,8 +133,16 @@ engine::Routine CameraThirdPerson::FocusCameraRoutine(engine::Transform* target,
   while (Target()) co_await engine::WaitFrame();
   IsFocusActive = true;
   SetCameraTarget(target, focusOffsetValue, 0.5f);
+  const FocusTargetRelease release{this};
   co_await engine::WaitSeconds(duration);
-  SetCameraTarget(nullptr, 0.1f);
+}
+
+CameraFocusHold::CameraFocusHold(CameraThirdPerson* camera) : camera_(camera) {
+  if (camera) camera->IsFocusActive = true;
+}
+
+CameraFocusHold::~CameraFocusHold() {
+  if (CameraThirdPerson* camera = camera_.Get()) camera->IsFocusActive = false;
 }
 
 glm::vec3 CameraThirdPerson::ExplosionOffsetFor(int houseSize) const {

@@ -104,3 +104,17 @@ class CameraThirdPerson : public engine::Component {
   float _basePositionSmoothDamp = 0;
   bool _overrideOffset = false;
 };
+
+// Keeps the camera's focus on (IsFocusActive) for as long as it lives. A sequence that holds the
+// camera still keeps one in its routine, so the follow comes back however the sequence ends: at its
+// last step, or stopped halfway when its object goes away at a mission change.
+class CameraFocusHold {
+ public:
+  explicit CameraFocusHold(CameraThirdPerson* camera);
+  ~CameraFocusHold();
+  CameraFocusHold(const CameraFocusHold&) = delete;
+  CameraFocusHold& operator=(const CameraFocusHold&) = delete;
+
+ private:
+  engine::Ref<CameraThirdPerson> camera_;
+};

@@ -22,10 +22,14 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_input_handler.h"
 #include "game/characters/stat_upgrades.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
+#include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
+#include "game/effects/vfx_pool.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/ui/game_ui.h"
+#include "game/world/mission_context.h"
 
 void PlayerController::Start() {
   // The game core initialises the player it creates; the first frame only catches up a player
@@ -34,12 +38,15 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Initialize() {
-  GameCore* core = GameCore::Instance();
-  if (core) core->Player = this;
+  MissionContext* mission = MissionContext::Current();
+  if (mission) mission->SetPlayer(this);
   engine::Log::Info("PlayerController : Initialize : ");
   if (playerInputs) {
-    if (core && core->Camera) playerInputs->camera = core->Camera;
-    playerInputs->SetVariableJoystick(scene().FindFirstObjectOfType<engine::Joystick>());
+    if (mission && mission->camera()) playerInputs->camera = mission->camera();
+    // The interface's joystick, which lets go of presses that land on a sheet or a button.
+    const GameUI* ui = GameUI::Instance();
+    playerInputs->SetVariableJoystick(ui && ui->Joystick ? ui->Joystick
+                                                         : scene().FindFirstObjectOfType<engine::Joystick>());
     playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
       Move(direction, velocity, magnitude);
     };
@@ -49,16 +56,21 @@ void PlayerController::Initialize() {
 }
 
 void PlayerController::UpgradeStat(StatType statType) {
-  (void)statType;  // every call re-applies all five stats from the stored levels
-  const GameCore* core = GameCore::Instance();
+  // Every call re-applies all five stats from the stored levels; a purchase also shows on the figure.
+  if (statType != StatType::None) {
+    VFXPool::PlayVFX(VFXType::BuffYellow, transform(), glm::vec3(0));
+    SFXPool::PlaySFXPositioned(SFXType::Upgrade, Position());
+    HapticManager::HapticHeavy();
+  }
+  const MissionContext* mission = MissionContext::Current();
   const GameData* gameData = GameData::Instance();
   if (!data) return;
-  if (core && core->GameConfig && gameData) {
+  if (mission && mission->gameConfig() && gameData) {
     const UpgradeLevels levels{gameData->MoveSpeedLevel(),         gameData->ExplosiveCapacityLevel(),
                                gameData->CollectorCapacityLevel(), gameData->ExplosiveLevel(),
                                gameData->ExplosiveGrade(),         gameData->CollectorLevel(),
                                gameData->CollectorGrade()};
-    ApplyUpgradeLevels(*data, *core->GameConfig, levels, gradeLevel);
+    ApplyUpgradeLevels(*data, *mission->gameConfig(), levels, gradeLevel);
   }
   if (characterArea) characterArea->SetRadius(data->stats.explosivesPower * 0.5f);
   if (kinematicController) kinematicController->MaxStableMoveSpeed = data->stats.moveSpeed;
@@ -85,13 +97,23 @@ void PlayerController::SpawnDebugCollectables() {
     if (!engine::Input::GetKeyDown(key)) continue;
     PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
     if (!pools) return;
-    for (int i = 0; i < 50; ++i) {
+    // Hammering a key must not bury the plot under colliders: what lies out of a kind is capped.
+    const auto out = pools->GetActiveResources(type);
+    const std::size_t lying = out ? out->size() : 0;
+    const int drop =
+        static_cast<int>(std::min<std::size_t>(kDebugDrop, kMostOutPerKind - std::min(lying, kMostOutPerKind)));
+    if (drop == 0) {
+      engine::Log::Warning("PlayerController : debug drop : {} {} lie out already, none dropped", lying,
+                           ItemSystem::ToString(type));
+    }
+    for (int i = 0; i < drop; ++i) {
       ItemSystem::CollectableItem* item = pools->GetCollectable(type);
       if (!item) break;  // the pool has logged that it has no template
       item->transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(-30.0f, 30.0f), 0));
       item->gameObject().SetActive(true);
       item->Initialize();
-      item->EnableCollider(true, false);
+      // Money is walked over, as at the sell point; resources stay solid for the vacuum.
+      item->EnableCollider(true, type == CollectableType::Money);
       item->transform().SetPosition(Position() + transform().forward() * 2.0f);
     }
   }
@@ -120,13 +142,24 @@ void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
     SetIsMoving(false);
     HandleKinematicInput(glm::vec3(0));
   }
-  if (animator) {
-    animator->SetAnimatorBool(AnimationParameters::Moving, moving);
-    animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
-    animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
-  }
+  SetWalkAnimation(moving, vertical);
   HandleExplosivesPlanting();
   if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
+}
+
+void PlayerController::EnableMovement(bool enable) {
+  BaseController::EnableMovement(enable);
+  if (enable) return;
+  SetIsMoving(false);
+  HandleKinematicInput(glm::vec3(0));
+  SetWalkAnimation(false, 0);
+}
+
+void PlayerController::SetWalkAnimation(bool moving, float vertical) {
+  if (!animator) return;
+  animator->SetAnimatorBool(AnimationParameters::Moving, moving);
+  animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

@@ -41,17 +41,15 @@ engine::Routine CreativeManager::ExplosionRoutine() {
   GameCore* core = GameCore::Instance();
   CameraThirdPerson* camera = core ? core->Camera : nullptr;
   ::Level* level = core ? core->Level : nullptr;
-  if (camera) {
-    camera->IsFocusActive = true;
-    if (level)
-      co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), 1);
+  const CameraFocusHold focus(camera);
+  if (camera && level) {
+    co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), 1);
   }
   for (ItemSystem::ExplosiveItem* explosive : explosives) {
     explosive->Explode();
     co_await engine::WaitSeconds(0.3f);
   }
   co_await engine::WaitSeconds(1);
-  if (camera) camera->IsFocusActive = false;
   explosives.clear();
   explosionCoroutine = {};
 }

@@ -49,6 +49,7 @@ void GameCore::Configure(const Setup& setup) {
 
 void GameCore::Awake() {
   if (GameData* data = GameData::Instance()) data->SetLevelStateSource(*this, levelState);
+  Provide(*this);
   StartGame();
   Configuration();
 }
@@ -139,6 +140,11 @@ bool GameCore::InstantiateLevel(int levelNumber) {
   }
   root->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
   builtMission = GameData::Instance()->Level();
+  ownsSavedState = !DebugLevel || levelNumber == GameData::Instance()->Location();
+  if (!ownsSavedState) {
+    engine::Log::Info("GameCore : LoadLevel : level {} is not the saved location {}; its saved state is left alone",
+                      levelNumber, GameData::Instance()->Location());
+  }
   engine::Log::Info("GameCore : LoadLevel : {}", name);
   return true;
 }
@@ -162,7 +168,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = IsStateOfThisMission(saved);
+  const bool hasLevelData = ownsSavedState && IsStateOfThisMission(saved);
   if (hasLevelData) levelState.Restore(*Level, saved);
   // A developer's jump straight into a mission starts with the player in control.
   if (DebugLevel) Level->introShowed = 1;
@@ -183,6 +189,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
 engine::Routine GameCore::LoadNextLevelCoroutine() {
   isSaveDataLoaded = false;
   isLevelLoading = true;
+  if (Camera) Camera->ResetParameters();
   if (Level) {
     HidePlayerBeforeNextLevel();
     DestroyLevel();
@@ -234,7 +241,7 @@ bool GameCore::IsStateOfThisMission(const LevelJSON& saved) const {
 }
 
 void GameCore::SaveLevel() {
-  if (!Level) return;
+  if (!Level || !ownsSavedState) return;
   GameData::Instance()->SetLevelJson(levelState.Capture(*Level, builtMission));
   engine::Log::Info("GameCore : SaveLevel");
 }
@@ -245,13 +252,9 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
   GameData::Instance()->SaveData();
 }
 
+// The money's owner is the data manager, whose change the money bar shows.
 void GameCore::ModifyMoney(int value) {
-  GameData* data = GameData::Instance();
-  data->SetMoney(std::max(0, SaturatingAdd(data->Money(), value)));
-  GameUI* ui = GameUI::Instance();
-  if (!ui || !ui->MoneyBar) return;
-  if (value > 0) ui->MoneyBar->PopAnimation();
-  ui->MoneyBar->UpdateAmount(data->Money());
+  if (GameData* data = GameData::Instance()) data->ModifyMoney(value);
 }
 
 void GameCore::UpgradePlayerStat(StatType statType) {

@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/files.h"
 #include "engine/platform/persistent_data.h"
+#include "game/data/saturating.h"
 #include "game/data/zolvane.h"
 
 engine::Ref<GameData> GameData::_Instance;
@@ -444,6 +445,14 @@ void GameData::SetVibration(bool value) {
   userData.vibration = value;
   SaveUserData();
 }
+
+void GameData::SetMoney(int value) {
+  const int change = SaturatingAdd(value, -std::max(playerData.money, -std::numeric_limits<int>::max()));
+  playerData.money = value;
+  if (OnMoneyChanged) OnMoneyChanged(value, change);
+}
+
+void GameData::ModifyMoney(int value) { SetMoney(std::max(0, SaturatingAdd(playerData.money, value))); }
 
 void GameData::SetMoveSpeedLevel(int value) {
   playerData.moveSpeedLevel = value;

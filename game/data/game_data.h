@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,7 +93,11 @@ class GameData : public engine::Component {
 
   // Player record. Money is saved with the level's state; the others mark the record changed.
   int Money() const { return playerData.money; }
-  void SetMoney(int value) { playerData.money = value; }
+  void SetMoney(int value);
+  // Adds value to the money, which never goes below 0.
+  void ModifyMoney(int value);
+  // Told every change of the money, with the new amount and what changed (the HUD's money bar).
+  std::function<void(int money, int change)> OnMoneyChanged;
   int MoveSpeedLevel() const { return playerData.moveSpeedLevel; }
   void SetMoveSpeedLevel(int value);
   int ExplosiveLevel() const { return playerData.explosiveLevel; }

@@ -10,6 +10,5 @@ class LevelStateSource {
   // Captures the level into the data manager's level record; false while no level stands ready.
   virtual bool CaptureLevelState() = 0;
 
- protected:
-  ~LevelStateSource() = default;
+  virtual ~LevelStateSource() = default;
 };

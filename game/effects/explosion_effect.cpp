@@ -38,6 +38,10 @@ void ExplosionEffect::SetRadius(float value) {
   }
 }
 
+void ExplosionEffect::ResetForPool() {
+  if (main) main->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+}
+
 void ExplosionEffect::Play() {
   gameObject().SetActive(true);
   if (main) main->Play();

@@ -42,6 +42,8 @@ class ExplosionEffect : public engine::Component {
   void Initialize();
   void SetRadius(float value);
   void Play();
+  // Run by its pool when it takes the effect back: a blast cut short does not go on when it is next shown.
+  void ResetForPool();
 
  private:
   engine::ParticleSettings* meshMain = nullptr;

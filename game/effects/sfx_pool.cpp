@@ -99,7 +99,10 @@ AudioObject* SFXPool::Play(SFXType type, bool loopedSound) {
   if (audioQueue.empty()) InstantiateAudioObject(static_cast<int>(audioList.size()));
   AudioObject* audio = audioQueue.front();
   audioQueue.erase(audioQueue.begin());
-  audio->OnPlayFinished = [this](AudioObject& finished) { ReturnAudioObject(finished); };
+  // A sound parented to another object may go on after the pool.
+  audio->OnPlayFinished = [pool = engine::Ref(this)](AudioObject& finished) {
+    if (pool) pool->ReturnAudioObject(finished);
+  };
   float pitch = 1;
   std::optional<float>& recorded = audioObjectsPitch[Slot(type)];
   if (kind->Pitch > 0) {

@@ -12,7 +12,7 @@
 #include "game/effects/sfx_type.h"
 
 namespace engine {
-class Blueprint;
+struct Blueprint;
 class Transform;
 }  // namespace engine
 class AudioObject;

@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace engine {
-class Blueprint;
+struct Blueprint;
 }
 
 // The effect list: one entry per effect kind, in the kinds' order.

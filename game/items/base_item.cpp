@@ -32,7 +32,11 @@ void Complete(MoveCallback& onMoveCompleted) {
 
 void BaseItem::Awake() {
   baseCollider = gameObject().GetComponent<engine::Collider>();
-  if (baseCollider) baseCollider->SetEnabled(false);
+  if (baseCollider) {
+    templateTrigger_ = baseCollider->isTrigger();
+    baseCollider->SetEnabled(false);
+  }
+  if (visual) templateVisualPosition_ = visual->localPosition();
 }
 
 void BaseItem::Initialize() {
@@ -40,9 +44,13 @@ void BaseItem::Initialize() {
   PlayHop(kBaseHopPeak, kBaseHopRest);
 }
 
-void BaseItem::Return() {
+void BaseItem::Return() { ResetForPool(); }
+
+void BaseItem::ResetForPool() {
   floatAnimation.Kill();
   isInitialized = false;
+  EnableCollider(false, templateTrigger_);
+  SetVisualPosition(templateVisualPosition_);
 }
 
 void BaseItem::PlayHop(float peak, float rest) {

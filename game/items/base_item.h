@@ -37,6 +37,9 @@ class BaseItem : public engine::Component {
   virtual void Initialize();
   // Gives the item up; the item kinds also hand it back to its pool.
   virtual void Return();
+  // Run by its pool when it takes the item back: not live, no pop or spin, the collider off and the
+  // model where the template put them. The kinds also forget their holders and values.
+  virtual void ResetForPool();
   // Arc to a target that speeds up from rest: progress grows by velocity per second each second.
   virtual void MoveToTargetVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                     float velocity, float targetScale, MoveCallback onMoveCompleted = {});
@@ -79,6 +82,11 @@ class BaseItem : public engine::Component {
                                             MoveCallback onMoveCompleted);
   engine::Routine MovePositionAnimation(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
                                         float scale, MoveCallback onMoveCompleted);
+
+ private:
+  // As the template made them, read at creation.
+  bool templateTrigger_ = false;
+  glm::vec3 templateVisualPosition_{0};
 };
 
 }  // namespace ItemSystem

@@ -32,10 +32,25 @@ void CollectableItem::Initialize() {
 
 void CollectableItem::InitializeNoAnimation() { isInitialized = true; }
 
+void CollectableItem::Awake() {
+  BaseItem::Awake();
+  templateSellValue_ = sellValue;
+}
+
 void CollectableItem::Return() {
-  floatAnimation.Kill();
-  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnCollectable(*this);
-  isInitialized = false;
+  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
+  if (pools) {
+    pools->ReturnCollectable(*this);
+  } else {
+    ResetForPool();
+  }
+}
+
+void CollectableItem::ResetForPool() {
+  BaseItem::ResetForPool();
+  OnCollect = nullptr;
+  sellValue = templateSellValue_;
+  if (landingPuff) landingPuff->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
 }
 
 bool CollectableItem::PickUp(BaseController& controller) {

@@ -34,6 +34,9 @@ class CollectableItem : public BaseItem {
   void InitializeNoAnimation();
   // Back to the collectables pool.
   void Return() override;
+  // Also forgets the pick-up handler of its last holder and the value it was given.
+  void ResetForPool() override;
+  void Awake() override;
   // Picked up by a character: counted at once, then flies into its stack's anchor.
   void Collect(BaseController& controller);
   // Picked up by the collector: counted at once, then flies straight into `target`.
@@ -45,6 +48,8 @@ class CollectableItem : public BaseItem {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
+  int templateSellValue_ = 1;
+
   // The first steps of every pick-up, up to the counting; false when the item was already taken.
   bool PickUp(BaseController& controller);
 };

@@ -33,6 +33,9 @@ class ExplosiveItem : public BaseItem {
   void Initialize() override;
   // Back to the explosives pool.
   void Return() override;
+  // Also brings the blast back to the template's radius and damage, its ring hidden.
+  void ResetForPool() override;
+  void Awake() override;
   // Sets the blast radius and shows the ring.
   void Plant(float power);
   // Blast effect, damage, back to the pool.
@@ -41,6 +44,8 @@ class ExplosiveItem : public BaseItem {
   void Damage();
 
  private:
+  float templateRadius_ = 1;
+  float templateDamage_ = 1;
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
 };
 

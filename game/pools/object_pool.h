@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +17,18 @@
 
 namespace PoolSystem {
 
+// A pooled kind forgets its last holder when it goes back: `ResetForPool()` clears the callbacks
+// holders set on it, kills its tweens and brings its collider and values back to the template's, so
+// whoever takes it next gets it as it was made, however and by whom it was taken back.
+template <class T>
+concept Poolable = std::derived_from<T, engine::Component> && requires(T& item) {
+  item.ResetForPool();
+};
+
 // Instances of one template with a T component on its root. Free instances are inactive children
 // of the pool controller's object; an empty pool grows by one instance per request (or to a size
 // reserved ahead) and never shrinks.
-template <class T>
+template <Poolable T>
 class ObjectPool {
  public:
   ObjectPool() = default;
@@ -73,9 +82,11 @@ class ObjectPool {
     return item ? Named(*item) : nullptr;
   }
 
+  // Deactivating it stops the instance's routines; its reset hook undoes the rest of its last use.
   void Return(T& item) {
     engine::GameObject& object = item.gameObject();
     object.SetActive(false);
+    item.ResetForPool();
     if (poolController) object.transform().SetParent(&poolController->transform());
     object.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     object.transform().SetLocalScale(glm::vec3(1));

@@ -8,5 +8,8 @@ void CanvasOrientationMatch::Match() {
   auto* canvas = gameObject().GetComponent<engine::Canvas>();
   if (!canvas) return;
   const glm::ivec2 size = engine::Screen::size();
-  canvas->SetMatchWidthOrHeight(size.x > size.y ? 1.0f : 0.0f);
+  const bool landscape = size.x > size.y;
+  const glm::vec2 portrait = engine::Canvas::kDefaultReferenceResolution;
+  canvas->SetReferenceResolution(landscape ? glm::vec2(portrait.y, portrait.x) : portrait);
+  canvas->SetMatchWidthOrHeight(landscape ? 1.0f : 0.0f);
 }

@@ -42,6 +42,8 @@ class UIDialogue : public engine::Component {
   void Open();
   void Close();
   void Return();
+  // Run by its pool when it takes the bubble back: its growing in stops.
+  void ResetForPool() { openSequence.Kill(); }
 
  private:
   engine::Sequence openSequence;

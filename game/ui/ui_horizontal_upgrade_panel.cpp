@@ -3,8 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "game/effects/haptic_manager.h"
+#include "game/effects/sfx_pool.h"
 #include "game/ui/ui_segmented_bar.h"
 #include "game/ui/upgrade_button_feedback.h"
 
@@ -45,6 +47,7 @@ void UIHorizontalUpgradePanel::UpdatePrice(int value) { ShowPrice(buttonIconImag
 
 void UIHorizontalUpgradePanel::UpdateButtonValue(std::string_view value, bool interactable) {
   if (button) button->SetInteractable(interactable);
+  SetAffordable(true);
   if (buttonIconImage) buttonIconImage->gameObject().SetActive(false);
   if (buttonText) buttonText->SetText(value);
 }
@@ -60,6 +63,19 @@ void UIHorizontalUpgradePanel::Success() {
   PunchPressFeedback(transform(), buttonFeedback);
 }
 
-void UIHorizontalUpgradePanel::Failed() {}
+void UIHorizontalUpgradePanel::Failed() {
+  HapticManager::HapticLight();
+  SFXPool::PlaySFX(SFXType::Click);
+  if (button) ShakePressFeedback(button->transform(), shakeFeedback);
+}
+
+void UIHorizontalUpgradePanel::SetAffordable(bool affordable) {
+  if (!buttonImage) return;
+  buttonImage->SetColor(affordable ? buttonColor : shortColor);
+  if (auto* lip = buttonImage->gameObject().GetComponent<engine::Shadow>()) {
+    lip->effectColor = affordable ? lipColor : shortLipColor;
+    buttonImage->MarkGraphicDirty();
+  }
+}
 
 }  // namespace UISystem

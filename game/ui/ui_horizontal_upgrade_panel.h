@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
 
@@ -33,6 +35,11 @@ class UIHorizontalUpgradePanel : public engine::Component {
   engine::Image* buttonImage = nullptr;
   engine::Image* buttonIconImage = nullptr;
   engine::Text* buttonText = nullptr;
+  // The buy button's face while the money covers the price, and while it does not.
+  glm::vec4 buttonColor{1};
+  glm::vec4 shortColor{1};
+  glm::vec4 lipColor{1};  // the button's lower edge, likewise
+  glm::vec4 shortLipColor{1};
 
   std::function<void()> OnUpgrade;
   std::function<void()> OnAdditionalAction;
@@ -51,10 +58,14 @@ class UIHorizontalUpgradePanel : public engine::Component {
   void UpdateButtonValue(std::string_view value, bool interactable);
   void OnButtonPressed();
   void Success();
+  // A tap the money does not cover: the button shakes, with a light haptic and a short sound.
   void Failed();
+  // Greys the buy button while the price is out of reach; it still answers a tap.
+  void SetAffordable(bool affordable);
 
  private:
   engine::Sequence buttonFeedback;
+  engine::Sequence shakeFeedback;
   bool isInitialized = false;
   int maxUpgradeLevel = 5;
 };

@@ -95,6 +95,13 @@ void UIInteractionDialog::CloseAnimation() {
           });
 }
 
+void UIInteractionDialog::ResetForPool() {
+  openSequence.Kill();
+  closeSequence.Kill();
+  loadCoroutine = {};
+  worldTarget = nullptr;
+}
+
 void UIInteractionDialog::UpdatePosition() {
   if (worldTarget) transform().SetPosition(worldTarget->position() + glm::vec3(0, yOffset, 0));
 }

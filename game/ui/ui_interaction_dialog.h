@@ -44,6 +44,9 @@ class UIInteractionDialog : public engine::Component {
   // Stops the fill (its action is then not called), shrinks and sinks, then goes back to the pool.
   void CloseAnimation();
   void UpdatePosition();
+  // Run by its pool when it takes the dialog back: it follows no one and no animation of its last use
+  // goes on (a close still running would give it back again later).
+  void ResetForPool();
 
  private:
   engine::Routine LoadRoutine(std::function<void()> onLoaded);

@@ -1,5 +1,6 @@
 #include "game/ui/ui_upgrades_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,10 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/characters/camera_third_person.h"
@@ -22,8 +26,18 @@ namespace UISystem {
 namespace {
 
 constexpr float kCameraSmoothing = 0.5f;
+constexpr int kMaxSegments = 10;  // what a row has room for
+// Sheet placement in canvas units.
+constexpr float kPortraitTop = -300;           // under the HUD's top row and progress bar
+constexpr float kPortraitBottomShare = 0.58f;  // the sheet ends above this share of the height: the pad shows below
+constexpr float kPortraitWidth = 1000;
+constexpr float kLandscapeTop = -260;   // under the settings button and the header clear of the progress bar
+constexpr float kLandscapeWidth = 840;  // the right part; the player stands in the middle
+constexpr float kSideMargin = 24;
 
 const std::vector<GameConfigSO::UpgradeData> kNoTable;
+constexpr StatType kStats[] = {StatType::Speed, StatType::ExplosionCapacity, StatType::CollectorCapacity,
+                               StatType::ExplosionPower, StatType::CollectorPower};
 
 const GameConfigSO* Config() {
   const GameCore* core = GameCore::Instance();
@@ -74,13 +88,24 @@ void UIUpgradesScreen::Initialize() {
   const GameCore* core = GameCore::Instance();
   const SpritesDataSO none;
   const SpritesDataSO& sprites = core && core->SpritesData ? *core->SpritesData : none;
-  speedUpgradePanel = CreatePanel(10, sprites.UpgradeSpeed, &UIUpgradesScreen::UpgradeSpeed);
+  // One segment per row of a stat's table, so the last purchase fills the bar; the two powers show
+  // the levels of one grade.
+  const GameConfigSO* config = Config();
+  auto rows = [config](std::vector<GameConfigSO::UpgradeData> GameConfigSO::*table) {
+    return config ? std::clamp(static_cast<int>((config->*table).size()), 1, kMaxSegments) : kMaxSegments;
+  };
+  speedUpgradePanel =
+      CreatePanel(rows(&GameConfigSO::UpgradeSpeedData), sprites.UpgradeSpeed, &UIUpgradesScreen::UpgradeSpeed);
   explosivesCapacityUpgradePanel =
-      CreatePanel(10, sprites.UpgradeExplosiveCapacity, &UIUpgradesScreen::UpgradeExplosivesCapacity);
-  explosivesPowerUpgradePanel = CreatePanel(5, sprites.UpgradeExplosivePower, &UIUpgradesScreen::UpgradeExplosionPower);
+      CreatePanel(rows(&GameConfigSO::UpgradeExplosivesCapacityData), sprites.UpgradeExplosiveCapacity,
+                  &UIUpgradesScreen::UpgradeExplosivesCapacity);
+  explosivesPowerUpgradePanel =
+      CreatePanel(gradeLevel, sprites.UpgradeExplosivePower, &UIUpgradesScreen::UpgradeExplosionPower);
   collectorCapacityUpgradePanel =
-      CreatePanel(10, sprites.UpgradeCleanerCapacity, &UIUpgradesScreen::UpgradeCollectorCapacity);
-  collectorPowerUpgradePanel = CreatePanel(5, sprites.UpgradeCleanerPower, &UIUpgradesScreen::UpgradeCollectorPower);
+      CreatePanel(rows(&GameConfigSO::UpgradeCollectorCapacityData), sprites.UpgradeCleanerCapacity,
+                  &UIUpgradesScreen::UpgradeCollectorCapacity);
+  collectorPowerUpgradePanel =
+      CreatePanel(gradeLevel, sprites.UpgradeCleanerPower, &UIUpgradesScreen::UpgradeCollectorPower);
   UpdatePanels(StatType::None);
 }
 
@@ -90,6 +115,51 @@ void UIUpgradesScreen::Open() {
   if (content) content->SetOffsetMin({0, 0});
   MoveCamera(true);
   UpdatePanels(StatType::None);
+  FitSheet();
+}
+
+void UIUpgradesScreen::FitSheet() {
+  auto* list = content ? content->gameObject().GetComponent<engine::LayoutGroup>() : nullptr;
+  if (!sheet || !list) return;
+  const glm::vec2 canvas = CanvasSize();
+  const float wanted = list->preferredSize().y + kSheetChrome;
+  const glm::vec2 size = sheet->sizeDelta();
+  if (canvas.x < canvas.y) {
+    const float room = canvas.y * kPortraitBottomShare + kPortraitTop;
+    sheet->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kPortraitTop},
+                     {std::min(kPortraitWidth, canvas.x - 2 * kSideMargin), std::min(wanted, room)});
+  } else {
+    const float room = canvas.y + kLandscapeTop - kSideMargin;
+    sheet->SetLayout({1, 1}, {1, 1}, {1, 1}, {-kSideMargin, kLandscapeTop}, {kLandscapeWidth, std::min(wanted, room)});
+  }
+  // The rows take the list's width, which the sheet's new width changes.
+  if (sheet->sizeDelta().x != size.x) content->MarkLayoutDirty();
+}
+
+// The canvas's size for the window as it is now: its layout may still be that of the last frame.
+glm::vec2 UIUpgradesScreen::CanvasSize() const {
+  const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  if (!canvas) return engine::RequireRectTransform(gameObject()).rect().size;
+  const glm::vec2 window(engine::Screen::size());
+  return window / engine::Canvas::ScaleFactorFor(window, canvas->referenceResolution(), canvas->matchWidthOrHeight());
+}
+
+void UIUpgradesScreen::LateUpdate() {
+  // The window may turn or the money change (a quest's reward) while the sheet is open.
+  FitSheet();
+  const GameData* data = GameData::Instance();
+  if (data && data->Money() != shownMoney) ShowAffordable();
+}
+
+// Greys the price of every row the money does not cover; such a button still answers a tap, with a shake.
+void UIUpgradesScreen::ShowAffordable() {
+  const GameData* data = GameData::Instance();
+  shownMoney = data ? data->Money() : 0;
+  for (StatType stat : kStats) {
+    const StatView view = ViewOf(stat);
+    if (view.panel && NextRow(*view.table, std::max(view.level, 0)))
+      view.panel->SetAffordable(shownMoney >= *view.price);
+  }
 }
 
 void UIUpgradesScreen::Close() {
@@ -195,10 +265,8 @@ void UIUpgradesScreen::UpdatePanel(const StatView& view) {
 }
 
 void UIUpgradesScreen::UpdatePanels(StatType statType) {
-  for (StatType stat : {StatType::Speed, StatType::ExplosionCapacity, StatType::CollectorCapacity,
-                        StatType::ExplosionPower, StatType::CollectorPower}) {
-    UpdatePanel(ViewOf(stat));
-  }
+  for (StatType stat : kStats) UpdatePanel(ViewOf(stat));
+  ShowAffordable();
   if (GameCore* core = GameCore::Instance()) core->UpgradePlayerStat(statType);
   if (statType != StatType::None) ReportUpgrade(statType);
 }
@@ -257,6 +325,8 @@ void UIUpgradesScreen::Buy(StatType statType) {
       data->SetMoney(std::max(0, data->Money() - price));
     }
     UpdatePanels(statType);
+  } else if (view.panel && NextRow(*view.table, std::max(view.level, 0))) {
+    view.panel->Failed();
   }
   HapticManager::HapticMedium();
 }

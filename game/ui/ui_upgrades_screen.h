@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "game/characters/stat_type.h"
 #include "game/config/game_config_so.h"
 #include "game/ui/ui_screen.h"
@@ -27,6 +29,11 @@ class UIUpgradesScreen : public UIScreen {
   const engine::Blueprint* upgradePanelPrefab = nullptr;
   engine::ScrollView* scrollRect = nullptr;
   engine::Button* closeButton = nullptr;
+  engine::RectTransform* sheet = nullptr;  // the panel that holds the list, placed by FitSheet
+
+  // The sheet's height beyond its list: the header above, a margin below.
+  static constexpr float kSheetChrome = 140;
+  static constexpr float kSheetBottomMargin = 24;
 
   UIHorizontalUpgradePanel* SpeedPanel() const { return speedUpgradePanel; }
   UIHorizontalUpgradePanel* ExplosivesCapacityPanel() const { return explosivesCapacityUpgradePanel; }
@@ -44,6 +51,11 @@ class UIUpgradesScreen : public UIScreen {
   void UpgradeExplosionPower();
   void UpgradeCollectorPower();
   void UpdatePanels(StatType statType);
+  // Places the sheet for the window's shape and sizes it to its rows where there is room, leaving
+  // the player on the pad in view: under the HUD in portrait, at the right in landscape.
+  void FitSheet();
+
+  void LateUpdate() override;
 
  private:
   // What one stat's panel shows and buys.
@@ -62,6 +74,8 @@ class UIUpgradesScreen : public UIScreen {
   void RaiseLevel(StatType statType);
   void ReportUpgrade(StatType statType);
   void MoveCamera(bool focus);
+  void ShowAffordable();
+  glm::vec2 CanvasSize() const;
   UIHorizontalUpgradePanel* CreatePanel(int segments, std::string_view icon, void (UIUpgradesScreen::*buy)());
 
   UIHorizontalUpgradePanel* speedUpgradePanel = nullptr;
@@ -75,6 +89,7 @@ class UIUpgradesScreen : public UIScreen {
   int collectorCapacityPrice = 0;
   int explosivePowerPrice = 0;
   int collectorPowerPrice = 0;
+  int shownMoney = -1;  // the money the buttons were last greyed for
 };
 
 }  // namespace UISystem

@@ -34,6 +34,8 @@ class UIWorldPopup : public engine::Component {
   // Shown at full size, facing the camera; rises and fades for `delay` seconds.
   void Initialize(float delay);
   void PopAnimation(float delay);
+  // Run by its pool when it takes the pop-up back: a rise still running would give it back again later.
+  void ResetForPool() { popSequence.Kill(); }
 
  private:
   engine::Sequence popSequence;

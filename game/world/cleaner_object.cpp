@@ -12,7 +12,6 @@ void CleanerObject::Initialize() {
   collector = collectorController;
   InteractionObject::Initialize();
   SetLabel("Cleaner", &SpritesDataSO::Cleaner);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void CleanerObject::InteractionEnter(BaseController& controller) {
@@ -28,9 +27,13 @@ void CleanerObject::InteractionExit(BaseController& controller) {
 }
 
 void CleanerObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !canGetCleaner) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!canGetCleaner) return;
   if (!controller.hasCleaner()) {
-    controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner), [this, &controller] { GetCleaner(controller); });
+    controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner),
+                                 [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                   if (station && player) station->GetCleaner(*player);
+                                 });
   } else if (controller.canInteract()) {
     GetCleaner(controller);
   }

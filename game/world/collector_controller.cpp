@@ -27,8 +27,12 @@ constexpr float kFullSurface = -0.1f;
 }  // namespace
 
 void CollectorController::Awake() {
-  if (area)
-    area->OnOverlap = [this](std::span<engine::Collider* const> colliders, int count) { Collect(colliders, count); };
+  // The area rides on the holder while the tool is held, so its handler holds the tool weakly.
+  if (area) {
+    area->OnOverlap = [self = engine::Ref(this)](std::span<engine::Collider* const> colliders, int count) {
+      if (self) self->Collect(colliders, count);
+    };
+  }
 }
 
 // Held, the tool hangs from the hand's grip but stays upright and faces where its holder faces, so
@@ -46,7 +50,9 @@ void CollectorController::LateUpdate() {
 void CollectorController::OnDisable() { StopHum(); }
 
 void CollectorController::Equip(BaseController& controller) {
-  controller.OnCollectableUpdate = [this](float value) { CollectorValue(value); };
+  controller.OnCollectableUpdate = [self = engine::Ref(this)](float value) {
+    if (self) self->CollectorValue(value);
+  };
   baseController = &controller;
   const float power = controller.Data() ? controller.Data()->stats.collectorPower : 1.0f;
   const float r = power * 0.5f;

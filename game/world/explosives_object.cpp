@@ -12,7 +12,6 @@
 void ExplosivesObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Explosives", &SpritesDataSO::Explosive);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void ExplosivesObject::InteractionEnter(BaseController& controller) {
@@ -27,19 +26,15 @@ void ExplosivesObject::InteractionEnter(BaseController& controller) {
 
 void ExplosivesObject::InteractionStay(BaseController& controller) {
   if (Unlocked && canInteract) {
-    controller.HandleInteraction(true, Icon(&SpritesDataSO::Explosive), [this, &controller] {
-      if (controller.hasCleaner()) controller.DissposeCollector();
-      canGetExplosive = true;
-      canInteract = false;
-    });
+    controller.HandleInteraction(true, Icon(&SpritesDataSO::Explosive),
+                                 [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
+                                   if (!station || !player) return;
+                                   if (player->hasCleaner()) player->DissposeCollector();
+                                   station->canGetExplosive = true;
+                                   station->canInteract = false;
+                                 });
   }
-  if (Unlocked && canGetExplosive) {
-    if (removeElapsed >= removeDelay) {
-      GetExplosive(controller);
-      removeElapsed = 0;
-    }
-    removeElapsed += engine::Time::deltaTime();
-  }
+  if (Unlocked && canGetExplosive && RemoveStepDue()) GetExplosive(controller);
   InteractionObject::InteractionStay(controller);
 }
 

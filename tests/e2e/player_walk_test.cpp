@@ -13,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ int Changed(const engine::PixelImage& a, const engine::PixelImage& b) {
 }
 
 TEST_F(PlayerWalkTest, TheFigureWalksAndTheCameraFollows) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   const std::optional<engine::PixelImage> still = Run("still", 150);
   const std::optional<engine::PixelImage> walked = Run("walked", 150, "at 0.5 joystick 1 0\n");
   ASSERT_TRUE(still && walked);
@@ -111,6 +113,10 @@ TEST_F(PlayerWalkTest, TheFigureWalksAndTheCameraFollows) {
 
 // The buy buttons' green, lit; the grass around the plot is darker and bluer.
 bool BuyGreen(const std::uint8_t* p) { return p[1] > 160 && p[0] < 120 && p[2] < 140 && p[1] > p[0] + 60; }
+// A buy button the money does not cover is steel grey.
+bool BuyGrey(const std::uint8_t* p) {
+  return std::abs(p[0] - 154) < 24 && std::abs(p[1] - 167) < 24 && std::abs(p[2] - 184) < 24;
+}
 
 int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, bool (*match)(const std::uint8_t*)) {
   int count = 0;
@@ -122,15 +128,17 @@ int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, boo
 }
 
 TEST_F(PlayerWalkTest, TheUpgradesStationOpensTheSheetAtItsFirstRows) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   // From the player point down and left onto the upgrades pad, then stand.
   const std::optional<engine::PixelImage> sheet =
       Run("upgrades", 240, "at 0.3 joystick -0.37 -0.93\nat 1.25 joystick 0 0\n");
   ASSERT_TRUE(sheet);
   ASSERT_EQ(sheet->size, glm::ivec2(540, 960));
-  // The buy buttons of the second and third rows, in the sheet's upper half (pixels from the top).
-  EXPECT_GT(CountIn(*sheet, {390, 315}, {490, 355}, BuyGreen), 1000) << "second row";
-  EXPECT_GT(CountIn(*sheet, {390, 395}, {490, 440}, BuyGreen), 1000) << "third row";
+  // The buy buttons of the second and third rows (pixels from the top), greyed: a new player has no money.
+  EXPECT_GT(CountIn(*sheet, {430, 278}, {490, 300}, BuyGrey), 800) << "second row";
+  EXPECT_GT(CountIn(*sheet, {430, 334}, {490, 356}, BuyGrey), 800) << "third row";
+  EXPECT_EQ(CountIn(*sheet, {390, 270}, {490, 360}, BuyGreen), 0) << "nothing is affordable";
 }
 
 }  // namespace

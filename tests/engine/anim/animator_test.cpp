@@ -80,6 +80,40 @@ TEST_F(AnimatorTest, TriggerFiresItsTransitionOnce) {
   EXPECT_NEAR(ShoulderYaw(), 0, 0.01f);
 }
 
+// Idle (one second) leaves for Wave on the trigger, once its exit time is reached; steps of 1/8 s.
+TEST_F(AnimatorTest, AnExitTimeBelowOneComesRoundInEveryLoopOfALoopingState) {
+  struct Case {
+    float exitTime;
+    bool loop;
+    float triggerAt;  // normalised time of Idle when the trigger is set
+    float leavesAt;   // normalised time of Idle when Wave takes over
+  };
+  for (const Case& c :
+       {Case{0.5f, true, 0.25f, 0.5f}, Case{0.5f, true, 2.25f, 2.5f}, Case{0.5f, true, 2.75f, 2.75f},
+        Case{0.9f, true, 2.25f, 3.0f},  // no step lands on 2.9 to 3: the one passing 2.9 counts
+        Case{0.5f, false, 2.25f, 2.25f}, Case{1.5f, true, 0.25f, 1.5f}, Case{1.5f, true, 2.25f, 2.25f}}) {
+    SCOPED_TRACE(::testing::Message() << "exit " << c.exitTime << (c.loop ? " looping" : " held") << " trigger at "
+                                      << c.triggerAt);
+    auto controller = Locomotion();
+    controller->AddClip(Hold("Idle", 0, 1, c.loop));
+    controller->AddClip(Hold("Wave", 90));
+    AnimatorLayer& layer = controller->AddLayer("Base");
+    layer.AddState("Idle", "Idle");
+    layer.AddState("Wave", "Wave");
+    layer.AddTransition("Idle", "Wave", {{"Trigger", ConditionMode::If}}, 0).exitTime = c.exitTime;
+    animator->SetController(controller);
+
+    float leftAt = -1;
+    for (int step = 0; step < 40 && leftAt < 0; ++step) {
+      const float time = animator->GetCurrentNormalizedTime(0);
+      if (time == c.triggerAt) animator->SetTrigger("Trigger");
+      animator->Evaluate(0.125f);
+      if (animator->GetCurrentStateName(0) == "Wave") leftAt = time;
+    }
+    EXPECT_EQ(leftAt, c.leavesAt);
+  }
+}
+
 TEST_F(AnimatorTest, BlendOnVerticalWeighsTheNeighbouringMotions) {
   const BlendTree1D tree{"Vertical", {{0, "Idle"}, {0.5f, "Walk"}, {1, "Run"}}};
   struct Case {

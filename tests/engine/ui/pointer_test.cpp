@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/ui/button.h"
@@ -355,15 +356,30 @@ TEST_F(ScrollTest, ReleasedFlickGlidesOnAndSlowsDown) {
   EXPECT_EQ(scroll->velocity(), glm::vec2(0));
 }
 
-TEST_F(ScrollTest, ContentStaysWithinTheViewport) {
+TEST_F(ScrollTest, PastAnEdgeTheContentStretchesLessThanTheFingerAndSpringsBack) {
+  struct Case {
+    const char* name;
+    float from, to;  // pointer y
+    float rest;      // where the content settles
+  };
+  for (const Case& c : {Case{"pulled down past the top", 1000, 700, 0}, Case{"pushed far up", 800, 1800, 600}}) {
+    SCOPED_TRACE(c.name);
+    Down({540, c.from});
+    Hold({540, (c.from + c.to) / 2});
+    Hold({540, c.to});
+    const float over = std::abs(content->anchoredPosition().y - c.rest);
+    EXPECT_GT(over, 1) << "the content follows past the edge";
+    EXPECT_LT(over, 200) << "far less than the finger went past the edge (300 and 400)";
+    Up({540, c.to});
+    Frames(60);
+    EXPECT_NEAR(content->anchoredPosition().y, c.rest, 1e-3f);
+  }
+  scroll->elastic = false;
+  content->SetAnchoredPosition({0, 0});
   Down({540, 1000});
-  Hold({540, 1000 - 300});  // pulling down past the top
+  Hold({540, 700});
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "without elasticity the edge is hard";
   Up({540, 700});
-  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
-  Down({540, 800});
-  Hold({540, 1800});  // pushing far up: stops when the bottom meets the viewport's
-  Up({540, 1800});
-  EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);
 }
 
 TEST_F(ScrollTest, ClippedButtonsCannotBePressedAndDisabledScrollingHoldsStill) {

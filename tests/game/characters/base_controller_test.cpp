@@ -242,5 +242,31 @@ TEST_F(ExplosionTest, FocusThenChargesInPlantingOrderThenRelease) {
   EXPECT_TRUE(character->plantedExplosives.empty());
 }
 
+// A mission change strips and hides the player: the sequence stops halfway, and the camera must
+// follow again (the next mission's outro waits for the focus to end).
+TEST_F(ExplosionTest, AMissionChangeDuringTheSequenceGivesTheCameraBackToTheFollow) {
+  for (const int frames : {30, 70}) {  // while the camera pans to the house, and between two blasts
+    SCOPED_TRACE(frames);
+    for (int i = 0; i < 2; ++i) {
+      Carry();
+      Plant(1, true);
+      Plant(70);
+    }
+    character->StartExplosion();
+    Frames(frames);
+    ASSERT_TRUE(camera->IsFocusActive);
+    character->DissposeExplosives();
+    character->EnableGameObject(false);
+    Frames(1);
+    EXPECT_FALSE(camera->IsFocusActive);
+    EXPECT_EQ(camera->CameraTargetTransform(), nullptr);
+    EXPECT_FALSE(character->isExploading());
+    character->EnableGameObject(true);
+    const glm::vec3 before = camera->transform().position();
+    camera->FollowPositionWithOffset({5, 0, 5});
+    EXPECT_NE(camera->transform().position(), before) << "the follow moves the camera again";
+  }
+}
+
 }  // namespace
 }  // namespace characters_testing

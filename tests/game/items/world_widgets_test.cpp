@@ -34,6 +34,16 @@ class WorldWidgets : public ItemScene {
     return count;
   }
 
+  // Takes widgets from the pool with `take` until `wanted` comes out again.
+  template <class T, class Take>
+  T* TakeAgain(const T* wanted, Take take) {
+    const int made = pools->pooledObjects();
+    for (int taken = 0; taken <= made; ++taken) {
+      if (T* widget = take(); widget == wanted) return widget;
+    }
+    return nullptr;
+  }
+
   engine::GameObject& character = scene().CreateObject("Character");
   int completions = 0;
 };
@@ -86,6 +96,33 @@ TEST_F(WorldWidgets, PopupsRiseAndFadeOverTheirLifetimeThenReturnToThePool) {
     Frames(4);
     EXPECT_FALSE(popup->gameObject().activeSelf());
   }
+}
+
+// At a mission change the pools take every widget back, some in the middle of their animation. The
+// same instance handed out again must stay with its next holder: the end of the animation it was cut
+// out of must not give it back a second time.
+TEST_F(WorldWidgets, AWidgetTakenBackMidAnimationStaysWithItsNextHolder) {
+  UIInteractionDialog& closing = ShowDialog(1);
+  closing.CloseAnimation();
+  UISystem::UIWorldPopup* rising = pools->GetPopup();
+  ASSERT_NE(rising, nullptr);
+  rising->transform().SetParent(nullptr);
+  rising->Initialize(0.5f);
+  Frames(5);
+  pools->ResetPools();
+
+  UIInteractionDialog* dialog = TakeAgain(&closing, [this] { return pools->GetInteractionDialog(); });
+  ASSERT_NE(dialog, nullptr);
+  dialog->transform().SetParent(nullptr);
+  dialog->Initialize(nullptr, 2);
+  UISystem::UIWorldPopup* popup = TakeAgain(rising, [this] { return pools->GetPopup(); });
+  ASSERT_NE(popup, nullptr);
+  popup->transform().SetParent(nullptr);
+  popup->Initialize(2);
+  Frames(60);
+  EXPECT_TRUE(dialog->gameObject().activeSelf()) << "the cut close gave the dialog back";
+  EXPECT_NEAR(dialog->transform().localScale().x, 1, 1e-4f);
+  EXPECT_TRUE(popup->gameObject().activeSelf()) << "the cut rise gave the pop-up back";
 }
 
 TEST_F(WorldWidgets, AnItemPopupShowsPlusItsValue) {

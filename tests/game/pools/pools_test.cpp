@@ -179,4 +179,24 @@ TEST_F(PoolsTest, ResetPoolsTakesEverythingBackAndForgetsActiveCollectables) {
   EXPECT_EQ(ChildrenNamed(pools, "Free pool_stand_ins.UISystem.UIWorldPopup"), 10);
 }
 
+TEST_F(PoolsTest, EveryKindIsResetWhenItGoesBackWhoeverGivesItBack) {
+  PoolController& pools = Controller();
+  CollectableItem* returned = pools.GetCollectable(CollectableType::Wood);
+  pools.ReturnCollectable(*returned);
+  pools.ReturnCollectable(*returned);
+  EXPECT_EQ(returned->resets, 2) << "a second give-back resets again but queues it once";
+
+  const std::vector<Resettable*> held = {pools.GetCollectable(CollectableType::Stone),
+                                         pools.GetExplosive(ExplosiveType::Level2),
+                                         pools.GetExplosiveEffect(1),
+                                         pools.GetPopup(),
+                                         pools.GetInteractionDialog(),
+                                         pools.GetCharacterDialog()};
+  pools.ResetPools();
+  for (const Resettable* item : held) {
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->resets, 1) << item->gameObject().name();
+  }
+}
+
 }  // namespace

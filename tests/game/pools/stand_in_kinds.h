@@ -8,23 +8,29 @@
 // Small stand-ins for the pooled items, effects and widgets, in namespaces like the game's.
 namespace pool_stand_ins {
 
+// Counts the pool's resets of a stand-in.
+struct Resettable : engine::Component {
+  int resets = 0;
+  void ResetForPool() { ++resets; }
+};
+
 namespace ItemSystem {
 enum class CollectableType { None = 0, Money = 1, Stone = 2, Wood = 3, Metal = 4 };
 enum class ExplosiveType { None = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
-struct CollectableItem : engine::Component {
+struct CollectableItem : Resettable {
   CollectableType type = CollectableType::None;
   int awakeCount = 0;
   void Awake() override { ++awakeCount; }
 };
-struct ExplosiveItem : engine::Component {
+struct ExplosiveItem : Resettable {
   ExplosiveType type = ExplosiveType::None;
 };
 }  // namespace ItemSystem
 
 namespace UISystem {
-struct UIWorldPopup : engine::Component {};
-struct UIInteractionDialog : engine::Component {};
-struct UIDialogue : engine::Component {};
+struct UIWorldPopup : Resettable {};
+struct UIInteractionDialog : Resettable {};
+struct UIDialogue : Resettable {};
 }  // namespace UISystem
 
 using ItemSystem::CollectableItem;
@@ -36,7 +42,7 @@ using UISystem::UIInteractionDialog;
 using UISystem::UIWorldPopup;
 
 enum class EffectType { None = 0, Small = 1, Big = 2 };
-struct ExplosionEffect : engine::Component {
+struct ExplosionEffect : Resettable {
   int powerLevel = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
+#include "game/tutorial/ui_quest.h"
+#include "game/tutorial/ui_quest_panel.h"
 #include "game/ui/ui_settings_screen.h"
 #include "game/ui/ui_upgrades_screen.h"
 #include "game/ui/ui_win_screen.h"
@@ -23,6 +25,10 @@ class LayoutTest : public UiScene, public ::testing::WithParamInterface<glm::ive
  protected:
   // The element's rectangle in window pixels (a screen canvas's world space is pixels).
   Box BoxOf(const std::string& path) {
+    const auto corners = engine::RequireRectTransform(BoxTransform(path).gameObject()).GetWorldCorners();
+    return {path, glm::vec2(corners[0]), glm::vec2(corners[2])};
+  }
+  engine::Transform& BoxTransform(const std::string& path) {
     engine::Transform* at = &ui->transform();
     std::size_t start = 0;
     while (start < path.size()) {
@@ -33,12 +39,11 @@ class LayoutTest : public UiScene, public ::testing::WithParamInterface<glm::ive
         if (at->GetChild(i)->gameObject().name() == name) next = at->GetChild(i);
       }
       EXPECT_NE(next, nullptr) << "no " << name << " in " << path;
-      if (!next) return {path, {0, 0}, {0, 0}};
+      if (!next) return *at;
       at = next;
       start = end == std::string::npos ? path.size() : end + 1;
     }
-    const auto corners = engine::RequireRectTransform(at->gameObject()).GetWorldCorners();
-    return {path, glm::vec2(corners[0]), glm::vec2(corners[2])};
+    return *at;
   }
   void ExpectInside(const Box& box) {
     const glm::vec2 window(GetParam());
@@ -93,8 +98,50 @@ TEST_P(LayoutTest, EveryScreenFitsTheWindow) {
   EXPECT_FALSE(Overlap(BoxOf("ScreenCanvas/UpgradesScreen/Sheet/CloseButton"), BoxOf(kHud + "SettingsButton")));
 }
 
+TEST_P(LayoutTest, TheUpgradesSheetShowsEveryRowAndLeavesThePadInView) {
+  Start();
+  ui->UpgradesScreen->Open();
+  LayOut(GetParam());
+  LayOut(GetParam());  // the sheet is sized to the rows laid out in the frame before
+  const std::string sheet = "ScreenCanvas/UpgradesScreen/Sheet";
+  const Box viewport = BoxOf(sheet + "/Viewport");
+  engine::Transform& content = BoxTransform(sheet + "/Viewport/Content");
+  ASSERT_EQ(content.childCount(), 5);
+  for (int i = 0; i < content.childCount(); ++i) {
+    const auto corners = engine::RequireRectTransform(content.GetChild(i)->gameObject()).GetWorldCorners();
+    const Box row{"row " + std::to_string(i), glm::vec2(corners[0]), glm::vec2(corners[2])};
+    EXPECT_GE(row.min.y, viewport.min.y - 0.5f) << row.name << " is cut off at the bottom";
+    EXPECT_LE(row.max.y, viewport.max.y + 0.5f) << row.name;
+    EXPECT_GE(row.min.x, viewport.min.x - 0.5f) << row.name;
+    EXPECT_LE(row.max.x, viewport.max.x + 0.5f) << row.name;
+  }
+  // The player stands on the pad in the middle of the picture, a little below it in portrait.
+  const glm::vec2 window(GetParam());
+  const Box panel = BoxOf(sheet);
+  if (window.x < window.y) {
+    EXPECT_GT(panel.min.y, window.y * 0.4f) << "the sheet reaches down over the player";
+  } else {
+    EXPECT_GT(panel.min.x, window.x * 0.53f) << "the sheet reaches over the middle of the window";
+  }
+}
+
+TEST_P(LayoutTest, TheQuestRewardIsDrawnAboveTheUpgradesSheet) {
+  Start();
+  // Later children of the screen canvas are drawn over earlier ones.
+  auto layerOf = [](engine::Transform& element) {
+    engine::Transform* at = &element;
+    while (at->parent() && at->parent()->gameObject().name() != "ScreenCanvas") at = at->parent();
+    return at->GetSiblingIndex();
+  };
+  engine::Transform& reward = ui->QuestPanel->RewardPanelRect()->transform();
+  EXPECT_GT(layerOf(reward), layerOf(ui->UpgradesScreen->transform()));
+  EXPECT_LT(layerOf(ui->QuestPanel->UIQuest()->transform()), layerOf(ui->UpgradesScreen->transform()))
+      << "the quest bar stays under the sheet, which would otherwise lose its first rows";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
-                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 1600), glm::ivec2(1280, 720)),
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(960, 540),
+                                           glm::ivec2(720, 1600), glm::ivec2(1280, 720)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

@@ -1,6 +1,8 @@
 // The upgrades screen: what each stat's row shows, the buying rule and the maximum.
 #include <gtest/gtest.h>
 
+#include "engine/math/rotation.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -43,7 +45,7 @@ TEST_F(UpgradesScreenTest, RowsShowLevelSegmentsDescriptionAndPriceOfTheNextStep
   UIHorizontalUpgradePanel& speed = *Screen().SpeedPanel();
   EXPECT_EQ(LevelText(speed), "lvl 2");
   EXPECT_EQ(FilledSegments(speed), 1);
-  EXPECT_EQ(speed.segmentedBar->allSegments().size(), 10u);
+  EXPECT_EQ(speed.segmentedBar->allSegments().size(), 3u) << "one segment per row of the table";
   EXPECT_EQ(Description(speed), "speed +1");
   EXPECT_EQ(Price(speed), "25");
   EXPECT_TRUE(speed.buttonIconImage->gameObject().activeSelf());
@@ -112,9 +114,9 @@ TEST_F(UpgradesScreenTest, BuyingNeedsTheWholePrice) {
     if (c.levelAfter == 1) {
       EXPECT_EQ(ui->MoneyBar->_amountText->text(), std::to_string(c.moneyAfter));
     }
-    // Two medium pulses (the panel and the purchase), and the light one of the success feedback.
+    // Two medium pulses (the panel and the purchase), and the light one of the success or the shake.
     EXPECT_EQ(HapticCount(engine::HapticPattern::Medium), 2);
-    EXPECT_EQ(HapticCount(engine::HapticPattern::Light), c.levelAfter);
+    EXPECT_EQ(HapticCount(engine::HapticPattern::Light), 1);
   }
 }
 
@@ -138,6 +140,43 @@ TEST_F(UpgradesScreenTest, AfterTheLastRowTheRowIsMaxedAndTheButtonIsOff) {
   Screen().UpgradeCollectorCapacity();  // called without the button, as the tutorial may
   EXPECT_EQ(data().CollectorCapacityLevel(), 2);
   EXPECT_EQ(data().Money(), 500);
+}
+
+TEST_F(UpgradesScreenTest, EachTableRowHasASegmentSoTheMaximumFillsTheBar) {
+  config.GameConfig.UpgradeSpeedData = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}};
+  config.GameConfig.UpgradeCollectorCapacityData = std::vector<Row>(14, Row{1, 10});  // more than a row shows
+  Start();
+  data().SetMoveSpeedLevel(5);
+  Screen().Open();
+  const UIHorizontalUpgradePanel& speed = *Screen().SpeedPanel();
+  EXPECT_EQ(LevelText(speed), "lvl max");
+  EXPECT_EQ(speed.segmentedBar->allSegments().size(), 5u);
+  EXPECT_EQ(FilledSegments(speed), 5);
+  EXPECT_EQ(Screen().CollectorCapacityPanel()->segmentedBar->allSegments().size(), 10u);
+}
+
+TEST_F(UpgradesScreenTest, AButtonOutOfReachIsGreyedAndShakesOnATapUntilTheMoneyCoversIt) {
+  config.GameConfig.UpgradeSpeedData = {{1, 25}, {2, 50}};
+  Start();
+  data().SetMoney(10);
+  Screen().Open();
+  UIHorizontalUpgradePanel& speed = *Screen().SpeedPanel();
+  auto face = [&speed] { return speed.buttonImage->color(); };
+  EXPECT_EQ(face(), speed.shortColor);
+  EXPECT_TRUE(speed.button->interactable()) << "a tap still answers";
+  engine::Haptics::ClearRecentPatterns();
+  Press(speed);
+  Frames(3);
+  EXPECT_EQ(data().MoveSpeedLevel(), 0);
+  EXPECT_EQ(HapticCount(engine::HapticPattern::Light), 1);
+  auto tilt = [&speed] { return engine::Angle(speed.button->transform().localRotation(), glm::quat(1, 0, 0, 0)); };
+  EXPECT_GT(tilt(), 0.1f) << "the button shakes";
+  Frames(30);
+  EXPECT_NEAR(tilt(), 0, 1e-2f);
+
+  core->ModifyMoney(20);  // a quest's reward while the sheet is open
+  Frames(1);
+  EXPECT_EQ(face(), speed.buttonColor);
 }
 
 TEST_F(UpgradesScreenTest, AnUnusableRowOrAnEmptyTableMaxesTheStatAndBuysNothing) {
