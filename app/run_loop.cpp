@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/files.h"
+#include "engine/platform/persistent_data.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/stop_request.h"
 #include "engine/render/renderer.h"
@@ -163,6 +165,10 @@ int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engi
     RunHeadless(engine, options, hooks);
   }
   EndRun(engine, hooks);
+  if (engine::PersistentData::Of(engine).progressUnsaved()) {
+    engine::Log::Error("Blastyard : this run's progress is not saved in {}", engine::PersistentDataPath().string());
+    return 1;
+  }
   return ok ? 0 : 1;
 }
 

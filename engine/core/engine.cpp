@@ -34,6 +34,7 @@ Engine::~Engine() {
   systems_.clear();
   systemSlots_.clear();
   afterUpdate_.clear();
+  frameEnd_.clear();
   // Newest first, each slot emptied before the next goes, so a service may still look up an older one.
   for (auto service = services_.rbegin(); service != services_.rend(); ++service) service->reset();
   services_.clear();
@@ -71,6 +72,7 @@ void Engine::Step(float frameSeconds) {
   scene_->RunLateUpdate();
   for (const auto& system : systems_) system->OnRender();
   scene_->ProcessDestroys();
+  for (std::size_t i = 0; i < frameEnd_.size(); ++i) frameEnd_[i]->OnFrameEnd();
 }
 
 void Engine::RunFixedSteps() {

@@ -25,7 +25,7 @@ struct EngineSettings {
 
 // Owns the scene, the systems and the per-engine services, and runs frames in the documented
 // order: input, fixed steps (FixedUpdate, physics), Update, routines, tweens, LateUpdate,
-// rendering, deferred destroys. The most recently created engine still alive is the current one;
+// rendering, deferred destroys, end of frame. The most recently created engine still alive is the current one;
 // the facades (Time, Random, Screen, Input, Camera::main) read it, while components reach their
 // own engine through scene().engine().
 class Engine {
@@ -89,6 +89,7 @@ class Engine {
         services_[slot] = std::make_unique<T>();
       }
       if constexpr (requires { T::kAfterUpdateOrder; }) StepAfterUpdate(*services_[slot], T::kAfterUpdateOrder);
+      if constexpr (requires { T::kStepsAtFrameEnd; }) frameEnd_.push_back(services_[slot].get());
     }
     return static_cast<T&>(*services_[slot]);
   }
@@ -131,6 +132,7 @@ class Engine {
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   mutable std::vector<SystemSlot> systemSlots_;
   std::vector<EngineService*> afterUpdate_;  // by their order; a gap is an order not made yet
+  std::vector<EngineService*> frameEnd_;     // in the order they were made
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
   int targetFrameRate_ = -1;

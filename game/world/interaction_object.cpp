@@ -125,6 +125,14 @@ bool InteractionObject::RemoveStepDue() {
   return due;
 }
 
+void InteractionObject::RestorePurchase(bool unlocked, int paid) {
+  unlockPrice = baseUnlockPrice - paid;
+  if (!unlocked || Unlocked) return;
+  SetUnlocked(true);
+  Active = true;
+  if (OnUnlock) OnUnlock(*this);
+}
+
 void InteractionObject::UpdateHaptic() {
   const float now = engine::Time::time();
   if (now <= hapticTime + hapticDelay) return;

@@ -48,6 +48,10 @@ class InteractionObject : public engine::Component {
   void SetBaseUnlockPrice(int value) { baseUnlockPrice = value; }
   void SetUnlockPrice(int value) { unlockPrice = value; }
   int UnlockPrice() const { return unlockPrice; }
+  int BaseUnlockPrice() const { return baseUnlockPrice; }
+  // A purchase kept in the level's save: a bought station stands unlocked (without the unlock
+  // show), a partly paid one asks only for the rest.
+  void RestorePurchase(bool unlocked, int paid);
   bool IsInitilized() const { return isInitilized; }
   void UnlockTriggerStay(BaseController& controller);
   void UpdateHaptic();
