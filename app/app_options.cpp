@@ -36,6 +36,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--window-size", options.windowSize, "Window width and height in pixels (default 540 960)")
       ->expected(2)
       ->check(CLI::Range(64, 8192));
+  cli.add_option("--frame-stats", options.frameStats,
+                 "Write a CSV row per frame to this file: CPU ms of update, physics and render submission; draw calls; "
+                 "triangles");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -26,6 +26,7 @@ struct AppOptions {
   bool skipTutorial = false;        // the tutorial counts as skipped from this run on
   std::optional<int> tutorialStep;  // the tutorial starts at this step
   std::vector<int> windowSize;      // width and height in pixels; empty: portrait default
+  std::optional<std::filesystem::path> frameStats;  // a CSV row of per-frame costs and draw figures
 };
 
 // Parses the command line; returns the exit code to stop with when the run should not go on

@@ -1,12 +1,14 @@
 #include "app/run_loop.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
 
+#include "app/frame_stats_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -36,12 +38,20 @@ void SetFocus(engine::Engine& engine, bool hasFocus) {
   if (!hasFocus) engine::Preferences::Shared().Flush();
 }
 
-void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished,
+                 FrameStatsFile* frameStats) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  while (!ShouldStop(options, engine, finished)) engine.Step(kFixedFrameSeconds);
+  while (!ShouldStop(options, engine, finished)) {
+    engine.Step(kFixedFrameSeconds);
+    if (frameStats) frameStats->Write(engine, nullptr);
+  }
+}
+
+std::unique_ptr<FrameStatsFile> OpenFrameStats(engine::Engine& engine, const AppOptions& options) {
+  return options.frameStats ? FrameStatsFile::Open(*options.frameStats, engine) : nullptr;
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -59,6 +69,7 @@ struct WindowRun {
   engine::Window& window;
   const AppOptions& options;
   std::function<bool()> finished;
+  std::unique_ptr<FrameStatsFile> frameStats;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
@@ -74,6 +85,7 @@ bool StepWindowFrame(WindowRun& run) {
   run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
                                           : std::chrono::duration<float>(frameStart - run.last).count());
   run.last = frameStart;
+  if (run.frameStats) run.frameStats->Write(run.engine, run.systems.renderer);
   SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
   run.systems.renderer->EndFrame();
   return true;
@@ -128,14 +140,14 @@ int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engi
   if (window) {
 #ifdef __EMSCRIPTEN__
     // Returns at once; the page's frames play the run and end it.
-    StartPageFrames(new WindowRun{engine, systems, *window, options, finished});
+    StartPageFrames(new WindowRun{engine, systems, *window, options, finished, OpenFrameStats(engine, options)});
     return 0;
 #else
-    WindowRun run{engine, systems, *window, options, finished};
+    WindowRun run{engine, systems, *window, options, finished, OpenFrameStats(engine, options)};
     ok = RunInWindow(run);
 #endif
   } else {
-    RunHeadless(engine, options, finished);
+    RunHeadless(engine, options, finished, OpenFrameStats(engine, options).get());
   }
   SetFocus(engine, false);
   engine.Quit();

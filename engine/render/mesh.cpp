@@ -54,7 +54,7 @@ void Mesh::ReleaseGpu() {
   vao_ = vertexBuffer_ = indexBuffer_ = 0;
 }
 
-void Mesh::Bind() {
+GpuUpload Mesh::Bind() {
   if (!vao_) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -71,14 +71,14 @@ void Mesh::Bind() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   }
   glBindVertexArray(vao_);
-  if (gpuDirty_) {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.vertices.size() * sizeof(Vertex)),
-                 data_.vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(std::uint32_t)),
-                 data_.indices.data(), GL_STATIC_DRAW);
-    gpuDirty_ = false;
-  }
+  if (!gpuDirty_) return {};
+  const std::size_t vertexBytes = data_.vertices.size() * sizeof(Vertex);
+  const std::size_t indexBytes = data_.indices.size() * sizeof(std::uint32_t);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), data_.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), data_.indices.data(), GL_STATIC_DRAW);
+  gpuDirty_ = false;
+  return {static_cast<std::int64_t>(data_.vertices.size()), static_cast<std::int64_t>(vertexBytes + indexBytes)};
 }
 
 }  // namespace engine

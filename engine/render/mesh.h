@@ -15,6 +15,17 @@ struct Vertex {
   glm::vec2 uv{0};
 };
 
+// Data handed to the graphics driver: vertices and bytes (indices and instance data included).
+struct GpuUpload {
+  std::int64_t vertices = 0;
+  std::int64_t bytes = 0;
+  GpuUpload& operator+=(const GpuUpload& other) {
+    vertices += other.vertices;
+    bytes += other.bytes;
+    return *this;
+  }
+};
+
 // Triangles as index triples. Front faces wind so that cross(b - a, c - a) points out of the
 // surface (clockwise as seen from outside on screen).
 struct MeshData {
@@ -39,8 +50,9 @@ class Mesh {
   int indexCount() const { return static_cast<int>(data_.indices.size()); }
   void SetData(MeshData data);
 
-  // Binds the vertex array, uploading first when the data changed. Needs a GL context.
-  void Bind();
+  // Binds the vertex array, uploading first when the data changed (what it uploaded). Needs a GL
+  // context.
+  GpuUpload Bind();
 
  private:
   void ReleaseGpu();

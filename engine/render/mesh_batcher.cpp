@@ -111,8 +111,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
   }
 }
 
-void MeshBatcher::Draw(const Batch& batch) const {
-  batch.mesh->Bind();
+GpuUpload MeshBatcher::Draw(const Batch& batch) const {
+  const GpuUpload upload = batch.mesh->Bind();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Instance);
   for (GLuint column = 0; column < 4; ++column) {
@@ -130,6 +130,7 @@ void MeshBatcher::Draw(const Batch& batch) const {
                         reinterpret_cast<void*>(base + offsetof(Instance, params)));
   glVertexAttribDivisor(kParamsAttribute, 1);
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr, batch.count);
+  return upload;
 }
 
 }  // namespace engine

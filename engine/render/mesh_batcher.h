@@ -8,11 +8,11 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
 class Material;
-class Mesh;
 class MeshRenderer;
 class ShaderProgram;
 
@@ -42,7 +42,7 @@ class MeshBatcher {
   };
 
   // Sorts the renderers into batches: those inside the view, and (when given) the shadow
-  // casters. Uploads the instance data.
+  // casters. Uploads the instance data (instanceUpload() says how much).
   void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const ShadowVolume* shadow);
 
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
@@ -50,9 +50,11 @@ class MeshBatcher {
   const std::vector<Batch>& shadowBatches() const { return shadow_; }
   int visibleCount() const { return visibleCount_; }
   int shadowCasterCount() const { return static_cast<int>(shadowEntries_.size()); }
+  GpuUpload instanceUpload() const { return {0, static_cast<std::int64_t>(instances_.size() * sizeof(Instance))}; }
 
-  // Binds the batch's mesh with the instance attributes and draws it.
-  void Draw(const Batch& batch) const;
+  // Binds the batch's mesh with the instance attributes and draws it; returns what the mesh
+  // uploaded first (its vertices, the first time or after a change).
+  GpuUpload Draw(const Batch& batch) const;
 
  private:
   struct Entry {
