@@ -53,6 +53,10 @@ class Mesh {
   // Binds the vertex array, uploading first when the data changed (what it uploaded). Needs a GL
   // context.
   GpuUpload Bind();
+  // Binds a vertex array of positions alone (attribute 0) drawing the same triangles, each
+  // position stored once: a pass that writes depth only shades a flat-shaded mesh's shared
+  // corners once instead of once per face. Same index count as Bind's.
+  GpuUpload BindPositions();
 
  private:
   void ReleaseGpu();
@@ -63,6 +67,10 @@ class Mesh {
   std::uint32_t vao_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::uint32_t indexBuffer_ = 0;
+  bool positionsDirty_ = true;
+  std::uint32_t positionsVao_ = 0;
+  std::uint32_t positionBuffer_ = 0;
+  std::uint32_t positionIndexBuffer_ = 0;
 };
 
 }  // namespace engine

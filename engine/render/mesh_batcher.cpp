@@ -111,8 +111,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
   }
 }
 
-GpuUpload MeshBatcher::Draw(const Batch& batch) const {
-  const GpuUpload upload = batch.mesh->Bind();
+GpuUpload MeshBatcher::Draw(const Batch& batch, Attributes attributes) const {
+  const GpuUpload upload = attributes == Attributes::All ? batch.mesh->Bind() : batch.mesh->BindPositions();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Instance);
   for (GLuint column = 0; column < 4; ++column) {

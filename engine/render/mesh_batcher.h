@@ -53,8 +53,10 @@ class MeshBatcher {
   GpuUpload instanceUpload() const { return {0, static_cast<std::int64_t>(instances_.size() * sizeof(Instance))}; }
 
   // Binds the batch's mesh with the instance attributes and draws it; returns what the mesh
-  // uploaded first (its vertices, the first time or after a change).
-  GpuUpload Draw(const Batch& batch) const;
+  // uploaded first (its vertices, the first time or after a change). Positions alone for a
+  // pass whose program reads nothing else of the mesh (depth, shadows).
+  enum class Attributes { All, PositionsOnly };
+  GpuUpload Draw(const Batch& batch, Attributes attributes = Attributes::All) const;
 
  private:
   struct Entry {

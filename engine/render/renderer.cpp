@@ -161,7 +161,9 @@ void Renderer::DrawShadows() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  for (const MeshBatcher::Batch& batch : batcher_->shadowBatches()) Submit(batch, stats_.shadowDrawCalls);
+  for (const MeshBatcher::Batch& batch : batcher_->shadowBatches()) {
+    Submit(batch, stats_.shadowDrawCalls, MeshBatcher::Attributes::PositionsOnly);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -277,7 +279,7 @@ void Renderer::DrawSilhouettes() {
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const MeshBatcher::Batch& batch : batches) {
-    if (batch.silhouette) Submit(batch, stats_.drawCalls);
+    if (batch.silhouette) Submit(batch, stats_.drawCalls, MeshBatcher::Attributes::PositionsOnly);
   }
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
@@ -331,8 +333,8 @@ void Renderer::DrawBlended() {
   CountUpload(unlit_->upload());
 }
 
-void Renderer::Submit(const MeshBatcher::Batch& batch, int& drawCalls) {
-  CountUpload(batcher_->Draw(batch));
+void Renderer::Submit(const MeshBatcher::Batch& batch, int& drawCalls, MeshBatcher::Attributes attributes) {
+  CountUpload(batcher_->Draw(batch, attributes));
   ++drawCalls;
   stats_.triangles += static_cast<std::int64_t>(batch.mesh->indexCount() / 3) * batch.count;
 }

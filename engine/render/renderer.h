@@ -97,7 +97,8 @@ class Renderer : public FrameSystem {
   void DrawBlended();
   void SetFrameUniforms(ShaderProgram& program);
   // Draws one batch and counts it in the frame's figures.
-  void Submit(const MeshBatcher::Batch& batch, int& drawCalls);
+  void Submit(const MeshBatcher::Batch& batch, int& drawCalls,
+              MeshBatcher::Attributes attributes = MeshBatcher::Attributes::All);
   void CountUpload(const GpuUpload& upload);
 
   Engine* engine_;
