@@ -72,11 +72,13 @@ class MeshBatcher {
       return material == other.material && mesh == other.mesh && silhouette == other.silhouette;
     }
   };
+  // 64 bytes a renderer per frame, whatever its mesh.
   struct Instance {
-    glm::mat4 model;
-    glm::vec4 color;
-    glm::vec4 params;
+    glm::vec4 modelRows[3];  // the model matrix's top rows; the fourth is 0 0 0 1
+    std::uint64_t color;     // four half floats
+    std::uint64_t params;    // four half floats: saturation, value, fill level, receives shadows
   };
+  static_assert(sizeof(Instance) == 64);
 
   void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
 
