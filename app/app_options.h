@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace blastyard {
@@ -29,8 +31,19 @@ struct AppOptions {
   std::optional<std::filesystem::path> frameStats;  // a CSV row of per-frame costs and draw figures
 };
 
-// Parses the command line; returns the exit code to stop with when the run should not go on
-// (help was asked for, or an option was wrong).
+// What the command line asks for: a run, or a stop at once with an exit code and a text to show
+// (the help on stdout with 0, else one line on stderr naming the option and what is wrong).
+struct ParsedCommandLine {
+  std::optional<int> exitCode;
+  std::string text;
+};
+
+// Reads the arguments after the program name. Every option is given at most once; a value is
+// the next argument (or follows "="), and an argument starting with "--" is never taken as one.
+ParsedCommandLine ParseArguments(std::span<const std::string_view> arguments, AppOptions& options);
+
+// Parses the command line and prints what ParseArguments has to say; returns the exit code to
+// stop with when the run should not go on (help was asked for, or an option was wrong).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
 
 }  // namespace blastyard

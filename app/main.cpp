@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/demo/demo.h"
 #include "app/run_loop.h"
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -17,8 +18,8 @@
 #include "engine/platform/stop_request.h"
 #include "engine/render/window.h"
 #include "engine/setup/engine_setup.h"
+#include "engine/ui/font.h"
 #include "game/autoplay/autoplay_bot.h"
-#include "game/startup/game_startup.h"
 #if BLASTYARD_DEVELOPER_PANELS
 #include "game/ui/developer_panel.h"
 #endif
@@ -53,6 +54,11 @@ int Play(Run& run, int argc, char** argv) {
   engine::Log::Info("Blastyard : data folder {}", engine::PersistentDataPath().string());
   engine::AssetRegistry::Of(engine).SetFolder(AssetsFolder());
   run.systems = engine::SetUpEngine(engine, run.window.get());
+  // Without its font no label, price or button shows a word; the font's loader has named the file.
+  if (engine::AssetRegistry::Of(engine).defaultFont().empty()) {
+    engine::Log::Error("Blastyard : no font to show text with, stopping");
+    return 1;
+  }
   // A broken script has been logged; the run goes on without it.
   if (options.inputScript) engine::PlayInputScriptFile(engine, *options.inputScript);
 

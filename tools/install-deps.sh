@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the game, its tests and its benchmarks need; with --fuzz also
-# clang and its sanitizer runtimes for the fuzzing targets (tools/fuzz.sh). Then builds Bullet with
+# clang and its sanitizer runtimes for the fuzzing targets (tools/fuzz.sh), with --clang clang and
+# python3 for the syntax pass of tools/clang-check.sh. Then builds Bullet with
 # its SSE path (tools/build-bullet.sh); when that fails the game builds on Debian's libbullet-dev.
 # Does nothing when all of it is present; uses sudo for apt when not run as root.
 set -euo pipefail
@@ -11,12 +12,16 @@ packages=(
   libglm-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libgl1-mesa-dri libegl-dev
-  libstb-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev libtweeny-dev
+  libstb-dev nlohmann-json3-dev libfmt-dev libimgui-dev libtweeny-dev
   xvfb xauth
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+for extra in "$@"; do
+  case "$extra" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --clang) packages+=(clang python3) ;;
+    *) echo "install-deps: unknown option $extra (--fuzz, --clang)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

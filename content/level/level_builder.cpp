@@ -11,17 +11,19 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/rotation.h"
+#include "engine/nav/walkable_area.h"
 #include "engine/physics/box_collider.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
+#include "game/world/layers.h"
 #include "game/world/level.h"
 
 namespace content {
 namespace {
 
-constexpr int kDestructibleLayer = 10;
-constexpr int kDefaultLayer = 0;
+// How far inside the plot's edges (its fences) debris lands, so the collector reaches it there.
+constexpr float kPlotInset = 1.0f;
 
 glm::vec3 Point(const std::vector<float>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
@@ -60,7 +62,7 @@ void BuildPartial(engine::GameObject& object, const DestructibleFile& part) {
     pieces = CutSmallBuilding(part.look, Point(part.size), PaletteOf(part.resource)).pieces;
   }
   engine::Transform& fractured = Child(object.transform(), "Fractured");
-  BuildPieces(fractured, pieces, kDestructibleLayer);
+  BuildPieces(fractured, pieces, Layers::Destructible);
   auto& destructible = object.AddComponent<DestructiblePartial>();
   destructible.type = ResourceType(part.resource);
   destructible.fractured = {&fractured.gameObject()};
@@ -85,7 +87,7 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   engine::Transform& intact = Child(object.transform(), "Main");
   BuildLook(intact, building.intact);
   engine::Transform& fractured = Child(object.transform(), "Fractured");
-  BuildPieces(fractured, building.pieces, kDefaultLayer);
+  BuildPieces(fractured, building.pieces, Layers::Default);
   fractured.gameObject().SetActive(false);
   auto& collider = object.AddComponent<engine::BoxCollider>();
   collider.SetCenter(building.boundsCentre);
@@ -94,6 +96,14 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   destructible.type = ResourceType(part.resource);
   destructible.main = {&intact.gameObject()};
   destructible.fractured = {&fractured.gameObject()};
+}
+
+// The plot inside its fences: the ground where debris may land.
+engine::WalkableArea& PlotGround(engine::Transform& ground, const LevelFile& level) {
+  const glm::vec2 size = glm::max(glm::vec2(level.plotSize[0], level.plotSize[1]) - 2 * kPlotInset, glm::vec2(0.1f));
+  auto& area = ground.gameObject().AddComponent<engine::WalkableArea>();
+  area.AddRectangle({level.plotCentre[0], level.plotCentre[1]}, size, 0);
+  return area;
 }
 
 void BuildStations(engine::Transform& interaction, const LevelFile& level) {
@@ -126,8 +136,10 @@ std::vector<LevelFile> LoadLevelFiles(const std::filesystem::path& assetsFolder,
 
 void BuildLevel(engine::GameObject& root, const LevelFile& level, const DialoguesDataSO* dialogues) {
   engine::Transform& transform = root.transform();
-  BuildGround(Child(transform, "Ground"), level);
+  engine::Transform& ground = Child(transform, "Ground");
+  BuildGround(ground, level);
   Level::Layout layout;
+  layout.ground = &PlotGround(ground, level);
   layout.playerPoint = &Child(transform, "PlayerPoint", Point(level.playerPoint));
   layout.housePoint = &Child(transform, "HousePoint", Point(level.housePoint));
   layout.houseSize = level.houseSize;

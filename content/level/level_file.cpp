@@ -7,11 +7,21 @@
 
 #include <fmt/format.h>
 
+#include "content/stations/station_blueprints.h"
 #include "engine/platform/files.h"
 #include "game/json/member_json.h"
 
 namespace content {
 namespace {
+
+// Every size and count of a level file is bounded, so that no file can make a mission that never
+// finishes loading or fills the memory: the largest shipped level stays well inside each bound.
+constexpr float kReach = 500;  // of every point from the level's (or its part's) origin
+constexpr std::size_t kMostStations = 32;
+constexpr std::size_t kMostDestructibles = 16;
+constexpr std::size_t kMostPieces = 2000;  // listed one by one in one part
+constexpr std::size_t kMostOpenings = 64;
+constexpr std::size_t kMostDecorations = 500;
 
 class Checker {
  public:
@@ -34,6 +44,16 @@ class Checker {
     Numbers(values, count, member);
     if (std::any_of(values.begin(), values.end(), [&](float v) { return v < low || v > high; })) {
       Refuse(member, fmt::format("should hold numbers from {} to {}", low, high));
+    }
+  }
+  // A point of the ground, in the level's or a part's own space.
+  void Point(const std::vector<float>& values, const std::string& member) const {
+    Within(values, 3, -kReach, kReach, member);
+  }
+  void Count(std::size_t count, std::size_t low, std::size_t high, const std::string& member,
+             std::string_view things) const {
+    if (count < low || count > high) {
+      Refuse(member, fmt::format("holds {} {}, it should hold {} to {}", count, things, low, high));
     }
   }
   template <std::size_t N>
@@ -73,12 +93,15 @@ void CheckHouse(const Checker& check, const HouseFile& house, const std::string&
   check.OneOf(house.roof, kRoofs, at + ".roof");
   if (house.roofPitch < 5 || house.roofPitch > 60) check.Refuse(at + ".roofPitch", "should be 5 to 60 degrees");
   check.Within(house.tile, 2, 0.3f, 4, at + ".tile");
+  check.Count(house.openings.size(), 0, kMostOpenings, at + ".openings", "openings");
   for (std::size_t i = 0; i < house.openings.size(); ++i) {
     const OpeningFile& opening = house.openings[i];
     const std::string member = at + ".openings[" + std::to_string(i) + "]";
     check.OneOf(opening.wall, kWalls, member + ".wall");
     if (opening.storey < 0 || opening.storey >= house.storeys) check.Refuse(member + ".storey", "is not a storey");
     if (opening.width <= 0 || opening.height <= 0) check.Refuse(member, "should have a width and height above 0");
+    check.Within({opening.offset, opening.sill, opening.width, opening.height}, 4, -30, 30,
+                 member + " offset, sill, width and height");
   }
 }
 
@@ -86,60 +109,74 @@ void CheckDestructible(const Checker& check, const DestructibleFile& part, const
   if (part.name.empty()) check.Refuse(at + ".name", "is empty");
   check.OneOf(part.kind, kKinds, at + ".kind");
   check.OneOf(part.resource, kResources, at + ".resource");
-  check.Numbers(part.position, 3, at + ".position");
+  check.Point(part.position, at + ".position");
   check.OneOf(part.look, kLooks, at + ".look");
   if (part.look == "house") return CheckHouse(check, part.house, at + ".house");
   if (part.look == "pieces") {
-    if (part.pieces.empty()) check.Refuse(at + ".pieces", "holds no piece");
+    check.Count(part.pieces.size(), 1, kMostPieces, at + ".pieces", "pieces");
     for (std::size_t i = 0; i < part.pieces.size(); ++i) {
       const std::string member = at + ".pieces[" + std::to_string(i) + "]";
-      check.Numbers(part.pieces[i].position, 3, member + ".position");
-      check.Positive(part.pieces[i].size, 3, member + ".size");
+      check.Point(part.pieces[i].position, member + ".position");
+      check.Within(part.pieces[i].size, 3, 0.05f, 30, member + ".size");
     }
     return;
   }
-  check.Positive(part.size, 3, at + ".size");
+  // A small building is cut like a hut (or a fence, a tank) of its size.
+  check.Within(part.size, 3, 0.1f, 30, at + ".size");
+}
+
+void CheckStations(const Checker& check, const std::vector<StationFile>& stations) {
+  check.Count(stations.size(), 1, kMostStations, "stations", "stations");
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    const std::string at = "stations[" + std::to_string(i) + "]";
+    check.OneOf(stations[i].type, stations::kStationTypes, at + ".type");
+    check.Point(stations[i].position, at + ".position");
+    if (stations[i].unlockPrice < 0) check.Refuse(at + ".unlockPrice", "is negative");
+  }
+  // Without it a mission can never be left.
+  const bool hasNext = std::any_of(stations.begin(), stations.end(),
+                                   [](const StationFile& station) { return station.type == "NextLevelObject"; });
+  if (!hasNext) check.Refuse("stations", "holds no \"NextLevelObject\" (the next-mission station)");
 }
 
 }  // namespace
 
 void CheckLevelFile(const LevelFile& level, const std::filesystem::path& path) {
   const Checker check(path);
-  check.Numbers(level.plotCentre, 2, "plotCentre");
-  check.Positive(level.plotSize, 2, "plotSize");
-  check.Positive(level.groundSize, 2, "groundSize");
+  check.Within(level.plotCentre, 2, -kReach, kReach, "plotCentre");
+  check.Within(level.plotSize, 2, 2, 200, "plotSize");
+  check.Within(level.groundSize, 2, 2, 2 * kReach, "groundSize");
   check.Colour(level.groundColor, "groundColor");
   check.Colour(level.plotColor, "plotColor");
-  check.Numbers(level.housePoint, 3, "housePoint");
+  check.Point(level.housePoint, "housePoint");
   if (level.houseSize < 1 || level.houseSize > 3) check.Refuse("houseSize", "should be 1, 2 or 3");
-  check.Numbers(level.playerPoint, 3, "playerPoint");
-  check.Numbers(level.car.start, 3, "car.start");
-  check.Numbers(level.car.middle, 3, "car.middle");
-  check.Numbers(level.car.end, 3, "car.end");
-  check.Numbers(level.car.next, 3, "car.next");
-  check.Numbers(level.ownerPoint, 3, "ownerPoint");
-  for (std::size_t i = 0; i < level.stations.size(); ++i) {
-    const std::string at = "stations[" + std::to_string(i) + "]";
-    if (level.stations[i].type.empty()) check.Refuse(at + ".type", "is empty");
-    check.Numbers(level.stations[i].position, 3, at + ".position");
-    if (level.stations[i].unlockPrice < 0) check.Refuse(at + ".unlockPrice", "is negative");
-  }
-  if (level.destructibles.empty()) check.Refuse("destructibles", "holds no destructible");
+  check.Point(level.playerPoint, "playerPoint");
+  check.Point(level.car.start, "car.start");
+  check.Point(level.car.middle, "car.middle");
+  check.Point(level.car.end, "car.end");
+  check.Point(level.car.next, "car.next");
+  check.Point(level.ownerPoint, "ownerPoint");
+  CheckStations(check, level.stations);
+  check.Count(level.destructibles.size(), 1, kMostDestructibles, "destructibles", "destructibles");
   for (std::size_t i = 0; i < level.destructibles.size(); ++i) {
     CheckDestructible(check, level.destructibles[i], "destructibles[" + std::to_string(i) + "]");
   }
+  check.Count(level.decorations.size(), 0, kMostDecorations, "decorations", "decorations");
   for (std::size_t i = 0; i < level.decorations.size(); ++i) {
     const std::string at = "decorations[" + std::to_string(i) + "]";
     check.OneOf(level.decorations[i].type, kDecorations, at + ".type");
-    check.Numbers(level.decorations[i].position, 3, at + ".position");
-    check.Positive(level.decorations[i].size, 3, at + ".size");
+    check.Point(level.decorations[i].position, at + ".position");
+    check.Within(level.decorations[i].size, 3, 0.01f, 2 * kReach, at + ".size");
   }
 }
 
 LevelFile LoadLevelFile(const std::filesystem::path& path) {
-  const auto text = engine::ReadFile(path);
-  if (!text) throw LevelFileError(path.string() + ": cannot be read");
-  auto parsed = member_json::Parse<LevelFile>(*text, {.membersRequired = true, .unknownMembersAreErrors = true});
+  const engine::FileRead read = engine::ReadRegularFile(path, kLevelFileLimit);
+  if (!read.ok()) {
+    throw LevelFileError(path.string() + ": cannot be read (" +
+                         (read.status == engine::ReadStatus::Missing ? "no such file" : read.reason) + ")");
+  }
+  auto parsed = member_json::Parse<LevelFile>(read.bytes, {.membersRequired = true, .unknownMembersAreErrors = true});
   if (!parsed.record) throw LevelFileError(path.string() + ": " + parsed.error);
   CheckLevelFile(*parsed.record, path);
   return std::move(*parsed.record);

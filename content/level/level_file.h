@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -196,6 +197,9 @@ class LevelFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The largest level file read: far above any real level, far below what would take long to parse.
+inline constexpr std::size_t kLevelFileLimit = std::size_t{8} << 20;
 
 // Reads and checks one level file; throws LevelFileError on the first problem.
 LevelFile LoadLevelFile(const std::filesystem::path& path);

@@ -1,5 +1,8 @@
 #include "content/stations/station_blueprints.h"
 
+#include <iterator>
+#include <string>
+
 #include "content/stations/collector_model.h"
 #include "content/stations/station_parts.h"
 #include "engine/core/blueprint.h"
@@ -20,7 +23,7 @@ namespace {
 
 using namespace palette;
 
-constexpr glm::vec2 kPadSize{2.0f, 2.0f};
+constexpr glm::vec2 kPadSize{kPadSide, kPadSide};
 // The model stands this far behind the middle of its pad.
 constexpr float kModelDepth = 1.5f;
 
@@ -161,12 +164,11 @@ void BuildNextLevel(engine::GameObject& root) {
 }  // namespace
 
 void RegisterStationBlueprints(engine::BlueprintLibrary& library) {
-  library.Register("ExplosivesObject", BuildExplosives);
-  library.Register("DetonatorObject", BuildDetonator);
-  library.Register("CleanerObject", BuildCleaner);
-  library.Register("SellObject", BuildSell);
-  library.Register("UpgradesObject", BuildUpgrades);
-  library.Register("NextLevelObject", BuildNextLevel);
+  // In the order of kStationTypes.
+  constexpr void (*kBuilders[])(engine::GameObject&) = {BuildExplosives, BuildDetonator, BuildCleaner,
+                                                        BuildSell,       BuildUpgrades,  BuildNextLevel};
+  static_assert(std::size(kBuilders) == kStationTypes.size());
+  for (std::size_t i = 0; i < kStationTypes.size(); ++i) library.Register(std::string(kStationTypes[i]), kBuilders[i]);
 }
 
 }  // namespace content::stations

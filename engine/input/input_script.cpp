@@ -169,12 +169,13 @@ std::optional<InputScript> ParseInputScript(std::string_view text, std::string_v
 }
 
 std::optional<InputScript> LoadInputScript(const std::filesystem::path& file) {
-  const auto text = ReadFile(file);
-  if (!text) {
-    Log::Error("Input script {}: cannot read the file; the script is ignored", file.string());
+  const FileRead read = ReadRegularFile(file, kInputScriptLimit);
+  if (!read.ok()) {
+    Log::Error("Input script {}: cannot read the file ({}); the script is ignored", file.string(),
+               read.status == ReadStatus::Missing ? "no such file" : read.reason);
     return std::nullopt;
   }
-  return ParseInputScript(*text, file.string());
+  return ParseInputScript(read.bytes, file.string());
 }
 
 bool PlayInputScriptFile(Engine& engine, const std::filesystem::path& file) {

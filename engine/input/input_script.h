@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,6 +44,9 @@ struct InputScript {
   std::string source;                    // file name, for log lines
   std::vector<InputScriptEvent> events;  // in file order
 };
+
+// The largest script read: a million events of a hand-written or recorded run fit well below it.
+inline constexpr std::size_t kInputScriptLimit = std::size_t{32} << 20;
 
 // The script, or nothing after logging the first error with its source and line number.
 std::optional<InputScript> ParseInputScript(std::string_view text, std::string_view source);

@@ -58,9 +58,10 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, std::vector<std::uint8_t
 Texture::~Texture() { ReleaseGpu(); }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-  std::optional<PixelImage> image = ReadImage(file);
+  std::string problem;
+  std::optional<PixelImage> image = ReadImage(file, problem);
   if (!image) {
-    Log::Error("Texture : Load : cannot read {}, using white", file.string());
+    Log::Error("Texture : Load : cannot read {} ({}), using white", file.string(), problem);
     return White();
   }
   return FromRgbaTopDown(image->size, image->rgba);

@@ -23,8 +23,9 @@ void JoystickView::LateUpdate() {
   if (!joystick_ || !canvas_ || !disc_ || !handle_) return;
   FitToScreen();
   const bool visible = joystick_->shown() && !joystick_->transparent();
-  disc_->SetEnabled(visible);
-  handle_->SetEnabled(visible);
+  // Whole objects, so whatever is drawn on the disc (a rim, say) goes with it.
+  disc_->gameObject().SetActive(visible);
+  handle_->gameObject().SetActive(visible);
   // The disc and handle hang from the canvas's lower-left corner, in canvas units.
   const float unitsPerPixel = 1.0f / PixelsPerUnit();
   const glm::vec2 centre = joystick_->centre() * unitsPerPixel;

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Draws an on-screen joystick on a screen canvas: the soft disc at the stick's centre and the
-// handle pushed by its offset, brighter while held. It also keeps the stick's area (the lower part
+// Draws an on-screen joystick on a screen canvas: the soft disc at the stick's centre (with
+// whatever hangs from it) and the handle pushed by its offset, brighter while held; neither while
+// the stick is hidden or transparent. It also keeps the stick's area (the lower part
 // of the screen), rest centre and radius in step with the screen size.
 class JoystickView : public Component {
  public:

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/ui/font_file_check.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #define STBRP_STATIC
@@ -26,6 +27,9 @@ constexpr int kWhiteBlock = 4;
 constexpr int kFirstRange[2] = {32, 127};  // printable ASCII
 constexpr int kAsciiCount = kFirstRange[1] - kFirstRange[0];
 constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
+constexpr std::size_t kFontFileLimit = std::size_t{32} << 20;
+// The most a glyph's outline (65 535 points of flags and coordinates) reads past its start.
+constexpr std::size_t kReadSlack = std::size_t{512} << 10;
 }  // namespace
 
 struct Font::Source {
@@ -51,12 +55,21 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
   std::unique_ptr<Font> font(new Font());
   font->atlas_ = std::make_shared<Texture>(glm::ivec2(1), TextureFormat::Alpha8, std::vector<std::uint8_t>{0}, false);
   auto source = std::make_unique<Source>();
-  const std::optional<std::string> file = ReadFile(path);
-  if (!file) {
-    Log::Error("Font : Load : cannot read {}, text will not show", path.string());
+  const FileRead file = ReadRegularFile(path, kFontFileLimit);
+  if (!file.ok()) {
+    Log::Error("Font : Load : cannot read {} ({}), text will not show", path.string(),
+               file.status == ReadStatus::Missing ? "no such file" : file.reason);
     return font;
   }
-  source->bytes.assign(file->begin(), file->end());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
+  if (const std::string problem = TrueTypeProblem({bytes, file.bytes.size()}); !problem.empty()) {
+    Log::Error("Font : Load : {} is damaged or not a TrueType font ({}), text will not show", path.string(), problem);
+    return font;
+  }
+  // Zeros after the file keep the reader inside the buffer where it walks a glyph's points or a
+  // character map segment from a checked start.
+  source->bytes.assign(bytes, bytes + file.bytes.size());
+  source->bytes.resize(file.bytes.size() + kReadSlack, 0);
   if (!stbtt_InitFont(&source->info, source->bytes.data(), stbtt_GetFontOffsetForIndex(source->bytes.data(), 0))) {
     Log::Error("Font : Load : {} is not a TrueType font, text will not show", path.string());
     return font;

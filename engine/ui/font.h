@@ -28,7 +28,7 @@ struct Glyph {
 class Font {
  public:
   // Logs and returns an empty font (text measures zero and draws nothing) when the file is
-  // missing or unreadable.
+  // missing, unreadable, not a regular file, too large, damaged or not TrueType.
   static std::unique_ptr<Font> Load(const std::filesystem::path& path, float bakedPixelHeight = 72);
   ~Font();
 

@@ -4,47 +4,43 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "engine/render/image_file.h"
 
 namespace engine {
 
 namespace {
 
 std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path) {
-  const std::optional<std::string> file = ReadFile(path);
-  if (!file) {
-    Log::Error("IconAtlas : Load : cannot read {}", path.string());
+  std::string problem;
+  const std::optional<PixelImage> image = ReadImage(path, problem);
+  if (!image) {
+    Log::Error("IconAtlas : Load : cannot read {} ({})", path.string(), problem);
     return nullptr;
   }
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file->data()),
-                                          static_cast<int>(file->size()), &width, &height, &channels, 4);
-  if (!pixels) {
-    Log::Error("IconAtlas : Load : {} is not a readable PNG ({})", path.string(), stbi_failure_reason());
-    return nullptr;
-  }
-  std::shared_ptr<Texture> texture = Texture::FromRgbaTopDown(
-      {width, height}, {pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4});
-  stbi_image_free(pixels);
-  return texture;
+  return Texture::FromRgbaTopDown(image->size, image->rgba);
 }
 
-int IntField(const nlohmann::json& region, const char* key) {
+// The list of regions is small text; anything near this size is not one.
+constexpr std::size_t kRegionsFileLimit = std::size_t{1} << 20;
+
+// A whole number of pixels from 0 to `most`, else -1.
+int PixelField(const nlohmann::json& region, const char* key, int most) {
   const auto field = region.find(key);
-  return field != region.end() && field->is_number_integer() ? field->get<int>() : -1;
+  if (field == region.end() || !field->is_number_integer()) return -1;
+  const std::int64_t value = field->get<std::int64_t>();
+  return value >= 0 && value <= most ? static_cast<int>(value) : -1;
 }
 
-glm::vec4 Border(const nlohmann::json& region) {
+// Border widths within the sprite's own size; others count as none.
+glm::vec4 Border(const nlohmann::json& region, glm::vec2 spriteSize) {
   const auto border = region.find("border");
   if (border == region.end() || !border->is_array() || border->size() != 4) return glm::vec4(0);
   glm::vec4 value(0);
   for (int i = 0; i < 4; ++i) {
     const auto& side = (*border)[static_cast<std::size_t>(i)];
-    value[i] = side.is_number() ? side.get<float>() : 0.0f;
+    const double width = side.is_number() ? side.get<double>() : 0.0;
+    const double most = i % 2 == 0 ? spriteSize.x : spriteSize.y;
+    value[i] = width >= 0 && width <= most ? static_cast<float>(width) : 0.0f;
   }
   return value;
 }
@@ -58,12 +54,13 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
     atlas->texture_ = Texture::White();
     return atlas;
   }
-  const std::optional<std::string> text = ReadFile(regions);
-  if (!text) {
-    Log::Error("IconAtlas : Load : cannot read {}", regions.string());
+  const FileRead text = ReadRegularFile(regions, kRegionsFileLimit);
+  if (!text.ok()) {
+    Log::Error("IconAtlas : Load : cannot read {} ({})", regions.string(),
+               text.status == ReadStatus::Missing ? "no such file" : text.reason);
     return atlas;
   }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(text.bytes, nullptr, false);
   if (json.is_discarded() || !json.contains("sprites") || !json["sprites"].is_object()) {
     Log::Error("IconAtlas : Load : {} is not a list of sprite regions", regions.string());
     return atlas;
@@ -74,9 +71,11 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
       Log::Warning("IconAtlas : Load : sprite {} has no region, skipped", name);
       continue;
     }
-    const int x = IntField(region, "x"), y = IntField(region, "y"), w = IntField(region, "w"),
-              h = IntField(region, "h");
-    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > size.x || y + h > size.y) {
+    const int width = atlas->texture_->width();
+    const int height = atlas->texture_->height();
+    const int x = PixelField(region, "x", width), y = PixelField(region, "y", height),
+              w = PixelField(region, "w", width), h = PixelField(region, "h", height);
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height) {
       Log::Warning("IconAtlas : Load : sprite {} lies outside the atlas, skipped", name);
       continue;
     }
@@ -85,7 +84,7 @@ std::unique_ptr<IconAtlas> IconAtlas::Load(const std::filesystem::path& image, c
     sprite.texture = atlas->texture_;
     sprite.rect = {static_cast<float>(x), size.y - static_cast<float>(y + h), static_cast<float>(w),
                    static_cast<float>(h)};
-    sprite.border = Border(region);
+    sprite.border = Border(region, {w, h});
     atlas->sprites_.emplace(name, sprite);
   }
   // The middle of the plain white disc, if the atlas has one, serves plain-colour elements.

@@ -36,6 +36,7 @@
 #include "game/world/detonator_object.h"
 #include "game/world/explosives_object.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/layers.h"
 #include "game/world/level.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
@@ -54,7 +55,6 @@ constexpr float kSurveyAge = 3.0f;       // seconds a map of the ground is trust
 constexpr float kPlotMargin = 5.0f;      // the map reaches this far beyond the plot's things
 constexpr float kSuctionHeight = 1.5f;   // debris lying higher is out of the collector's reach
 constexpr float kSuctionReach = 1.2f;    // the way to debris may end this far from it
-constexpr float kSkipTime = 90.0f;       // seconds unreachable debris is left alone
 constexpr float kItemTime = 8.0f;        // seconds the bot goes after one piece of debris
 constexpr float kScreenSettle = 0.5f;    // seconds an opened screen takes to lay out and grow in
 constexpr float kUpgradesRest = 20.0f;   // seconds before the bot looks at the upgrades again after a miss
@@ -114,7 +114,7 @@ engine::LayerMask SolidLayers(const PlayerController& player) {
   const KinematicController* kinematic = player.KinematicController();
   const engine::LayerMask walks =
       kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
-  return walks & ~static_cast<engine::LayerMask>(GameCore::LayerGround);
+  return walks & ~Layers::Mask(Layers::Ground);
 }
 
 int StandingPieces(const Level& level) {
@@ -149,7 +149,8 @@ InteractionObject* FirstLocked(const Level& level) {
 }
 
 InteractionObject* LockedStation(const Level& level) {
-  return FirstLocked<ExplosivesObject, DetonatorObject, CleanerObject, SellObject, UpgradesObject>(level);
+  return FirstLocked<ExplosivesObject, DetonatorObject, CleanerObject, SellObject, UpgradesObject, NextLevelObject>(
+      level);
 }
 
 }  // namespace
@@ -279,7 +280,7 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
     if (goal == Goal::Vacuum && vacuumTarget) {
       const glm::vec3 at = vacuumTarget->transform().position();
       engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
-      Skip(*vacuumTarget);
+      Skip(*vacuumTarget, level);
       vacuumTarget = nullptr;
     }
     Survey(player, level, true);
@@ -343,7 +344,7 @@ bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
           Now() - vacuumSince > kItemTime) {
         const glm::vec3 at = item->transform().position();
         engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
-        Skip(*item);
+        Skip(*item, level);
       }
       return true;
     }
@@ -400,7 +401,7 @@ const CollectableItem* AutoplayBot::NearestDebris(const Level& level, glm::vec3 
   const CollectableItem* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const CollectableItem* item : level.collectableItems) {
-    if (!IsDebris(item) || IsSkipped(*item)) continue;
+    if (!IsDebris(item) || IsSkipped(*item, level)) continue;
     const glm::vec3 at = item->transform().position();
     const float distance = FlatDistanceSquared(at, from);
     if (distance >= bestDistance) continue;
@@ -411,16 +412,17 @@ const CollectableItem* AutoplayBot::NearestDebris(const Level& level, glm::vec3 
   return best;
 }
 
-bool AutoplayBot::IsSkipped(const CollectableItem& item) const {
+bool AutoplayBot::IsSkipped(const CollectableItem& item, const Level& level) const {
   return std::any_of(skipped.begin(), skipped.end(), [&](const Skipped& entry) {
-    return entry.item == &item && Now() < entry.until &&
+    return entry.item == &item && entry.removed == level.removedPiecesCount &&
            FlatDistanceSquared(entry.position, item.transform().position()) < 0.25f;
   });
 }
 
-void AutoplayBot::Skip(const CollectableItem& item) {
-  std::erase_if(skipped, [&](const Skipped& entry) { return Now() >= entry.until || entry.item == &item; });
-  skipped.push_back({&item, item.transform().position(), Now() + kSkipTime});
+void AutoplayBot::Skip(const CollectableItem& item, const Level& level) {
+  std::erase_if(skipped,
+                [&](const Skipped& entry) { return entry.removed != level.removedPiecesCount || entry.item == &item; });
+  skipped.push_back({&item, item.transform().position(), level.removedPiecesCount});
 }
 
 UpgradeChoice AutoplayBot::ChooseUpgrade(const PlayerController& player, const Level& level) const {

@@ -69,11 +69,12 @@ class AutoplayBot : public engine::Component {
   InteractionObject* station = nullptr;  // the station the goal walks to
   BotWalker walker;
   std::vector<glm::vec3> pads;  // the stations' pads, kept between surveys so none allocates
-  // Debris the bot could not get at, left alone for a while (items are pooled, so where it lay counts too).
+  // Debris the bot could not get at, left alone until the next blast changes the ground (items are
+  // pooled, so where it lay counts too).
   struct Skipped {
     const ItemSystem::CollectableItem* item;
     glm::vec3 position;
-    float until;
+    int removed;  // the level's destroyed pieces when it was left
   };
   std::vector<Skipped> skipped;
   const ItemSystem::CollectableItem* vacuumTarget = nullptr;  // the debris the bot is after, and since when
@@ -99,8 +100,8 @@ class AutoplayBot : public engine::Component {
   // Maps the ground of the plot again when the last map is old.
   void Survey(PlayerController& player, Level& level, bool force);
   const ItemSystem::CollectableItem* NearestDebris(const Level& level, glm::vec3 from) const;
-  bool IsSkipped(const ItemSystem::CollectableItem& item) const;
-  void Skip(const ItemSystem::CollectableItem& item);
+  bool IsSkipped(const ItemSystem::CollectableItem& item, const Level& level) const;
+  void Skip(const ItemSystem::CollectableItem& item, const Level& level);
   // The stick's values that walk the player along `direction`, as the follow camera turns them.
   void Steer(glm::vec3 direction);
   void Release();

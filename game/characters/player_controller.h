@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+
 #include "game/characters/base_controller.h"
 
 class KinematicController;
@@ -36,12 +38,16 @@ class PlayerController : public BaseController {
   void HandleKinematicInput(glm::vec3 velocity);
   void HandleAgentInput(glm::vec3 velocity, float magnitute);
 
+  static constexpr std::size_t kDebugDrop = 50;
+  static constexpr std::size_t kMostOutPerKind = 1000;
+
  private:
   // The animator layers of the carrying and the collector-holding poses.
   static constexpr int kCarryPoseLayer = 1;
   static constexpr int kCollectorPoseLayer = 2;
 
-  // Keys 1 to 4 drop 50 money, wood, stone or metal in front of the player.
+  // Keys 1 to 4 drop 50 money, wood, stone or metal in front of the player, while fewer than
+  // kMostOutPerKind items of that kind are out of the pools.
   void SpawnDebugCollectables();
   // Eases the carrying pose in while explosives are carried, the collector pose while it is held.
   void UpdatePoseLayers();

@@ -11,9 +11,12 @@ namespace fs = std::filesystem;
 template <class T>
 T Load(const fs::path& folder, const char* file) {
   const fs::path path = folder / file;
-  const auto text = engine::ReadFile(path);
-  if (!text) throw ConfigError(path.string() + ": cannot be read");
-  auto parsed = member_json::Parse<T>(*text, {.membersRequired = true, .unknownMembersAreErrors = true});
+  const engine::FileRead read = engine::ReadRegularFile(path, kConfigFileLimit);
+  if (!read.ok()) {
+    throw ConfigError(path.string() + ": cannot be read (" +
+                      (read.status == engine::ReadStatus::Missing ? "no such file" : read.reason) + ")");
+  }
+  auto parsed = member_json::Parse<T>(read.bytes, {.membersRequired = true, .unknownMembersAreErrors = true});
   if (!parsed.record) throw ConfigError(path.string() + ": " + parsed.error);
   return std::move(*parsed.record);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,9 @@ inline constexpr const char* kGameConfigFile = "config/game_config.json";
 inline constexpr const char* kSpritesFile = "config/sprites.json";
 inline constexpr const char* kLevelsFile = "config/levels.json";
 inline constexpr const char* kDialoguesFile = "config/dialogues.json";
+
+// The largest configuration file read; the shipped ones are a few kilobytes.
+inline constexpr std::size_t kConfigFileLimit = std::size_t{4} << 20;
 
 // Reads and checks every asset under `assetsFolder`; throws ConfigError on the first problem.
 // Every member must be present and of its type, unknown members are refused (they are typos),

@@ -12,7 +12,6 @@ void CleanerObject::Initialize() {
   collector = collectorController;
   InteractionObject::Initialize();
   SetLabel("Cleaner", &SpritesDataSO::Cleaner);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void CleanerObject::InteractionEnter(BaseController& controller) {
@@ -28,7 +27,8 @@ void CleanerObject::InteractionExit(BaseController& controller) {
 }
 
 void CleanerObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !canGetCleaner) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!canGetCleaner) return;
   if (!controller.hasCleaner()) {
     controller.HandleInteraction(true, Icon(&SpritesDataSO::Cleaner),
                                  [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {

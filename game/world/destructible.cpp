@@ -44,13 +44,15 @@ constexpr float kDebrisFlight = 0.5f;
 constexpr float kDebrisSpacing = 0.15f;
 }  // namespace
 
-// Three debris items grow out of the rubble and arc onto the ground around it, 0.15 s apart; the
+// Three debris items grow out of the rubble and arc onto the plot around it, 0.15 s apart; the
 // level lists them as loose debris until they are picked up.
 void Destructible::DropDebris(glm::vec3 origin) {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
   if (!pools || !level) return;
   float delay = 0;
-  for (const glm::vec3& point : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {
+  for (const glm::vec3& around : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {
+    // Rubble by a fence lands on the near side of it, where the player can get at it.
+    const glm::vec3 point = level->OnPlot(around);
     ItemSystem::CollectableItem* item = pools->GetCollectable(type);
     if (!item) continue;
     item->transform().SetPosition(origin);

@@ -15,9 +15,9 @@
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
+#include "game/world/mission_context.h"
 #include "game/world/popup_colors.h"
 
 namespace {
@@ -48,7 +48,9 @@ void PlaceCharacter(BaseController& controller, glm::vec3 position, glm::quat ro
   } else {
     controller.transform().SetPositionAndRotation(position, rotation);
   }
-  if (GameCore* core = GameCore::Instance(); core && core->Camera) core->Camera->FollowPositionWithOffset(position);
+  if (const MissionContext* mission = MissionContext::Current(); mission && mission->camera()) {
+    mission->camera()->FollowPositionWithOffset(position);
+  }
 }
 
 HandsIK* Hands(BaseController& controller) {
@@ -60,7 +62,6 @@ HandsIK* Hands(BaseController& controller) {
 void DetonatorObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Detonator", &SpritesDataSO::Detonator);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void DetonatorObject::InteractionEnter(BaseController& controller) {
@@ -75,7 +76,8 @@ void DetonatorObject::InteractionEnter(BaseController& controller) {
 }
 
 void DetonatorObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !canDetonate) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!canDetonate) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::Detonator),
                                [station = engine::Ref(this), player = engine::Ref<BaseController>(&controller)] {
                                  if (station && player) station->DetonateAction(*player);

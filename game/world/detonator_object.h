@@ -21,6 +21,7 @@ class DetonatorObject : public InteractionObject {
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
   void DetonateAction(BaseController& controller);
   void Detonate(BaseController& controller);
 

@@ -12,7 +12,6 @@
 void ExplosivesObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Explosives", &SpritesDataSO::Explosive);
-  if (Unlocked) EnableTrigger(true);
 }
 
 void ExplosivesObject::InteractionEnter(BaseController& controller) {
@@ -35,13 +34,7 @@ void ExplosivesObject::InteractionStay(BaseController& controller) {
                                    station->canInteract = false;
                                  });
   }
-  if (Unlocked && canGetExplosive) {
-    if (removeElapsed >= removeDelay) {
-      GetExplosive(controller);
-      removeElapsed = 0;
-    }
-    removeElapsed += engine::Time::deltaTime();
-  }
+  if (Unlocked && canGetExplosive && RemoveStepDue()) GetExplosive(controller);
   InteractionObject::InteractionStay(controller);
 }
 

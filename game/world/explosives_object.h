@@ -10,6 +10,7 @@ class ExplosivesObject : public InteractionObject {
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
   void GetExplosive(BaseController& controller);
 
   bool CanInteract() const { return canInteract; }

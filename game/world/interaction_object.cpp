@@ -1,33 +1,54 @@
 #include "game/world/interaction_object.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/base_controller.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
 #include "game/effects/vfx_pool.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
+bool IntroRunning() {
+  const MissionContext* mission = MissionContext::Current();
+  return mission && mission->level() && mission->level()->IsIntroRunning();
+}
+
 const SpritesDataSO* Sprites() {
-  const GameCore* core = GameCore::Instance();
-  return core ? core->SpritesData : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->spritesData() : nullptr;
 }
 
 }  // namespace
 
+// The intro walks the player from the car to the owner, maybe across a pad: no station acts on
+// that. One it stands in when the intro ends is entered at the next step.
 void InteractionObject::OnEnable() {
+  enterHeld = false;
   if (!trigger) return;
-  trigger->OnEnter = [this](BaseController& controller) { InteractionEnter(controller); };
-  trigger->OnExit = [this](BaseController& controller) { InteractionExit(controller); };
-  trigger->OnStay = [this](BaseController& controller) { InteractionStay(controller); };
+  trigger->OnEnter = [this](BaseController& controller) {
+    enterHeld = IntroRunning();
+    if (!enterHeld) InteractionEnter(controller);
+  };
+  trigger->OnExit = [this](BaseController& controller) {
+    if (!std::exchange(enterHeld, false)) InteractionExit(controller);
+  };
+  trigger->OnStay = [this](BaseController& controller) {
+    if (IntroRunning()) return;
+    if (std::exchange(enterHeld, false)) InteractionEnter(controller);
+    InteractionStay(controller);
+  };
 }
 
 void InteractionObject::Initialize() {
@@ -56,7 +77,7 @@ void InteractionObject::SetUnlocked(bool isUnlocked) {
     visual->gameObject().SetActive(isUnlocked);
     visual->SetLocalScale(glm::vec3(isUnlocked ? 1.0f : 0.0f));
   }
-  EnableTrigger(!isUnlocked);
+  EnableTrigger(!isUnlocked || UsedOnPad());
 }
 
 void InteractionObject::SetActive(bool isActive) { Active = isActive; }
@@ -73,30 +94,35 @@ void InteractionObject::InteractionStay(BaseController& controller) {
 
 void InteractionObject::UnlockTriggerStay(BaseController& controller) {
   if (Unlocked) return;
-  if (removeElapsed >= removeDelay) {
-    bool paid = false;
-    GameData* data = GameData::Instance();
-    if (data && data->Money() > 0) {
-      if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) {
-        if (ItemSystem::CollectableItem* coin = pools->GetCollectable(ItemSystem::CollectableType::Money)) {
-          coin->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
-          coin->gameObject().SetActive(true);
-          coin->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 0.0f, [coin] { coin->Return(); });
-        }
+  if (!RemoveStepDue()) return;
+  bool paid = false;
+  GameData* data = GameData::Instance();
+  if (data && data->Money() > 0) {
+    if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) {
+      if (ItemSystem::CollectableItem* coin = pools->GetCollectable(ItemSystem::CollectableType::Money)) {
+        coin->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
+        coin->gameObject().SetActive(true);
+        coin->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 0.0f, [coin] { coin->Return(); });
       }
-      if (GameCore* core = GameCore::Instance()) {
-        core->ModifyMoney(-1);
-      } else {
-        data->SetMoney(data->Money() - 1);
-      }
-      --unlockPrice;
-      paid = true;
     }
-    if (unlockPrice <= 0) Unlock();
-    removeElapsed = 0;
-    if (paid) UpdateHaptic();
+    data->ModifyMoney(-1);
+    --unlockPrice;
+    paid = true;
   }
-  removeElapsed += engine::Time::deltaTime();
+  if (paid) UpdateHaptic();
+  if (unlockPrice > 0) return;
+  Unlock();
+  // Bought while standing on it: it serves the buyer at once, as if just stepped on.
+  InteractionEnter(controller);
+}
+
+bool InteractionObject::RemoveStepDue() {
+  const float step = engine::Time::deltaTime();
+  // The steps a delay takes, rounded up, but not for the rounding error of the division itself.
+  const bool due = static_cast<float>(removeSteps) >= std::ceil(removeDelay / step - 1e-3f);
+  if (due) removeSteps = 0;
+  ++removeSteps;
+  return due;
 }
 
 void InteractionObject::UpdateHaptic() {
@@ -111,7 +137,7 @@ void InteractionObject::Unlock() {
   Active = true;
   VFXPool::PlayVFX(VFXType::ExplosionSmokeRay, VisualOrSelf().position() + glm::vec3(0, 0.2f, 0));
   SFXPool::PlaySFXPositioned(SFXType::Upgrade, VisualOrSelf().position());
-  EnableTrigger(false);
+  EnableTrigger(UsedOnPad());
   UnlockAnimation();
   if (OnUnlock) OnUnlock(*this);
 }

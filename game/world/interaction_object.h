@@ -39,6 +39,9 @@ class InteractionObject : public engine::Component {
   virtual void InteractionExit(BaseController& controller);
   virtual void InteractionStay(BaseController& controller);
   virtual void Unlock();
+  // Whether the station is used on its pad, which then stays once it is unlocked (true of every
+  // station of the game; the base alone shows its pad only for buying).
+  virtual bool UsedOnPad() const { return false; }
 
   void SetTriggerDescriptionText(std::string_view value);
   void SetTriggerDescriptionIcon(std::shared_ptr<engine::Sprite> value);
@@ -55,10 +58,13 @@ class InteractionObject : public engine::Component {
   int baseUnlockPrice = 0;
   int unlockPrice = 0;
   float removeDelay = 0.1f;
-  float removeElapsed = 0;
+  int removeSteps = 0;  // physics steps since the last coin or item
   float hapticDelay = 0.075f;
   float hapticTime = 0;
 
+  // Called once per physics step while a character stays: true every `removeDelay` seconds, counted
+  // in whole steps (a sum of float steps falls short of 0.1 s after five and would wait a sixth).
+  bool RemoveStepDue();
   // The station's label: its text and the icon of the configuration's sprite set.
   void SetLabel(std::string_view text, std::string SpritesDataSO::*icon);
   // The configuration's icon of this station kind, for the fill dialog (none without configuration).
@@ -68,4 +74,5 @@ class InteractionObject : public engine::Component {
 
  private:
   engine::Tween unlockTween;
+  bool enterHeld = false;  // a character stepped on the pad during the intro
 };

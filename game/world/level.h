@@ -16,6 +16,9 @@ class DestructiblePartial;
 class DestructiblePiece;
 class InteractionObject;
 class LevelIntro;
+namespace engine {
+class WalkableArea;
+}
 
 // One mission's world, on the root of a level template: the building's parts, the stations and the
 // player's start. Counts destroyed pieces, shows the demolition progress, starts the outro when the
@@ -31,6 +34,7 @@ class Level : public engine::Component {
     engine::Transform* absolute = nullptr;
     engine::Transform* interaction = nullptr;
     LevelIntro* intro = nullptr;
+    engine::WalkableArea* ground = nullptr;  // the plot inside its fences, where things may lie
   };
   void SetLayout(const Layout& layout);
 
@@ -46,6 +50,11 @@ class Level : public engine::Component {
   engine::Transform* HousePoint() const { return housePoint; }
   int HouseSize() const { return houseSize; }
   bool IsIntro() const;
+  // The intro proper plays (the car brings the player, who talks with the owner): no station acts.
+  bool IsIntroRunning() const { return IsIntro() && introShowed == 0; }
+  // The point of the plot's walkable ground nearest to `point` (at its height); `point` itself
+  // for a level without ground.
+  glm::vec3 OnPlot(glm::vec3 point) const;
 
   void Update() override;
 
@@ -85,6 +94,7 @@ class Level : public engine::Component {
   engine::Transform* absolute = nullptr;
   engine::Transform* interaction = nullptr;
   LevelIntro* intro = nullptr;
+  engine::WalkableArea* ground = nullptr;
   bool isInitialized = false;
   std::vector<DestructiblePiece*> totalPieces;
   std::vector<InteractionObject*> interactionObjects;

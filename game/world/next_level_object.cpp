@@ -2,14 +2,13 @@
 
 #include "game/characters/base_controller.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/effects/haptic_manager.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 void NextLevelObject::Initialize() {
   InteractionObject::Initialize();
   SetLabel("Next\nMission", &SpritesDataSO::NextLevel);
-  if (Unlocked) EnableTrigger(true);
   Enable(shown);
 }
 
@@ -26,7 +25,8 @@ void NextLevelObject::InteractionEnter(BaseController& controller) {
 }
 
 void NextLevelObject::InteractionStay(BaseController& controller) {
-  if (!Unlocked || !_canNext) return;
+  if (!Unlocked) return InteractionObject::InteractionStay(controller);  // bought coin by coin
+  if (!_canNext) return;
   controller.HandleInteraction(true, Icon(&SpritesDataSO::NextLevel), [station = engine::Ref(this)] {
     if (station) station->NextLevelAction();
   });
@@ -40,5 +40,7 @@ void NextLevelObject::InteractionExit(BaseController& controller) {
 }
 
 void NextLevelObject::NextLevelAction() {
-  if (GameCore* core = GameCore::Instance(); core && core->Level) core->Level->TransitionToNext();
+  if (const MissionContext* mission = MissionContext::Current(); mission && mission->level()) {
+    mission->level()->TransitionToNext();
+  }
 }

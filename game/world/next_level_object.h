@@ -15,6 +15,7 @@ class NextLevelObject : public InteractionObject {
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
   void NextLevelAction();
 
  private:

@@ -20,7 +20,6 @@ using ItemSystem::CollectableType;
 
 constexpr float kMoneyInterval = 0.05f;
 constexpr float kLayerHeight = 0.15f;
-constexpr int kLayers = 6;
 
 CollectableType TypeNamed(std::string_view name) {
   for (const CollectableType type : {CollectableType::Stone, CollectableType::Wood, CollectableType::Metal}) {
@@ -35,16 +34,6 @@ void SellObject::Initialize() {
   InteractionObject::Initialize();
   removeDelay = 0.03f;
   SetLabel("Sell", &SpritesDataSO::Sell);
-}
-
-void SellObject::Unlock() {
-  InteractionObject::Unlock();
-  if (Unlocked) EnableTrigger(true);
-}
-
-void SellObject::SetUnlocked(bool isUnlocked) {
-  InteractionObject::SetUnlocked(isUnlocked);
-  if (isUnlocked) EnableTrigger(true);
 }
 
 void SellObject::InteractionEnter(BaseController& controller) {
@@ -64,7 +53,7 @@ void SellObject::InteractionStay(BaseController& controller) {
 }
 
 void SellObject::Sell(BaseController& controller) {
-  if (removeElapsed >= removeDelay) {
+  if (RemoveStepDue()) {
     const std::string name = controller.RemoveTopCollectable(1);
     if (!name.empty()) {
       const CollectableType type = TypeNamed(name);
@@ -84,9 +73,7 @@ void SellObject::Sell(BaseController& controller) {
       }
       UpdateHaptic();
     }
-    removeElapsed = 0;
   }
-  removeElapsed += engine::Time::deltaTime();
 }
 
 void SellObject::GetMoney(int amount) {
@@ -102,9 +89,6 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
   moneyRunning = true;
   totalMoney = amount;
   InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
-  if (grid) grid->UpdateGridPoints();
-  const int maxGrid = kLayers * (grid ? std::max(1, grid->GridPointsCount()) : 1);
-  int gridCount = 0;
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
   while (totalMoney > 0) {
     CollectableItem* money = pools ? pools->GetCollectable(CollectableType::Money) : nullptr;
@@ -112,9 +96,10 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
       money->EnableCollider(false, false);
       money->transform().SetPosition(VisualOrSelf().position());
       money->gameObject().SetActive(true);
-      if (gridCount >= maxGrid) gridCount = 0;
-      const glm::vec3 position = grid ? grid->GetGridPosition(gridCount, kLayerHeight, 0) : transform().position();
-      ++gridCount;
+      // Each sale goes on where the money lying here ends, layer upon layer, so every item shows.
+      if (moneyItems.empty()) nextPlacement = 0;
+      const glm::vec3 position = grid ? grid->GetGridPosition(nextPlacement, kLayerHeight, 0) : transform().position();
+      ++nextPlacement;
       TrackMoney(*money);
       money->MoveToPosition(position, glm::vec3(0), [money, position] {
         money->EnableCollider(true, true);
@@ -131,8 +116,8 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
 void SellObject::SetItem(CollectableItem& item) {
   item.EnableCollider(true, true);
   InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
-  const int index = static_cast<int>(moneyItems.size());
-  item.transform().SetPosition(grid ? grid->GetGridPosition(index, kLayerHeight, 0) : transform().position());
+  if (moneyItems.empty()) nextPlacement = 0;
+  item.transform().SetPosition(grid ? grid->GetGridPosition(nextPlacement++, kLayerHeight, 0) : transform().position());
   item.gameObject().SetActive(true);
   TrackMoney(item);
 }

@@ -19,11 +19,10 @@ class SellObject : public InteractionObject {
   const std::vector<ItemSystem::CollectableItem*>& MoneyItems() const { return moneyItems; }
 
   void Initialize() override;
-  void Unlock() override;
-  void SetUnlocked(bool isUnlocked) override;
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
   void InteractionStay(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
   void Sell(BaseController& controller);
   void GetMoney(int amount);
   // Places a money item restored from the save, after those already lying here.
@@ -36,6 +35,7 @@ class SellObject : public InteractionObject {
  private:
   int totalMoney = 0;
   bool moneyRunning = false;
+  int nextPlacement = 0;  // where on the grid (and how many layers up) the next money item goes
   std::vector<ItemSystem::CollectableItem*> moneyItems;
 
   engine::Routine MoneyRoutine(int amount);

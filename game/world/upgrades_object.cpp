@@ -19,16 +19,6 @@ void UpgradesObject::Initialize() {
   SetLabel("Upgrades", &SpritesDataSO::Upgrade);
 }
 
-void UpgradesObject::SetUnlocked(bool isUnlocked) {
-  InteractionObject::SetUnlocked(isUnlocked);
-  if (isUnlocked) EnableTrigger(true);
-}
-
-void UpgradesObject::Unlock() {
-  InteractionObject::Unlock();
-  EnableTrigger(true);
-}
-
 void UpgradesObject::InteractionEnter(BaseController& controller) {
   if (Unlocked) {
     if (UISystem::UIUpgradesScreen* screen = Screen()) screen->Open();

@@ -6,8 +6,7 @@
 class UpgradesObject : public InteractionObject {
  public:
   void Initialize() override;
-  void SetUnlocked(bool isUnlocked) override;
-  void Unlock() override;
   void InteractionEnter(BaseController& controller) override;
   void InteractionExit(BaseController& controller) override;
+  bool UsedOnPad() const override { return true; }
 };

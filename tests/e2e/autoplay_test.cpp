@@ -103,6 +103,19 @@ TEST_F(Autoplay, AFirstSessionPlaysEveryMissionAndBuysUpgrades) {
   EXPECT_EQ(level.record->level.id.rfind("level_", 0), 0u) << level.record->level.id;
 }
 
+// With the default seed mission 3 once threw its debris over the back fence and the bot went after
+// it for good.
+TEST_F(Autoplay, TheDefaultSeedPlaysMissionThreeToItsEnd) {
+  ASSERT_EQ(Run("--headless --autoplay 3 --frames 150000", "log.txt"), 0) << Log("log.txt");
+  const std::string log = Log("log.txt");
+  for (int mission = 1; mission <= 3; ++mission) {
+    EXPECT_TRUE(std::regex_search(log, std::regex("Autoplay : mission " + std::to_string(mission) + " completed in")))
+        << mission << "\n"
+        << Decisions(log);
+  }
+  EXPECT_EQ(SavedMission(), 4);
+}
+
 // A developer's jump into a mission: the bot's mission line names the mission the HUD shows.
 TEST_F(Autoplay, WithALevelChosenTheMissionLineNamesThatMission) {
   ASSERT_EQ(Run("--headless --level 2 --autoplay 1 --seed 1 --frames 60000", "log.txt"), 0) << Log("log.txt");

@@ -14,6 +14,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ bool Near(glm::vec3 colour, unsigned hex) {
 bool FigureBlue(glm::vec3 c) { return c.z > 0.5f && c.z > c.x + 0.45f && c.z > c.y + 0.2f; }
 
 TEST_F(DemoHudTest, TheHudIsDrawnOverTheSceneAndTheJoystickWalksTheFigure) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   const std::optional<engine::PixelImage> still = Screenshot("still");
   const fs::path right = Script("right.txt", "# push the stick fully right from the first frame\nat 0 joystick 1 0\n");
   const std::optional<engine::PixelImage> walked = Screenshot("walked", "--input-script '" + right.string() + "'");
@@ -113,17 +115,20 @@ TEST_F(DemoHudTest, TheHudIsDrawnOverTheSceneAndTheJoystickWalksTheFigure) {
 TEST_F(DemoHudTest, HeadlessRunsPlayAScriptAndIgnoreABrokenOne) {
   struct Case {
     const char* name;
-    const char* script;  // nullptr: no file at all
+    const char* script;  // nullptr: the path below instead of a file
     const char* logged;  // nullptr: nothing to report
+    const char* path = nullptr;
   };
   const Case cases[] = {
       {"walks", "at 0 joystick 1 0\nframe 20 key down W\nframe 30 key up W\n", nullptr},
       {"broken", "at 0 joystick 1 0\nat soon jump\n", "the script is ignored"},
-      {"missing", nullptr, "cannot read the file; the script is ignored"},
+      {"missing", nullptr, "cannot read the file (no such file); the script is ignored", "missing.txt"},
+      {"device", nullptr, "cannot read the file (not a regular file); the script is ignored", "/dev/zero"},
+      {"folder", nullptr, "cannot read the file (a folder, not a file); the script is ignored", "."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path file = c.script ? Script(std::string(c.name) + ".txt", c.script) : folder / "missing.txt";
+    const fs::path file = c.script ? Script(std::string(c.name) + ".txt", c.script) : folder / c.path;
     EXPECT_EQ(Run("--headless --demo --frames 40 --input-script '" + file.string() + "'"), 0);
     if (c.logged)
       EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();

@@ -17,6 +17,7 @@
 #include "game/data/record_json.h"
 #include "game/data/user_data.h"
 #include "tests/e2e/scratch_folder_test.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -115,6 +116,10 @@ TEST_F(Missions, ALevelFileWithAMissingOrWrongMemberStopsTheGameBeforeAnyRecordI
       {"out of range", R"("houseSize": 1,)", R"("houseSize": 7,)", "level_1.json: houseSize should be 1, 2 or 3"},
       {"bad resource", R"("resource": "Wood")", R"("resource": "Gold")",
        "level_1.json: destructibles[0].resource should be one of"},
+      {"unknown station", R"("type": "CleanerObject")", R"("type": "VacuumObject")",
+       "level_1.json: stations[2].type should be one of"},
+      {"no next-mission station", R"("type": "NextLevelObject")", R"("type": "SellObject")",
+       "level_1.json: stations holds no \"NextLevelObject\""},
   };
   const fs::path assets = folder / "assets";
   fs::copy(BLASTYARD_ASSETS_DIR, assets, fs::copy_options::recursive);
@@ -131,9 +136,22 @@ TEST_F(Missions, ALevelFileWithAMissingOrWrongMemberStopsTheGameBeforeAnyRecordI
   }
 }
 
+// A damaged font crashed the game inside the TrueType reader before the first frame.
+TEST_F(Missions, ADamagedFontStopsTheGameNamingTheFileBeforeAnyRecordIsTouched) {
+  const fs::path assets = folder / "assets";
+  fs::copy(BLASTYARD_ASSETS_DIR, assets, fs::copy_options::recursive);
+  const fs::path font = assets / "fonts" / "DejaVuSans-Bold.ttf";
+  fs::resize_file(font, fs::file_size(font) / 2);
+  EXPECT_EQ(Run("--headless --frames 60", "BLASTYARD_ASSETS='" + assets.string() + "'"), 1);
+  EXPECT_FALSE(fs::exists(folder / "data"));
+  EXPECT_NE(Log().find(font.string() + " is damaged"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("no font to show text with, stopping"), std::string::npos) << Log();
+}
+
 TEST_F(Missions, EachMissionIsDrawnWithItsHouseOnThePlot) {
   engine::Log::SetEcho(false);
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   for (int n = 1; n <= 5; ++n) {
     const fs::path png = folder / ("mission_" + std::to_string(n) + ".png");
     ASSERT_EQ(Run("--fixed-frames --frames 40 --level " + std::to_string(n) + " --screenshot '" + png.string() + "'"),

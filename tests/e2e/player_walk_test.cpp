@@ -13,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ int Changed(const engine::PixelImage& a, const engine::PixelImage& b) {
 }
 
 TEST_F(PlayerWalkTest, TheFigureWalksAndTheCameraFollows) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   const std::optional<engine::PixelImage> still = Run("still", 150);
   const std::optional<engine::PixelImage> walked = Run("walked", 150, "at 0.5 joystick 1 0\n");
   ASSERT_TRUE(still && walked);
@@ -126,7 +128,8 @@ int CountIn(const engine::PixelImage& image, glm::ivec2 min, glm::ivec2 max, boo
 }
 
 TEST_F(PlayerWalkTest, TheUpgradesStationOpensTheSheetAtItsFirstRows) {
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   // From the player point down and left onto the upgrades pad, then stand.
   const std::optional<engine::PixelImage> sheet =
       Run("upgrades", 240, "at 0.3 joystick -0.37 -0.93\nat 1.25 joystick 0 0\n");

@@ -103,8 +103,10 @@ TEST_F(SaveFiles, ADamagedRecordIsKeptAsideAndTheOthersAreLeftAsTheyWere) {
 }
 
 TEST_F(SaveFiles, ABrokenConfigurationStopsTheGameBeforeAnyRecordIsTouched) {
-  fs::create_directories(folder / "no-assets");
-  EXPECT_EQ(Run("", "BLASTYARD_ASSETS='" + (folder / "no-assets").string() + "'"), 1);
+  // The font is there: without it the game stops before it reads any configuration.
+  fs::create_directories(folder / "no-config");
+  fs::copy(fs::path(std::getenv("BLASTYARD_ASSETS")) / "fonts", folder / "no-config" / "fonts");
+  EXPECT_EQ(Run("", "BLASTYARD_ASSETS='" + (folder / "no-config").string() + "'"), 1);
   EXPECT_FALSE(fs::exists(folder / "data"));
   EXPECT_NE(engine::ReadFile(folder / "log.txt").value_or("").find("game_config.json: cannot be read"),
             std::string::npos);

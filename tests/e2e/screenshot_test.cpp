@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
+#include "tests/picture_test_skip.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ class ScreenshotTest : public ::testing::Test {
 
 TEST_F(ScreenshotTest, DemoRunWritesAPortraitPictureOfTheScene) {
   engine::Log::SetEcho(false);
-  if (!engine::Window::Open({.hidden = true})) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+  if (!engine::Window::Open({.hidden = true}))
+    SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
   const fs::path png = folder / "demo.png";
   ASSERT_EQ(Run("--demo --frames 30 --screenshot '" + png.string() + "'"), 0);
 

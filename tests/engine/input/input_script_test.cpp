@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -122,9 +124,23 @@ TEST_F(InputScriptTest, BrokenScriptIsLoggedWithFileAndLineAndIgnored) {
   EXPECT_FALSE(Input::GetKey(KeyCode::W));  // not even the valid first line of the first case
 }
 
-TEST_F(InputScriptTest, MissingFileIsLoggedAndIgnored) {
-  EXPECT_FALSE(PlayInputScriptFile(engine, folder / "absent.txt"));
-  EXPECT_TRUE(Log::Contains("absent.txt: cannot read the file"));
+// /dev/zero as a script ran out of memory; a folder played "0 events" without a word.
+TEST_F(InputScriptTest, WhatIsNotARegularFileIsLoggedWithTheReasonAndIgnored) {
+  fs::create_directories(folder / "scripts");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const std::pair<fs::path, const char*> cases[] = {{folder / "absent.txt", "no such file"},
+                                                    {folder / "scripts", "a folder, not a file"},
+                                                    {folder / "pipe", "not a regular file"},
+                                                    {"/dev/zero", "not a regular file"}};
+  for (const auto& [file, reason] : cases) {
+    Log::ClearHistory();
+    EXPECT_FALSE(PlayInputScriptFile(engine, file)) << file;
+    EXPECT_TRUE(Log::Contains("Input script " + file.string() + ": cannot read the file (" + reason +
+                              "); the script is ignored"))
+        << file;
+    EXPECT_FALSE(Log::Contains("playing")) << file;
+    EXPECT_FALSE(input.isPlayingScript()) << file;
+  }
 }
 
 TEST(InputScriptEntryTest, EngineWithoutInputSystemRefusesTheScript) {

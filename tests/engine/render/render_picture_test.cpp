@@ -24,6 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "tests/engine/core/engine_fixture.h"
+#include "tests/picture_test_skip.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ class RenderPictureTest : public testing::EngineTest {
   }
 
   void SetUp() override {
-    if (!window_) GTEST_SKIP() << "no display with OpenGL 3.3 (run under xvfb-run)";
+    if (!window_) SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no display with OpenGL 3.3 (run under xvfb-run)");
     renderer = &engine.AddSystem(std::make_unique<Renderer>(engine, *window_));
     renderer->settings().skyGradient = false;
     GameObject& cameraObject = scene().CreateObject("Camera");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
@@ -42,6 +45,29 @@ TEST(TextureTest, PngFilesRoundTrip) {
   EXPECT_EQ(image->rgba, std::vector<std::uint8_t>(std::begin(rgba), std::end(rgba)));
   EXPECT_EQ(texture->size(), glm::ivec2(2, 2));
   EXPECT_EQ(texture->pixels()[0], 70) << "bottom-left pixel first";
+}
+
+// A screenshot path that names a device, a FIFO or a folder (or a link to one) is left alone:
+// renaming the picture over it would put a PNG where /dev/full or a pipe was.
+TEST(TextureTest, PngIsNeverWrittenOverWhatIsNotARegularFile) {
+  Log::SetEcho(false);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastyard_png_targets";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(folder / "fifo", folder / "link");
+  const std::uint8_t rgba[] = {1, 2, 3, 255};
+  for (const auto& [name, type] :
+       {std::pair{"fifo", std::filesystem::file_type::fifo}, std::pair{"link", std::filesystem::file_type::symlink},
+        std::pair{"folder", std::filesystem::file_type::directory}}) {
+    Log::ClearHistory();
+    EXPECT_FALSE(WritePng(folder / name, {1, 1}, rgba)) << name;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / name).type(), type) << name;
+    EXPECT_TRUE(Log::Contains("is not a regular file, left as it is")) << name;
+  }
+  EXPECT_TRUE(WritePng(folder / "picture.png", {1, 1}, rgba));
+  EXPECT_TRUE(WritePng(folder / "picture.png", {1, 1}, rgba)) << "a picture replaces the last one";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
+#include "tests/picture_test_skip.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -64,7 +65,7 @@ void GlUiTest::TearDownTestSuite() {
 }
 
 void GlUiTest::SetUp() {
-  if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << SDL_GetError();
+  if (!context_) SKIP_PICTURE_TEST_WITHOUT_DISPLAY("no OpenGL 3.3 context: " << SDL_GetError());
   SDL_GL_MakeCurrent(window_, context_);
   camera.viewportSize = {540, 960};
 }

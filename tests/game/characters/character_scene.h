@@ -32,9 +32,9 @@ class CharacterScene : public blastyard::testing::DataFolderTest {
   CharacterScene() {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     input = &engine.AddSystem(std::make_unique<engine::InputSystem>());
-    gameData = &scene().CreateObject("GameData").AddComponent<GameData>();
-    core = &scene().CreateObject("GameCore").AddComponent<GameCore>();
-    pools = &scene().CreateObject("Pools").AddComponent<PoolSystem::PoolController>();
+    gameData = &scene().CreateObject("GameData").template AddComponent<GameData>();
+    core = &scene().CreateObject("GameCore").template AddComponent<GameCore>();
+    pools = &scene().CreateObject("Pools").template AddComponent<PoolSystem::PoolController>();
     pools->dialogPrefab = &engine.blueprints().Register(
         "TestDialog", [](engine::GameObject& root) { root.AddComponent<UISystem::UIInteractionDialog>(); });
     pools->explosiveItemsData.Items = {{&engine.blueprints().Register("TestCharge",

@@ -14,10 +14,14 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
+#include "game/items/collectable_item.h"
 #include "tests/game/characters/character_scene.h"
 
 namespace characters_testing {
 namespace {
+
+using ItemSystem::CollectableItem;
+using ItemSystem::CollectableType;
 
 // The player on flat ground, under a camera turned 30 degrees, with the on-screen joystick.
 class PlayerControllerTest : public CharacterScene<PlayerController> {
@@ -128,6 +132,30 @@ TEST_F(PlayerControllerTest, DebugKeysSpawnWithoutTemplateLogAndGoOn) {
   Frames(1);
   EXPECT_TRUE(engine::Log::Contains("Error! id: Money"));
   EXPECT_TRUE(engine::Log::Contains("Error! id: Metal"));
+}
+
+// 2 000 presses of a development key dropped 100 000 items and the game ran for minutes; the
+// drops stop once a kind has its cap out of the pools.
+TEST_F(PlayerControllerTest, DebugKeysDropNoMoreThanTheCapOfAKind) {
+  pools->collectableItemItemsData.Items = {{&engine.blueprints().Register("TestWood",
+                                                                          [](engine::GameObject& root) {
+                                                                            root.AddComponent<CollectableItem>().type =
+                                                                                CollectableType::Wood;
+                                                                          }),
+                                            CollectableType::Wood}};
+  pools->Initialize();
+  engine::Log::ClearHistory();
+  const std::size_t presses = PlayerController::kMostOutPerKind / PlayerController::kDebugDrop + 5;
+  for (std::size_t i = 0; i < presses; ++i) {
+    input->state().PressKey(engine::KeyCode::Alpha2);
+    Frames(1);
+    input->state().ReleaseKey(engine::KeyCode::Alpha2);
+    Frames(1);
+  }
+  const auto wood = pools->GetActiveResources(CollectableType::Wood);
+  ASSERT_TRUE(wood);
+  EXPECT_EQ(wood->size(), PlayerController::kMostOutPerKind);
+  EXPECT_EQ(engine::Log::Count("PlayerController : debug drop : 1000 Wood lie out already, none dropped"), 5);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,7 +46,9 @@ class BrokenAsset : public ::testing::Test {
 
 // Each change: the file, what to do to it, and the text the error must hold.
 const char* const kChanges[][3] = {
-    {kSpritesFile, "delete", "config/sprites.json: cannot be read"},
+    {kSpritesFile, "delete", "config/sprites.json: cannot be read (no such file)"},
+    {kSpritesFile, "folder", "config/sprites.json: cannot be read (a folder, not a file)"},
+    {kDialoguesFile, "fifo", "config/dialogues.json: cannot be read (not a regular file)"},
     {kLevelsFile, "text:{\"Levels\":[", "config/levels.json: not valid JSON"},
     {kGameConfigFile, "erase:HideJoystick", "config/game_config.json: HideJoystick is missing"},
     {kGameConfigFile, "set:HideJoystik=true", "config/game_config.json: HideJoystik is not a known member"},
@@ -69,8 +72,12 @@ TEST_F(BrokenAsset, IsAnErrorNamingTheFileAndTheMember) {
     fs::copy(AssetsFolder() / "config", folder / "config", fs::copy_options::recursive);
     const std::string how(change);
     const std::string what = how.substr(how.find(':') + 1);
-    if (how == "delete") {
+    if (how == "delete" || how == "folder" || how == "fifo") {
       fs::remove(folder / file);
+      if (how == "folder") fs::create_directories(folder / file);
+      if (how == "fifo") {
+        ASSERT_EQ(::mkfifo((folder / file).c_str(), 0600), 0);
+      }
     } else if (how.starts_with("text:")) {
       WriteAsset(file, what);
     } else if (how.starts_with("erase:")) {

@@ -4,18 +4,22 @@
 #include <vector>
 
 #include "content/characters/player_blueprint.h"
+#include "content/stations/station_blueprints.h"
 #include "engine/core/blueprint.h"
 #include "engine/input/joystick.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
 #include "game/core/car.h"
 #include "game/core/level_intro.h"
 #include "game/core/npc.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/ui_dialogue.h"
+#include "game/ui/ui_upgrades_screen.h"
+#include "game/world/interaction_object.h"
 #include "tests/game/core/mission_fixture.h"
 
 namespace {
@@ -201,6 +205,34 @@ TEST_F(LevelIntroTest, AFreshStartDrivesInWalksToTheOwnerTalksThenGivesControlAn
   EXPECT_FALSE(intro.car()->gameObject().activeSelf());
 }
 
+// The walk from the car door to the owner crosses two pads: an upgrades station, whose screen
+// would open, and a locked one, which would take the player's money. Neither acts.
+TEST_F(LevelIntroTest, NoStationActsWhileTheIntroWalksThePlayerAcrossItsPad) {
+  withInterface = true;
+  content::stations::RegisterStationBlueprints(engine.blueprints());
+  content::LevelFile file = SmallLevel(1, 20);
+  file.stations.push_back({"UpgradesObject", {-0.2f, 0, 0.4f}, 0, true, 0});
+  file.stations.push_back({"UpgradesObject", {-1.6f, 0, -2}, 0, false, 10});
+  UseLevels({file});
+  GameCore& core = StartCore();
+  Frames(1);
+  GameData::Instance()->SetMoney(50);
+  const auto& stations = core.Level->InteractionObjects();
+  ASSERT_EQ(stations.size(), 3u);
+  const InteractionObject& locked = *stations[2];
+  const engine::GameObject& screen = GameUI::Instance()->UpgradesScreen->gameObject();
+  bool screenOpened = false;
+  for (float t = 0; t < 40 && core.Level->IsIntro(); t += kFrame) {
+    Frames(1);
+    screenOpened = screenOpened || screen.activeInHierarchy();
+  }
+  ASSERT_FALSE(core.Level->IsIntro());
+  EXPECT_FALSE(screenOpened);
+  EXPECT_EQ(GameData::Instance()->Money(), 50);
+  EXPECT_EQ(locked.UnlockPrice(), 10);
+  EXPECT_FALSE(locked.Unlocked);
+}
+
 TEST_F(LevelIntroTest, ARelaunchAfterTheIntroShowsThePlayerAtOnceAndARestoredOutroParksTheCar) {
   GameCore& first = Start();
   ASSERT_TRUE(FramesWhileIntro(first, 40));
@@ -249,6 +281,26 @@ TEST_F(LevelIntroTest, TheNextMissionDriveEndsInTheNextLevelWhoseIntroUsesTheNex
   ASSERT_TRUE(FramesWhileIntro(core, 40));
   EXPECT_EQ(core.DialogueIndex, 2);
   EXPECT_TRUE(core.Player->gameObject().activeSelf());
+}
+
+// The drive away leaves the camera on the old station; the next mission starts from the camera's
+// own place, as the first one did, instead of sweeping over the new plot from there.
+TEST_F(LevelIntroTest, AMissionChangePutsTheCameraBackWhereItStarted) {
+  GameCore& core = Start(2);
+  engine::GameObject& view = scene().CreateObject("Main Camera");
+  const glm::vec3 base{0, 21, -13};
+  view.transform().SetPositionAndRotation(base, engine::Euler(55, 0, 0));
+  view.AddComponent<engine::Camera>();
+  core.Camera = &view.AddComponent<CameraThirdPerson>();
+  ASSERT_TRUE(FramesWhileIntro(core, 40));
+  Frames(2);
+  const engine::Ref<Level> first(core.Level);
+  first->TransitionToNext();
+  for (int frame = 0; frame < 10 * 60 && first.Get(); ++frame) Frames(1);
+  ASSERT_EQ(first.Get(), nullptr);
+  EXPECT_EQ(core.Camera->CameraTargetTransform(), nullptr);
+  EXPECT_LT(glm::distance(view.transform().position(), base), 1e-3f);
+  EXPECT_LT(glm::degrees(glm::angle(view.transform().rotation() * glm::inverse(engine::Euler(55, 0, 0)))), 0.01f);
 }
 
 TEST_F(LevelIntroTest, TheOwnersLooksFollowTheMissionNumber) {

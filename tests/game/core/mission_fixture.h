@@ -32,8 +32,8 @@ namespace blastyard::testing {
 inline content::LevelFile SmallLevel(int absolute, int partialPieces, const std::string& title = "Test") {
   content::LevelFile level;
   level.title = title;
-  level.plotCentre = {0, 4};
-  level.plotSize = {10, 10};
+  level.plotCentre = {0, 5};
+  level.plotSize = {24, 20};  // room for the debris of everything on it
   level.groundSize = {40, 40};
   level.groundColor = "#88cc66";
   level.plotColor = "#eeddbb";

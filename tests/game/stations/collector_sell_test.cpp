@@ -177,18 +177,35 @@ TEST_F(CollectorAndSellPoint, TwentyUnitsLeaveOnePerSecondStepAndWorthlessOnesPa
   EXPECT_EQ(sell.MoneyItems().size(), lying);
 }
 
-TEST_F(CollectorAndSellPoint, MoneyBeyondSixLayersStartsAgainAtTheBottom) {
+// Every money item shows: a sale goes on where the money lying there ends, beyond six layers too,
+// and a picked-up pile starts again at the first grid point.
+TEST_F(CollectorAndSellPoint, EverySaleLaysItsMoneyAfterWhatLiesThereLayerUponLayer) {
   auto& sell = Place<SellObject>("SellObject", {6, 0, 0});
   InteractionTrigger& grid = *sell.moneyTriggers.front();
   grid.UpdateGridPoints();
   const int layer = grid.GridPointsCount();
-  sell.GetMoney(6 * layer + 1);
-  Seconds(0.05f * static_cast<float>(6 * layer + 1) + 1);
+  const int sales[] = {3, 2, 6 * layer};
+  for (const int amount : sales) {
+    sell.GetMoney(amount);
+    Seconds(0.05f * static_cast<float>(amount) + 1);
+  }
   const auto& money = sell.MoneyItems();
-  ASSERT_EQ(static_cast<int>(money.size()), 6 * layer + 1);
-  EXPECT_EQ(money.back()->transform().position(), money.front()->transform().position());
-  EXPECT_NEAR(money[static_cast<std::size_t>(layer)]->transform().position().y - money[0]->transform().position().y,
-              0.15f, 1e-5f);
+  ASSERT_EQ(money.size(), static_cast<std::size_t>(3 + 2 + 6 * layer));
+  std::vector<std::size_t> misplaced;
+  for (std::size_t i = 0; i < money.size(); ++i) {
+    const glm::vec3 expected = grid.gridPoints[i % static_cast<std::size_t>(layer)] +
+                               glm::vec3(0, 0.15f * static_cast<float>(i / static_cast<std::size_t>(layer)), 0);
+    if (glm::distance(money[i]->transform().position(), expected) > 1e-4f) misplaced.push_back(i);
+  }
+  EXPECT_TRUE(misplaced.empty()) << misplaced.size() << " items off their place, the first: item "
+                                 << (misplaced.empty() ? 0 : misplaced.front());
+
+  for (CollectableItem* item : std::vector<CollectableItem*>(money.begin(), money.end())) item->OnCollect(*item);
+  ASSERT_TRUE(money.empty());
+  sell.GetMoney(1);
+  Seconds(1);
+  ASSERT_EQ(money.size(), 1u);
+  EXPECT_NEAR(glm::distance(money.front()->transform().position(), grid.gridPoints.front()), 0, 1e-4f);
 }
 
 }  // namespace

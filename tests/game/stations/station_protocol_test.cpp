@@ -2,11 +2,15 @@
 // coin while standing still, and the unlock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "game/world/detonator_object.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/next_level_object.h"
 #include "game/world/upgrades_object.h"
 #include "tests/game/stations/station_scene.h"
 
@@ -94,6 +98,22 @@ TEST_F(StationProtocol, ALockedStationTakesOneCoinPerTenthOfASecondWhileTheChara
   }
 }
 
+// Coins are paced in whole physics steps: 30 coins take 3 s, not 30 times six steps (3.6 s).
+TEST_F(StationProtocol, ThirtyCoinsTakeThreeSeconds) {
+  gameData->SetMoney(100);
+  auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
+    s.Unlocked = false;
+    s.SetBaseUnlockPrice(30);
+  });
+  StandOn(station);
+  Seconds(2.9f);
+  EXPECT_FALSE(station.Unlocked);
+  EXPECT_GE(station.UnlockPrice(), 1);
+  Seconds(0.2f);
+  EXPECT_TRUE(station.Unlocked);
+  EXPECT_EQ(gameData->Money(), 70);
+}
+
 TEST_F(StationProtocol, AMovingCharacterPaysNothingAndAPartPaymentIsKept) {
   gameData->SetMoney(50);
   auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
@@ -113,6 +133,52 @@ TEST_F(StationProtocol, AMovingCharacterPaysNothingAndAPartPaymentIsKept) {
   Seconds(1);
   EXPECT_EQ(station.UnlockPrice(), 10 - paid);
   EXPECT_FALSE(station.Unlocked);
+}
+
+// Every kind of station can be locked in a level file: it takes its price coin by coin, keeps its
+// pad and serves the one who bought it at once.
+TEST_F(StationProtocol, EveryKindOfLockedStationIsBoughtAndThenServes) {
+  ExplosiveItem& charge = Carry();  // planted, for the detonator
+  character->TryRemoveExplosive();
+  charge.transform().SetParent(nullptr, true);
+  charge.Plant(data->stats.explosivesPower);
+  character->plantedExplosives.push_back(&charge);
+  struct Case {
+    const char* blueprint;
+    std::function<bool(InteractionObject&)> served;  // what the station does for the buyer
+  };
+  const Case cases[] = {
+      {"CleanerObject", [&](InteractionObject&) { return character->hasCleaner(); }},
+      {"ExplosivesObject", [&](InteractionObject&) { return character->Stack()->ExplosivesCount > 0; }},
+      {"DetonatorObject", [](InteractionObject& s) { return static_cast<DetonatorObject&>(s).isDetonating(); }},
+      {"NextLevelObject", [](InteractionObject& s) { return static_cast<NextLevelObject&>(s).canNext(); }},
+      {"SellObject", [&](InteractionObject& s) { return character->interactor == &s; }},
+      {"UpgradesObject", [&](InteractionObject& s) { return character->interactor == &s; }},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blueprint);
+    gameData->SetMoney(10);
+    auto& station = Place<InteractionObject>(c.blueprint, {x += 6, 0, 0}, [](InteractionObject& s) {
+      s.Unlocked = false;
+      s.SetBaseUnlockPrice(3);
+    });
+    station.Enable(true);  // the next-mission station waits hidden until the building is almost gone
+    ASSERT_TRUE(station.trigger->gameObject().activeInHierarchy());
+    StandOn(station);
+    Seconds(0.5f);
+    EXPECT_TRUE(station.Unlocked);
+    EXPECT_EQ(gameData->Money(), 7);
+    EXPECT_TRUE(station.trigger->gameObject().activeInHierarchy()) << "the pad stays";
+    bool served = false;
+    for (int frame = 0; frame < 120 && !served; ++frame) {
+      Frames(1);
+      served = c.served(station);
+    }
+    EXPECT_TRUE(served);
+    Leave();
+    Seconds(0.2f);
+  }
 }
 
 TEST_F(StationProtocol, UnlockingRunsTheCallbackOnce) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -35,6 +36,32 @@ TEST_F(GameUiTest, StartShowsTheSavedMoneyAndTheMissionNumber) {
   Start();
   EXPECT_EQ(ui->MoneyBar->_amountText->text(), "340");
   EXPECT_EQ(ui->LevelBar->text(), "Mission 1");
+}
+
+// Every picture of the stick (its disc, the rim on it and the handle) goes while the configuration
+// hides the joystick or the game puts it away, and comes back with it.
+TEST_F(GameUiTest, AHiddenJoystickLeavesNothingOfItOnScreen) {
+  config.GameConfig.HideJoystick = true;
+  Start();
+  engine::Joystick& joystick = *ui->Joystick;
+  const auto drawn = [&] {
+    std::vector<engine::Image*> images;
+    joystick.gameObject().GetComponentsInChildren<engine::Image>(images, true);
+    int count = 0;
+    for (const engine::Image* image : images) count += image->enabled() && image->gameObject().activeInHierarchy();
+    return count;
+  };
+  Frames(1);
+  EXPECT_EQ(drawn(), 0) << "hidden by the configuration";
+  joystick.SetTransparent(false);
+  Frames(1);
+  EXPECT_EQ(drawn(), 3) << "shown";
+  joystick.Hide();
+  Frames(1);
+  EXPECT_EQ(drawn(), 0) << "put away";
+  joystick.Show();
+  Frames(1);
+  EXPECT_EQ(drawn(), 3) << "shown again";
 }
 
 TEST_F(GameUiTest, FadeToBlackWaitsItsDelayThenDarkensAndStaysBlack) {

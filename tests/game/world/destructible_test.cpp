@@ -127,6 +127,26 @@ TEST_F(DebrisTest, AHitPieceDropsThreeItemsOfItsKindThatLandOneAfterAnotherAroun
   }
 }
 
+TEST_F(DebrisTest, AWallOnTheBackEdgeOfThePlotDropsItsDebrisOntoThePlot) {
+  content::LevelFile file = SmallLevel(0, 6);
+  file.plotCentre = {0, 4};
+  file.plotSize = {8, 8};  // the wall at z = 8 stands on the plot's back edge, its ends 1 from the sides
+  UseLevels({file});
+  Level& level = *StartCore().Level;
+  Frames(2);
+  for (DestructiblePiece* piece : level.partialDestructible[0]->destructiblePieces()) {
+    piece->Damage(10, piece->transform().position() + glm::vec3(0, 0, -1), 400, 2);
+  }
+  Frames(60, 0.02f);
+  ASSERT_EQ(level.collectableItems.size(), 18u);
+  // Everything lands a metre inside the edges, within the collector's reach of where one walks.
+  for (const ItemSystem::CollectableItem* item : level.collectableItems) {
+    const glm::vec3 at = item->transform().position();
+    EXPECT_TRUE(at.x >= -3 - 1e-4f && at.x <= 3 + 1e-4f && at.z >= 1 - 1e-4f && at.z <= 7 + 1e-4f)
+        << at.x << ", " << at.z;
+  }
+}
+
 TEST_F(DebrisTest, PickedUpDebrisLeavesTheListAndWhatLiesAroundIsSavedAndComesBack) {
   Level& level = BuildLevel(1, 4);
   level.absoluteDestructible[0]->Damage(10, level.absoluteDestructible[0]->transform().position(), 400, 3);
