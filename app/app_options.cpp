@@ -140,6 +140,10 @@ const std::vector<Option>& Options() {
       Whole<int>("--tutorial-step",
                  "Store this tutorial step (0 to 8 a quest, 9 finished, 14 skipped) and start the tutorial there", 0,
                  14, [](AppOptions& o, int n) { o.tutorialStep = n; }),
+      Path("--frame-stats", "FILE",
+           "Write a CSV row per frame to this file: CPU ms of update, physics and render submission; draw calls; "
+           "triangles",
+           &AppOptions::frameStats),
       {"--window-size", "W H", "Window width and height in pixels, each 64 to 8192 (default 540 960)",
        [](Values values, AppOptions& options) {
          std::vector<int> size(2);

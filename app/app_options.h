@@ -31,6 +31,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> record;        // the session's replay, written when the run ends
   std::optional<std::filesystem::path> replay;        // a recorded session to play again
   std::optional<std::filesystem::path> audioCapture;  // a WAV file of the master bus
+  std::optional<std::filesystem::path> frameStats;    // a CSV row of per-frame costs and draw figures
 };
 
 // What the command line asks for: a run, or a stop at once with an exit code and a text to show

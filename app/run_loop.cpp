@@ -1,12 +1,14 @@
 #include "app/run_loop.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
 
+#include "app/frame_stats_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -32,7 +34,7 @@ bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const R
   return false;
 }
 
-void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHooks& hooks) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHooks& hooks, FrameStatsFile* frameStats) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
@@ -40,7 +42,12 @@ void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHoo
   while (!ShouldStop(options, engine, hooks)) {
     engine.Step(hooks.nextFrame ? hooks.nextFrame() : kFixedFrameSeconds);
     if (hooks.afterFrame) hooks.afterFrame();
+    if (frameStats) frameStats->Write(engine, nullptr);
   }
+}
+
+std::unique_ptr<FrameStatsFile> OpenFrameStats(engine::Engine& engine, const AppOptions& options) {
+  return options.frameStats ? FrameStatsFile::Open(*options.frameStats, engine) : nullptr;
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -58,6 +65,7 @@ struct WindowRun {
   engine::Window& window;
   const AppOptions& options;
   RunHooks hooks;
+  std::unique_ptr<FrameStatsFile> frameStats;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
@@ -78,6 +86,7 @@ bool StepWindowFrame(WindowRun& run) {
   }
   run.last = frameStart;
   if (run.hooks.afterFrame) run.hooks.afterFrame();
+  if (run.frameStats) run.frameStats->Write(run.engine, run.systems.renderer);
   SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
   run.systems.renderer->EndFrame();
   return true;
@@ -155,14 +164,14 @@ int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engi
   if (window) {
 #ifdef __EMSCRIPTEN__
     // Returns at once; the page's frames play the run and end it.
-    StartPageFrames(new WindowRun{engine, systems, *window, options, hooks});
+    StartPageFrames(new WindowRun{engine, systems, *window, options, hooks, OpenFrameStats(engine, options)});
     return 0;
 #else
-    WindowRun run{engine, systems, *window, options, hooks};
+    WindowRun run{engine, systems, *window, options, hooks, OpenFrameStats(engine, options)};
     ok = RunInWindow(run);
 #endif
   } else {
-    RunHeadless(engine, options, hooks);
+    RunHeadless(engine, options, hooks, OpenFrameStats(engine, options).get());
   }
   EndRun(engine, hooks);
   if (engine::PersistentData::Of(engine).progressUnsaved()) {

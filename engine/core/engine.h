@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/blueprint.h"
+#include "engine/core/frame_costs.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -103,6 +104,12 @@ class Engine {
   // Runs one frame lasting frameSeconds of unscaled time.
   void Step(float frameSeconds);
 
+  // While on, each frame splits its thread's CPU time into physics, update and rendering (a few
+  // clock reads per frame); the last frame's split stays readable.
+  void SetMeasuringFrameCosts(bool on) { measuringFrameCosts_ = on; }
+  bool measuringFrameCosts() const { return measuringFrameCosts_; }
+  const FrameCosts& lastFrameCosts() const { return lastFrameCosts_; }
+
   // Frame-rate wish of the game (-1: as fast as the platform allows); the app loop honours it.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
@@ -135,6 +142,8 @@ class Engine {
   std::vector<EngineService*> frameEnd_;     // in the order they were made
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
+  bool measuringFrameCosts_ = false;
+  FrameCosts lastFrameCosts_;
   int targetFrameRate_ = -1;
   int vSyncCount_ = 1;
   std::chrono::steady_clock::time_point startTime_;
