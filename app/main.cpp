@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/demo/demo.h"
 #include "app/run_loop.h"
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,6 @@
 #include "engine/setup/engine_setup.h"
 #include "engine/ui/font.h"
 #include "game/autoplay/autoplay_bot.h"
-#include "game/startup/game_startup.h"
 #if BLASTYARD_DEVELOPER_PANELS
 #include "game/ui/developer_panel.h"
 #endif

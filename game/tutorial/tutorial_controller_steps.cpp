@@ -12,7 +12,6 @@
 #include "game/characters/base_data.h"
 #include "game/characters/player_controller.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/ui_quest.h"
@@ -26,6 +25,7 @@
 #include "game/world/explosives_object.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
 #include "game/world/stack_controller.h"
@@ -38,13 +38,13 @@ constexpr int kReward = 10;
 constexpr glm::vec2 kUpgradeMaskSize{990, 190};
 
 PlayerController* Player() {
-  GameCore* core = GameCore::Instance();
-  return core ? core->Player : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->player() : nullptr;
 }
 
 Level* CurrentLevel() {
-  GameCore* core = GameCore::Instance();
-  return core && !core->isLevelLoading ? core->Level : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission && !mission->isBuildingLevel() ? mission->level() : nullptr;
 }
 
 int HeldExplosives() {
@@ -84,9 +84,9 @@ engine::Transform* FirstPartialBuilding(const Level& level) {
 }
 
 const engine::Sprite* Icon(std::string SpritesDataSO::*icon) {
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->SpritesData) return nullptr;
-  return &engine::AssetRegistry::Of(core->scene().engine()).GetSprite(core->SpritesData->*icon);
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->spritesData()) return nullptr;
+  return &engine::AssetRegistry::Current().GetSprite(mission->spritesData()->*icon);
 }
 
 UISystem::UIUpgradesScreen* UpgradesScreen() {
@@ -252,8 +252,8 @@ engine::Routine TutorialController::RemoveCollector() {
 
 engine::Routine TutorialController::Upgrade() {
   engine::Log::Info("Upgrade");
-  const GameCore* core = GameCore::Instance();
-  const auto* table = core && core->GameConfig ? &core->GameConfig->UpgradeSpeedData : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  const auto* table = mission && mission->gameConfig() ? &mission->gameConfig()->UpgradeSpeedData : nullptr;
   const int price = table && !table->empty() ? table->front().price : 0;
   co_await WaitToStart([price] { return GameData::Instance() && GameData::Instance()->Money() >= price; });
   if (!ShowQuestWithArrows("Upgrade", 1, Icon(&SpritesDataSO::UpgradeSpeed), StationOf<UpgradesObject>)) {
