@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -69,8 +70,10 @@ class InteractionObject : public engine::Component {
   // Called once per physics step while a character stays: true every `removeDelay` seconds, counted
   // in whole steps (a sum of float steps falls short of 0.1 s after five and would wait a sixth).
   bool RemoveStepDue();
-  // The station's label: its text and the icon of the configuration's sprite set.
+  // The station's label: its text and the icon of the configuration's sprite set. While the
+  // station is locked its pad shows the coin, the price still to pay and the share paid as a fill.
   void SetLabel(std::string_view text, std::string SpritesDataSO::*icon);
+  void ShowLabel();
   // The configuration's icon of this station kind, for the fill dialog (none without configuration).
   const engine::Sprite* Icon(std::string SpritesDataSO::*icon) const;
   // Where items fly to and from: the visual, or the station itself without one.
@@ -79,4 +82,6 @@ class InteractionObject : public engine::Component {
  private:
   engine::Tween unlockTween;
   bool enterHeld = false;  // a character stepped on the pad during the intro
+  std::string labelText;
+  std::string SpritesDataSO::*labelIcon = nullptr;
 };
