@@ -101,7 +101,7 @@ Option Path(std::string_view name, std::string_view value, std::string_view help
 }
 
 const std::vector<Option>& Options() {
-  static const std::vector<Option> options = {
+  static const std::vector<Option> table = {
       Switch("--headless", "Run without a window (fixed 60 fps frames)", &AppOptions::headless),
       Switch("--fixed-frames",
              "Window runs, too, step 1/60 s of game time per frame, whatever the clock says (reproducible captures)",
@@ -150,7 +150,7 @@ const std::vector<Option>& Options() {
          return std::string();
        }},
   };
-  return options;
+  return table;
 }
 
 std::string HelpText() {

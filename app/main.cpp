@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/demo/demo.h"
 #include "app/run_loop.h"
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,6 @@
 #include "engine/setup/engine_setup.h"
 #include "engine/ui/font.h"
 #include "game/autoplay/autoplay_bot.h"
-#include "game/startup/game_startup.h"
 #if BLASTYARD_DEVELOPER_PANELS
 #include "game/ui/developer_panel.h"
 #endif
@@ -41,8 +41,10 @@ int Play(Run& run, int argc, char** argv) {
   if (auto exitCode = blastyard::ParseOptions(argc, argv, options)) return *exitCode;
   engine::InstallStopRequestHandlers();
 
+  engine::SetDataFolderNaming({.variable = "BLASTYARD_DATA_DIR", .name = "blastyard"});
   engine::SetPersistentDataPath(engine::ResolvePersistentDataPath(options.dataDir));
   engine::WindowSettings windowSettings;
+  windowSettings.title = "Blastyard";
   if (options.windowSize.size() == 2) windowSettings.size = {options.windowSize[0], options.windowSize[1]};
   if (!options.headless && !(run.window = engine::Window::Open(windowSettings))) return 1;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -19,7 +20,6 @@
 #include "game/effects/explosion_effect.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/startup/game_startup.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/startup/game_startup.h"
 #include "bench/alloc_counter.h"
 #include "content/effects/effect_blueprints.h"
 #include "content/items/pool_templates.h"
@@ -31,7 +32,6 @@
 #include "game/effects/vfx_pool.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/startup/game_startup.h"
 #include "game/world/cleaner_object.h"
 #include "game/world/collector_area.h"
 #include "game/world/collector_controller.h"

@@ -22,16 +22,12 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
+#include "game/world/layers.h"
 #include "game/world/stack_controller.h"
 
 namespace content {
 namespace {
-
-// Layers of the scene, by index: the player's own, and what it walks through.
-constexpr int kPlayerLayer = 14;
-constexpr int kCollectableLayer = 12;
-constexpr int kCleanerLayer = 15;
 
 // The starting stats; upgrades add the bonus of their bought level to these.
 constexpr BaseData::Stats kStartingStats{5.0f, 2, 4.0f, 20, 3.0f};
@@ -56,12 +52,11 @@ CharacterArea& BuildArea(engine::GameObject& root) {
 }  // namespace
 
 void BuildPlayer(engine::GameObject& root) {
-  root.SetLayer(kPlayerLayer);
+  root.SetLayer(Layers::Player);
   auto& motor = root.AddComponent<engine::KinematicCharacterMotor>();
   motor.SetCapsuleDimensions(0.5f, 2, 1);
-  motor.SetCollidableLayers(
-      engine::kAllLayers &
-      ~(engine::LayerBit(kPlayerLayer) | engine::LayerBit(kCollectableLayer) | engine::LayerBit(kCleanerLayer)));
+  motor.SetCollidableLayers(engine::kAllLayers & ~(Layers::Mask(Layers::Player) | Layers::Mask(Layers::Collectable) |
+                                                   Layers::Mask(Layers::Cleaner)));
   auto& kinematic = root.AddComponent<KinematicController>();
   kinematic._motor = &motor;
   kinematic.OrientationSharpness = 12;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "content/items/item_layers.h"
 #include "content/items/item_looks.h"
 #include "content/items/mesh_shapes.h"
 #include "engine/core/blueprint.h"
@@ -17,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/items/collectable_item.h"
+#include "game/world/layers.h"
 
 namespace content::items {
 namespace {
@@ -125,7 +125,7 @@ engine::ParticleSystem& AddLandingPuff(engine::GameObject& root) {
 
 // The root carries the collider and the item; the model hangs under the visual child, which hops.
 ItemSystem::CollectableItem& BuildCollectable(engine::GameObject& root, CollectableType type, glm::vec3 box) {
-  root.SetLayer(kCollectableLayer);
+  root.SetLayer(Layers::Collectable);
   auto& collider = root.AddComponent<engine::BoxCollider>();
   collider.SetSize(box);
   collider.SetCenter({0, box.y * 0.5f, 0});

@@ -11,11 +11,11 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/effects/closed_circle.h"
+#include "game/effects/regular_polygon.h"
 #include "game/effects/scale_animation.h"
 #include "game/items/explosive_item.h"
 #include "game/items/item_area.h"
-#include "game/ui/closed_circle.h"
-#include "game/ui/regular_polygon.h"
 
 namespace content::items {
 namespace {

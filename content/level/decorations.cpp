@@ -13,11 +13,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/layers.h"
 
 namespace content {
 namespace {
-
-constexpr int kGroundLayer = 9;
 
 engine::Engine& E(const engine::Transform& transform) { return transform.gameObject().scene().engine(); }
 engine::Engine& E(const engine::GameObject& object) { return object.scene().engine(); }
@@ -66,7 +65,7 @@ void BuildGround(engine::Transform& parent, const LevelFile& level) {
       engine::AssetRegistry::Of(E(parent)).GetMesh(meshName, [ground] { return engine::Meshes::Plane(ground); });
   engine::GameObject& grass = Part(parent, "Ground", mesh, "Ground", Hex(level.groundColor), {0, 0, 0});
   grass.GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
-  grass.SetLayer(kGroundLayer);
+  grass.SetLayer(Layers::Ground);
   auto& floor = grass.AddComponent<engine::BoxCollider>();
   floor.SetSize({ground.x, 1, ground.y});
   floor.SetCenter({0, -0.5f, 0});

@@ -16,13 +16,12 @@
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
+#include "game/world/layers.h"
 #include "game/world/level.h"
 
 namespace content {
 namespace {
 
-constexpr int kDestructibleLayer = 10;
-constexpr int kDefaultLayer = 0;
 // How far inside the plot's edges (its fences) debris lands, so the collector reaches it there.
 constexpr float kPlotInset = 1.0f;
 
@@ -63,7 +62,7 @@ void BuildPartial(engine::GameObject& object, const DestructibleFile& part) {
     pieces = CutSmallBuilding(part.look, Point(part.size), PaletteOf(part.resource)).pieces;
   }
   engine::Transform& fractured = Child(object.transform(), "Fractured");
-  BuildPieces(fractured, pieces, kDestructibleLayer);
+  BuildPieces(fractured, pieces, Layers::Destructible);
   auto& destructible = object.AddComponent<DestructiblePartial>();
   destructible.type = ResourceType(part.resource);
   destructible.fractured = {&fractured.gameObject()};
@@ -88,7 +87,7 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   engine::Transform& intact = Child(object.transform(), "Main");
   BuildLook(intact, building.intact);
   engine::Transform& fractured = Child(object.transform(), "Fractured");
-  BuildPieces(fractured, building.pieces, kDefaultLayer);
+  BuildPieces(fractured, building.pieces, Layers::Default);
   fractured.gameObject().SetActive(false);
   auto& collider = object.AddComponent<engine::BoxCollider>();
   collider.SetCenter(building.boundsCentre);

@@ -30,6 +30,7 @@
 #include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/world/layers.h"
 
 namespace content {
 namespace {
@@ -141,7 +142,9 @@ void BuildGameScene(engine::GameObject& root, const GameSceneSettings& settings)
 // Knocked-off pieces (default layer) fall through the debris lying about (collectable layer): the
 // pieces shrink away within seconds, and thousands of contacts with the debris under a collapsing
 // house would cost more than the rest of the frame.
-void ConfigureGamePhysics(engine::PhysicsWorld& world) { world.IgnoreLayerCollision(0, 12); }
+void ConfigureGamePhysics(engine::PhysicsWorld& world) {
+  world.IgnoreLayerCollision(Layers::Default, Layers::Collectable);
+}
 
 void RegisterSceneBlueprints(engine::BlueprintLibrary& library, const GameSceneSettings& settings) {
   ui::RegisterGameUiBlueprints(library);

@@ -11,7 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
 #include "game/world/collector_area.h"
 #include "game/world/collector_controller.h"
 

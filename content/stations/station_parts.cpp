@@ -17,13 +17,12 @@
 #include "engine/ui/text.h"
 #include "game/world/interaction_object.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/layers.h"
 #include "game/world/trigger_fill.h"
 
 namespace content::stations {
 namespace {
 
-// The interactable layer (the bit of the game's interactable mask, 8192).
-constexpr int kInteractableLayer = 13;
 constexpr float kCanvasUnit = 0.01f;
 // The plot's top: the pad lies on it, its frame and its label and icon just above.
 constexpr float kPlotTop = 0.04f;
@@ -148,7 +147,7 @@ engine::Transform& AddPoint(engine::Transform& parent, const char* name, glm::ve
 InteractionTrigger& AddPad(InteractionObject& station, glm::vec2 size, engine::Color accent) {
   engine::Scene& scene = station.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("Trigger", &station.transform());
-  object.SetLayer(kInteractableLayer);
+  object.SetLayer(Layers::Interactable);
   auto& volume = object.AddComponent<engine::BoxCollider>();
   volume.SetIsTrigger(true);
   volume.SetSize({size.x, 1.5f, size.y});

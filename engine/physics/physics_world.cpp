@@ -115,8 +115,9 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
       return;
     }
     if (!pair.m_algorithm) {
-      btCollisionAlgorithmConstructionInfo info(&dispatcher, 0);
-      pair.m_algorithm = new (dispatcher.allocateCollisionAlgorithm(sizeof(TriggerPairCache))) TriggerPairCache(info);
+      btCollisionAlgorithmConstructionInfo construction(&dispatcher, 0);
+      pair.m_algorithm =
+          new (dispatcher.allocateCollisionAlgorithm(sizeof(TriggerPairCache))) TriggerPairCache(construction);
     }
     if (static_cast<TriggerPairCache*>(pair.m_algorithm)->Overlapping(*object0, *object1)) {
       static_cast<TriggerAwareDispatcher&>(dispatcher).triggers_->Found(*a, *b);

@@ -159,12 +159,26 @@ bool AppendLine(const fs::path& path, std::string_view line) {
   return true;
 }
 
+namespace {
+
+DataFolderNaming& Naming() {
+  static DataFolderNaming naming;
+  return naming;
+}
+
+}  // namespace
+
+void SetDataFolderNaming(DataFolderNaming naming) { Naming() = std::move(naming); }
+
 fs::path ResolvePersistentDataPath(const std::optional<fs::path>& explicitChoice) {
   if (explicitChoice && !explicitChoice->empty()) return *explicitChoice;
-  if (const char* dir = std::getenv("BLASTYARD_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "blastyard";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/blastyard";
-  return fs::current_path() / "blastyard-data";
+  const DataFolderNaming& naming = Naming();
+  if (!naming.variable.empty()) {
+    if (const char* dir = std::getenv(naming.variable.c_str()); dir && *dir) return dir;
+  }
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / naming.name;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / naming.name;
+  return fs::current_path() / (naming.name + "-data");
 }
 
 const fs::path& PersistentDataPath() {

@@ -37,8 +37,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 // Adds one line (a newline is appended) to the end of a file, creating it when missing.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 
-// The persistent data folder: the explicit choice (--data-dir), else $BLASTYARD_DATA_DIR,
-// else $XDG_DATA_HOME/blastyard, else ~/.local/share/blastyard.
+// How the application names its persistent data folder; it sets this at start, before anything
+// resolves the folder (the engine names no product of its own).
+struct DataFolderNaming {
+  std::string variable;       // an environment variable that names the folder; none when empty
+  std::string name = "data";  // the folder's name under $XDG_DATA_HOME or ~/.local/share
+};
+void SetDataFolderNaming(DataFolderNaming naming);
+
+// The persistent data folder: the explicit choice (--data-dir), else the naming's environment
+// variable, else $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
 std::filesystem::path ResolvePersistentDataPath(const std::optional<std::filesystem::path>& explicitChoice);
 
 // The current engine's persistent data folder (see PersistentData), or the run's without one.

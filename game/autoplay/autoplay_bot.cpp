@@ -36,6 +36,7 @@
 #include "game/world/detonator_object.h"
 #include "game/world/explosives_object.h"
 #include "game/world/interaction_trigger.h"
+#include "game/world/layers.h"
 #include "game/world/level.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
@@ -113,7 +114,7 @@ engine::LayerMask SolidLayers(const PlayerController& player) {
   const KinematicController* kinematic = player.KinematicController();
   const engine::LayerMask walks =
       kinematic && kinematic->_motor ? kinematic->_motor->collidableLayers() : engine::kAllLayers;
-  return walks & ~static_cast<engine::LayerMask>(GameCore::LayerGround);
+  return walks & ~Layers::Mask(Layers::Ground);
 }
 
 int StandingPieces(const Level& level) {

@@ -22,7 +22,6 @@
 #include "game/characters/character_armature.h"
 #include "game/characters/character_skin.h"
 #include "game/characters/hands_ik.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
@@ -32,6 +31,7 @@
 #include "game/ui/ui_world_popup.h"
 #include "game/world/collector_controller.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 using BaseActionSystem::HandlerTypes;
 
@@ -223,9 +223,9 @@ void BaseController::StartExplosion() {
 engine::Routine BaseController::ExplosionRoutine() {
   constexpr float kDelay = 1.0f;
   constexpr float kBetweenExplosions = 0.3f;
-  GameCore* core = GameCore::Instance();
-  CameraThirdPerson* camera = core ? core->Camera : nullptr;
-  ::Level* level = core ? core->Level : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  CameraThirdPerson* camera = mission ? mission->camera() : nullptr;
+  ::Level* level = mission ? mission->level() : nullptr;
   const CameraFocusHold focus(camera);
   if (camera && level) {
     co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
@@ -325,7 +325,7 @@ void BaseController::ReportCollectorFill() {
 
 bool BaseController::AddCollectable(ItemSystem::CollectableItem& item, int value) {
   if (item.type == ItemSystem::CollectableType::Money) {
-    ModifyMoney(value);
+    if (GameData* gameData = GameData::Instance()) gameData->ModifyMoney(value);
     return true;
   }
   GameData* gameData = GameData::Instance();
@@ -449,12 +449,8 @@ engine::Routine BaseController::HighlightPulseCoroutine() {
   SetSkinHsv(0, 0);
 }
 
-void BaseController::ModifyMoney(int value) {
-  if (GameCore* core = GameCore::Instance()) core->ModifyMoney(value);
-}
-
 const engine::Sprite* BaseController::PlantExplosiveSprite() const {
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->SpritesData) return nullptr;
-  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(core->SpritesData->PlantExplosive);
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->spritesData()) return nullptr;
+  return &engine::AssetRegistry::Of(scene().engine()).GetSprite(mission->spritesData()->PlantExplosive);
 }

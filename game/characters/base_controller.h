@@ -188,7 +188,6 @@ class BaseController : public engine::Component {
   engine::Routine HighlightPulseCoroutine();
   void CompletePlant();
   void ReportCollectorFill();
-  static void ModifyMoney(int value);
   const engine::Sprite* PlantExplosiveSprite() const;
   void SetSkinHsv(float saturation, float value);
 };

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/math/interpolation.h"
 #include "engine/math/rotation.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
 
 void CharacterArea::OnEnable() { transform().SetLocalScale(glm::vec3(0)); }
 

@@ -22,7 +22,6 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_input_handler.h"
 #include "game/characters/stat_upgrades.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
@@ -30,6 +29,7 @@
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/ui/game_ui.h"
+#include "game/world/mission_context.h"
 
 void PlayerController::Start() {
   // The game core initialises the player it creates; the first frame only catches up a player
@@ -38,11 +38,11 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Initialize() {
-  GameCore* core = GameCore::Instance();
-  if (core) core->Player = this;
+  MissionContext* mission = MissionContext::Current();
+  if (mission) mission->SetPlayer(this);
   engine::Log::Info("PlayerController : Initialize : ");
   if (playerInputs) {
-    if (core && core->Camera) playerInputs->camera = core->Camera;
+    if (mission && mission->camera()) playerInputs->camera = mission->camera();
     // The interface's joystick, which lets go of presses that land on a sheet or a button.
     const GameUI* ui = GameUI::Instance();
     playerInputs->SetVariableJoystick(ui && ui->Joystick ? ui->Joystick
@@ -62,15 +62,15 @@ void PlayerController::UpgradeStat(StatType statType) {
     SFXPool::PlaySFXPositioned(SFXType::Upgrade, Position());
     HapticManager::HapticHeavy();
   }
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   const GameData* gameData = GameData::Instance();
   if (!data) return;
-  if (core && core->GameConfig && gameData) {
+  if (mission && mission->gameConfig() && gameData) {
     const UpgradeLevels levels{gameData->MoveSpeedLevel(),         gameData->ExplosiveCapacityLevel(),
                                gameData->CollectorCapacityLevel(), gameData->ExplosiveLevel(),
                                gameData->ExplosiveGrade(),         gameData->CollectorLevel(),
                                gameData->CollectorGrade()};
-    ApplyUpgradeLevels(*data, *core->GameConfig, levels, gradeLevel);
+    ApplyUpgradeLevels(*data, *mission->gameConfig(), levels, gradeLevel);
   }
   if (characterArea) characterArea->SetRadius(data->stats.explosivesPower * 0.5f);
   if (kinematicController) kinematicController->MaxStableMoveSpeed = data->stats.moveSpeed;
@@ -112,7 +112,8 @@ void PlayerController::SpawnDebugCollectables() {
       item->transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(-30.0f, 30.0f), 0));
       item->gameObject().SetActive(true);
       item->Initialize();
-      item->EnableCollider(true, false);
+      // Money is walked over, as at the sell point; resources stay solid for the vacuum.
+      item->EnableCollider(true, type == CollectableType::Money);
       item->transform().SetPosition(Position() + transform().forward() * 2.0f);
     }
   }

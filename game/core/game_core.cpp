@@ -47,6 +47,7 @@ void GameCore::Configure(const Setup& setup) {
 }
 
 void GameCore::Awake() {
+  Provide(*this);
   StartGame();
   Configuration();
 }
@@ -335,13 +336,9 @@ void GameCore::OnApplicationFocus(bool hasFocus) {
   GameData::Instance()->SaveData();
 }
 
+// The money's owner is the data manager, whose change the money bar shows.
 void GameCore::ModifyMoney(int value) {
-  GameData* data = GameData::Instance();
-  data->SetMoney(std::max(0, data->Money() + value));
-  GameUI* ui = GameUI::Instance();
-  if (!ui || !ui->MoneyBar) return;
-  if (value > 0) ui->MoneyBar->PopAnimation();
-  ui->MoneyBar->UpdateAmount(data->Money());
+  if (GameData* data = GameData::Instance()) data->ModifyMoney(value);
 }
 
 void GameCore::UpgradePlayerStat(StatType statType) {

@@ -12,8 +12,10 @@
 #include "game/config/game_config_so.h"
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_state.h"
 #include "game/items/item_system.h"
+#include "game/world/game_state.h"
+#include "game/world/layers.h"
+#include "game/world/mission_context.h"
 
 namespace engine {
 struct Sprite;
@@ -27,8 +29,9 @@ struct LevelJSON;
 
 // The spine of the game: builds the mission of the saved location, restores its saved state, places
 // the player, swaps a finished level for the next one, keeps the mission counters and the money, and
-// writes the level's state into the save records when the application loses focus.
-class GameCore : public engine::Component {
+// writes the level's state into the save records when the application loses focus. It provides
+// the mission context the lower folders read.
+class GameCore : public engine::Component, public MissionContext {
  public:
   static GameCore* Instance();
 
@@ -44,13 +47,13 @@ class GameCore : public engine::Component {
   int DialogueIndex = 0;
   std::function<void()> OnGameStateUpdate;
 
-  static constexpr int LayerGround = 512;
-  static constexpr int LayerCollectable = 4096;
-  static constexpr int LayerDestructible = 1024;
-  static constexpr int LayerDestructor = 2048;
-  static constexpr int LayerInteractable = 8192;
-  static constexpr int LayerPlayer = 16384;
-  static constexpr int LayerCleaner = 32768;
+  static constexpr int LayerGround = static_cast<int>(Layers::Mask(Layers::Ground));              // 512
+  static constexpr int LayerCollectable = static_cast<int>(Layers::Mask(Layers::Collectable));    // 4096
+  static constexpr int LayerDestructible = static_cast<int>(Layers::Mask(Layers::Destructible));  // 1024
+  static constexpr int LayerDestructor = static_cast<int>(Layers::Mask(Layers::Destructor));      // 2048
+  static constexpr int LayerInteractable = static_cast<int>(Layers::Mask(Layers::Interactable));  // 8192
+  static constexpr int LayerPlayer = static_cast<int>(Layers::Mask(Layers::Player));              // 16384
+  static constexpr int LayerCleaner = static_cast<int>(Layers::Mask(Layers::Cleaner));            // 32768
 
   // Set when the game scene is put together, before the component wakes.
   struct Setup {
@@ -96,6 +99,16 @@ class GameCore : public engine::Component {
   int LevelNumberToBuild() const;
   // The mission number the HUD shows: the mission count, or the level file a developer asked for.
   int MissionShown() const;
+
+  ::Level* level() const override { return Level; }
+  bool isBuildingLevel() const override { return isLevelLoading; }
+  PlayerController* player() const override { return Player; }
+  CameraThirdPerson* camera() const override { return Camera; }
+  GameState gameState() const override { return State; }
+  const GameConfigSO* gameConfig() const override { return GameConfig; }
+  const SpritesDataSO* spritesData() const override { return SpritesData; }
+  void SetLevel(::Level* level) override { Level = level; }
+  void SetPlayer(PlayerController* player) override { Player = player; }
 
  private:
   engine::Routine LoadLevelCoroutine();

@@ -26,6 +26,9 @@ constexpr float kCloseEnough = 0.5f;
 constexpr float kOutroHold = 2.5f;
 constexpr float kDoorSide = 1.6f;
 constexpr float kNextFade = 0.5f;
+// The car drives on only until the screen is black (the fade's delay and its 0.5 s), then the next
+// mission is built: the screen stays black for the build, not for the rest of the drive.
+constexpr float kNextDriveInView = kNextFade + 0.5f + 0.1f;
 // Above the speakers' heads (the figures stand 2.2 units tall), the tail's tip clear of the hair.
 constexpr glm::vec3 kBubbleOffset{0, 3.1f, 0};
 constexpr int kSkins = 4;
@@ -224,7 +227,10 @@ engine::Routine LevelIntro::NextRoutine(engine::Transform* target, std::function
     _car->gameObject().SetActive(true);
   }
   if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(true, kNextFade);
-  while (_car && carEnd && !MoveCar(carEnd->position())) co_await engine::WaitFrame{};
+  for (float driven = 0; _car && carEnd && driven < kNextDriveInView && !MoveCar(carEnd->position());
+       driven += engine::Time::deltaTime()) {
+    co_await engine::WaitFrame{};
+  }
   playing = false;
   if (callback) callback();
 }

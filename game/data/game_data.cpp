@@ -1,5 +1,7 @@
 #include "game/data/game_data.h"
 
+#include <algorithm>
+
 #include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
 #include "game/data/zolvane.h"
@@ -195,6 +197,14 @@ void GameData::SetVibration(bool value) {
   userData.vibration = value;
   SaveUserData();
 }
+
+void GameData::SetMoney(int value) {
+  const int change = value - playerData.money;
+  playerData.money = value;
+  if (OnMoneyChanged) OnMoneyChanged(value, change);
+}
+
+void GameData::ModifyMoney(int value) { SetMoney(std::max(0, playerData.money + value)); }
 
 void GameData::SetMoveSpeedLevel(int value) {
   playerData.moveSpeedLevel = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +71,11 @@ class GameData : public engine::Component {
 
   // Player record. Money is written with the next player-record write; the others write at once.
   int Money() const { return playerData.money; }
-  void SetMoney(int value) { playerData.money = value; }
+  void SetMoney(int value);
+  // Adds value to the money, which never goes below 0.
+  void ModifyMoney(int value);
+  // Told every change of the money, with the new amount and what changed (the HUD's money bar).
+  std::function<void(int money, int change)> OnMoneyChanged;
   int MoveSpeedLevel() const { return playerData.moveSpeedLevel; }
   void SetMoveSpeedLevel(int value);
   int ExplosiveLevel() const { return playerData.explosiveLevel; }

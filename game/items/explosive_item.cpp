@@ -7,12 +7,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "game/core/game_core.h"
 #include "game/effects/sfx_pool.h"
 #include "game/items/item_area.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_piece.h"
+#include "game/world/layers.h"
 
 namespace ItemSystem {
 namespace {
@@ -76,9 +76,8 @@ void ExplosiveItem::Damage() {
   const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene().engine());
   if (!physics) return;
   const glm::vec3 origin = transform().position();
-  const int hits =
-      physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp, radius * 0.5f,
-                              overlapBuffer, static_cast<engine::LayerMask>(GameCore::LayerDestructible));
+  const int hits = physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp,
+                                           radius * 0.5f, overlapBuffer, Layers::Mask(Layers::Destructible));
   for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
     engine::GameObject& object = hit->gameObject();
     if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(damage, origin, kForce, radius);

@@ -4,8 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
-#include "game/ui/closed_circle.h"
-#include "game/ui/regular_polygon.h"
+#include "game/effects/closed_circle.h"
+#include "game/effects/regular_polygon.h"
 
 namespace ItemSystem {
 

@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/routine/routines.h"
 #include "game/characters/player_controller.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
 #include "game/tutorial/arrow_pointer.h"
@@ -21,18 +20,43 @@
 #include "game/tutorial/ui_tracker_pointer.h"
 #include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/game_ui.h"
+#include "game/world/interaction_object.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
 bool IsAttack() {
-  const GameCore* core = GameCore::Instance();
-  return core && core->State == GameState::Attack;
+  const MissionContext* mission = MissionContext::Current();
+  return mission && mission->gameState() == GameState::Attack;
 }
 
 UIQuestPanel* QuestPanel() {
   GameUI* ui = GameUI::Instance();
   return ui ? ui->QuestPanel : nullptr;
+}
+
+constexpr float kArrowThresholdShare = 0.25f;
+constexpr float kArrowThresholdMin = 2.5f;  // about a pad's half width
+constexpr float kArrowThresholdMax = 10;
+constexpr float kArrowRadiusShare = 0.15f;
+constexpr float kArrowRadiusMin = 1.5f;  // clear of the figure
+constexpr float kArrowRadiusMax = 5;
+
+// How far the stations of the current mission lie from its house, at the most: the riding
+// arrow's distances are shares of it, so it guides between stations a few units apart as well
+// as across a wide plot.
+float PlotReach() {
+  const MissionContext* mission = MissionContext::Current();
+  const Level* level = mission ? mission->level() : nullptr;
+  if (!level || !level->HousePoint()) return 0;
+  const glm::vec3 house = level->HousePoint()->position();
+  float reach = 0;
+  for (const InteractionObject* station : level->InteractionObjects()) {
+    const glm::vec3 d = station->transform().position() - house;
+    reach = std::max(reach, glm::length(glm::vec2(d.x, d.z)));
+  }
+  return reach;
 }
 
 }  // namespace
@@ -159,12 +183,12 @@ std::shared_ptr<TutorialController::Quest> TutorialController::StartQuest(std::s
     panel->CloseQuest();
     panel->SetRewardValue(self->reward);
     // The badge outlives the quest when the next step starts before it has closed.
-    const int reward = self->reward;
+    const int paid = self->reward;
     std::weak_ptr<Quest> owner = self->weak_from_this();
     panel->RewardSequence(
-        [owner, reward] {
-          if (auto quest = owner.lock()) quest->isRewarded = true;
-          if (GameCore* core = GameCore::Instance()) core->ModifyMoney(reward);
+        [owner, paid] {
+          if (auto rewarded = owner.lock()) rewarded->isRewarded = true;
+          if (GameData* data = GameData::Instance()) data->ModifyMoney(paid);
         },
         nullptr);
   };
@@ -185,7 +209,14 @@ void TutorialController::TryGetArrowPointers(engine::Transform& player, engine::
                                              float targetOffsetY) {
   ReturnArrow(playerArrow);
   playerArrow = GetArrow();
-  if (playerArrow) playerArrow->Initialize(player, target);
+  if (playerArrow) {
+    // Shown until the player is about on the target's pad, riding close beside the player.
+    if (const float reach = PlotReach(); reach > 0) {
+      playerArrow->threshold = std::clamp(reach * kArrowThresholdShare, kArrowThresholdMin, kArrowThresholdMax);
+      playerArrow->radius = std::clamp(reach * kArrowRadiusShare, kArrowRadiusMin, kArrowRadiusMax);
+    }
+    playerArrow->Initialize(player, target);
+  }
   ReturnArrow(objectArrow);
   objectArrow = GetArrow();
   if (objectArrow) objectArrow->Initialize(target, glm::vec3(0, targetOffsetY, 0));
@@ -241,32 +272,32 @@ void TutorialController::TrackQuestTarget(engine::Transform* target) {
 }
 
 engine::Transform* TutorialController::QuestTarget() const {
-  const GameCore* core = GameCore::Instance();
-  if (!questTargetFinder || !core || !core->Level) return nullptr;
-  return questTargetFinder(*core->Level);
+  const MissionContext* mission = MissionContext::Current();
+  if (!questTargetFinder || !mission || !mission->level()) return nullptr;
+  return questTargetFinder(*mission->level());
 }
 
 // A mission change destroys what the arrows point at: once the new level stands, the quest's
 // target is found on it and the arrows lead there.
 void TutorialController::Update() {
   if (!activeQuest || !questTargetFinder || questLevel || questTargetLost) return;
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->Level || core->isLevelLoading) return;
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->level() || mission->isBuildingLevel()) return;
   if (!PointArrowsAtQuestTarget()) {
     engine::Log::Warning("TutorialController : the new level has nothing the quest leads to, the step is passed");
   }
 }
 
 bool TutorialController::PointArrowsAtQuestTarget() {
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   engine::Transform* target = QuestTarget();
-  questLevel = core ? core->Level : nullptr;
-  if (!target || !core || !core->Player) {
+  questLevel = mission ? mission->level() : nullptr;
+  if (!target || !mission || !mission->player()) {
     questTargetLost = true;
     ReturnArrowPointers();
     return false;
   }
-  TryGetArrowPointers(core->Player->transform(), *target, 2.5f);
+  TryGetArrowPointers(mission->player()->transform(), *target, 2.5f);
   TrackQuestTarget(target);
   return true;
 }

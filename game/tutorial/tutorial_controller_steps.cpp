@@ -12,7 +12,6 @@
 #include "game/characters/base_data.h"
 #include "game/characters/player_controller.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/ui_quest.h"
@@ -26,6 +25,7 @@
 #include "game/world/explosives_object.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
 #include "game/world/stack_controller.h"
@@ -38,13 +38,13 @@ constexpr int kReward = 10;
 constexpr glm::vec2 kUpgradeMaskSize{990, 190};
 
 PlayerController* Player() {
-  GameCore* core = GameCore::Instance();
-  return core ? core->Player : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->player() : nullptr;
 }
 
 Level* CurrentLevel() {
-  GameCore* core = GameCore::Instance();
-  return core && !core->isLevelLoading ? core->Level : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission && !mission->isBuildingLevel() ? mission->level() : nullptr;
 }
 
 int HeldExplosives() {
@@ -84,9 +84,9 @@ engine::Transform* FirstPartialBuilding(const Level& level) {
 }
 
 const engine::Sprite* Icon(std::string SpritesDataSO::*icon) {
-  const GameCore* core = GameCore::Instance();
-  if (!core || !core->SpritesData) return nullptr;
-  return &engine::AssetRegistry::Of(core->scene().engine()).GetSprite(core->SpritesData->*icon);
+  const MissionContext* mission = MissionContext::Current();
+  if (!mission || !mission->spritesData()) return nullptr;
+  return &engine::AssetRegistry::Current().GetSprite(mission->spritesData()->*icon);
 }
 
 UISystem::UIUpgradesScreen* UpgradesScreen() {
@@ -252,8 +252,8 @@ engine::Routine TutorialController::RemoveCollector() {
 
 engine::Routine TutorialController::Upgrade() {
   engine::Log::Info("Upgrade");
-  const GameCore* core = GameCore::Instance();
-  const auto* table = core && core->GameConfig ? &core->GameConfig->UpgradeSpeedData : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  const auto* table = mission && mission->gameConfig() ? &mission->gameConfig()->UpgradeSpeedData : nullptr;
   const int price = table && !table->empty() ? table->front().price : 0;
   co_await WaitToStart([price] { return GameData::Instance() && GameData::Instance()->Money() >= price; });
   if (!ShowQuestWithArrows("Upgrade", 1, Icon(&SpritesDataSO::UpgradeSpeed), StationOf<UpgradesObject>)) {
@@ -303,7 +303,12 @@ engine::Routine TutorialController::DestroyBuilding() {
 
 engine::Routine TutorialController::NextLevel() {
   engine::Log::Info("NextLevel");
-  co_await WaitToStart([] { return CurrentLevel() && CurrentLevel()->outroShowed != 0; });
+  // Once the outro has put the station on the plot: the arrows point at nothing before.
+  co_await WaitToStart([] {
+    const Level* level = CurrentLevel();
+    const auto* next = level && level->outroShowed != 0 ? level->TryGetInteractionObject<NextLevelObject>() : nullptr;
+    return next && next->gameObject().activeInHierarchy();
+  });
   if (!ShowQuestWithArrows("MOVE TO NEXT MISSION", 1, Icon(&SpritesDataSO::House), StationOf<NextLevelObject>)) {
     co_return PassStep("NextLevel");
   }

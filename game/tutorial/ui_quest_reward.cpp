@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_core.h"
+#include "game/data/game_data.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void UIQuestReward::Collect() {
   if (button) button->SetInteractable(false);
   if (!paid) {
     paid = true;
-    if (GameCore* core = GameCore::Instance()) core->ModifyMoney(_reward);
+    if (GameData* data = GameData::Instance()) data->ModifyMoney(_reward);
   }
   CloseAnimated(0, nullptr);
 }

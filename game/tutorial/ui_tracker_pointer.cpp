@@ -14,8 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 #include "game/characters/player_controller.h"
-#include "game/core/game_core.h"
 #include "game/ui/game_camera.h"
+#include "game/world/mission_context.h"
 
 engine::Transform* UITrackerPointer::target() const {
   engine::GameObject* object = targetObject.Get();
@@ -56,10 +56,11 @@ void UITrackerPointer::ShowHint() {
 
 bool UITrackerPointer::Locate(const engine::FrustumPlanes& planes, float& angle) {
   const engine::Transform* tracked = target();
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
+  const PlayerController* player = mission ? mission->player() : nullptr;
   const engine::Camera* camera = GameMainCamera();
-  if (!tracked || !core || !core->Player || !camera || !parentRectTransform) return false;
-  const glm::vec3 from = core->Player->Position();
+  if (!tracked || !player || !camera || !parentRectTransform) return false;
+  const glm::vec3 from = player->Position();
   const glm::vec3 v = tracked->position() + offset - from;
   const float length = glm::length(v);
   glm::vec3 point = tracked->position() + offset;

@@ -28,8 +28,13 @@ void GameUI::SetCanvases(engine::Canvas* camera, engine::Canvas* world) {
 // The world canvas is hit-tested through the camera the world was drawn with: the engine's UI
 // camera feed gives every world canvas that camera, so there is no event camera to hand over here.
 void GameUI::Initialize() {
-  if (MoneyBar) {
-    if (const GameData* data = GameData::Instance()) MoneyBar->UpdateAmount(data->Money());
+  if (GameData* data = GameData::Instance(); data && MoneyBar) {
+    MoneyBar->UpdateAmount(data->Money());
+    data->OnMoneyChanged = [bar = engine::Ref<UIResourceBar>(MoneyBar)](int money, int change) {
+      if (!bar) return;
+      if (change > 0) bar->PopAnimation();
+      bar->UpdateAmount(money);
+    };
   }
   if (WinScreen) {
     WinScreen->OnNext = [] {

@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
-#include "game/core/game_core.h"
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
+#include "game/world/layers.h"
 
 void CollectorArea::FixedUpdate() {
   if (engine::Time::frameCount() % 5 == 0) Query();
@@ -19,7 +19,7 @@ void CollectorArea::SetRadius(float value) {
 void CollectorArea::Query() {
   engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene().engine());
   if (!world) return;
-  const int count = world->OverlapSphere(transform().position(), radius, overlaps, GameCore::LayerCollectable,
+  const int count = world->OverlapSphere(transform().position(), radius, overlaps, Layers::Mask(Layers::Collectable),
                                          engine::QueryTriggerInteraction::Ignore);
   if (OnOverlap) OnOverlap(overlaps, count);
 }

@@ -3,16 +3,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "game/world/destructible_piece.h"
-
-namespace {
-constexpr int kDestructibleLayer = 10;
-constexpr int kDefaultLayer = 0;
-}  // namespace
+#include "game/world/layers.h"
 
 void DestructibleAbsolute::Initialize() {
   _collider = gameObject().GetComponent<engine::Collider>();
   if (!_collider) _collider = &gameObject().AddComponent<engine::BoxCollider>();
-  gameObject().SetLayer(kDestructibleLayer);
+  gameObject().SetLayer(Layers::Destructible);
   for (engine::GameObject* look : main) look->SetActive(true);
   for (engine::GameObject* container : fractured) container->SetActive(false);
   CollectPieces();
@@ -25,7 +21,7 @@ void DestructibleAbsolute::Damage(float value, glm::vec3 origin, float power, fl
   if (_destroyed) return;
   CountRemoved();
   _collider->SetEnabled(false);
-  gameObject().SetLayer(kDefaultLayer);
+  gameObject().SetLayer(Layers::Default);
   glm::vec3 debrisOrigin = transform().position();
   debrisOrigin.y = 0;
   DropDebris(debrisOrigin);

@@ -6,9 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/world/layers.h"
 
 namespace {
-constexpr int kDefaultLayer = 0;
 constexpr float kRemoveDelay = 3;
 constexpr float kShrinkSeconds = 1;
 }  // namespace
@@ -35,7 +35,7 @@ void DestructiblePiece::Damage(float /*value*/, glm::vec3 origin, float power, f
   if (_destroyed) return;
   Bind();
   // The layer first: the body then joins the world once, already on it.
-  gameObject().SetLayer(kDefaultLayer);
+  gameObject().SetLayer(Layers::Default);
   if (_rigidbody) _rigidbody->SetIsKinematic(false);
   if (_rigidbody) _rigidbody->AddExplosionForce(power, origin, radius);
   if (OnDamage) OnDamage(*this);

@@ -15,9 +15,9 @@
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
+#include "game/world/mission_context.h"
 #include "game/world/popup_colors.h"
 
 namespace {
@@ -48,7 +48,9 @@ void PlaceCharacter(BaseController& controller, glm::vec3 position, glm::quat ro
   } else {
     controller.transform().SetPositionAndRotation(position, rotation);
   }
-  if (GameCore* core = GameCore::Instance(); core && core->Camera) core->Camera->FollowPositionWithOffset(position);
+  if (const MissionContext* mission = MissionContext::Current(); mission && mission->camera()) {
+    mission->camera()->FollowPositionWithOffset(position);
+  }
 }
 
 HandsIK* Hands(BaseController& controller) {

@@ -9,7 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/base_controller.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
@@ -17,17 +16,18 @@
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
 bool IntroRunning() {
-  const GameCore* core = GameCore::Instance();
-  return core && core->Level && core->Level->IsIntroRunning();
+  const MissionContext* mission = MissionContext::Current();
+  return mission && mission->level() && mission->level()->IsIntroRunning();
 }
 
 const SpritesDataSO* Sprites() {
-  const GameCore* core = GameCore::Instance();
-  return core ? core->SpritesData : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->spritesData() : nullptr;
 }
 
 }  // namespace
@@ -105,11 +105,7 @@ void InteractionObject::UnlockTriggerStay(BaseController& controller) {
         coin->MoveToTarget(VisualOrSelf(), {0, 1, 0}, 0.0f, [coin] { coin->Return(); });
       }
     }
-    if (GameCore* core = GameCore::Instance()) {
-      core->ModifyMoney(-1);
-    } else {
-      data->SetMoney(data->Money() - 1);
-    }
+    data->ModifyMoney(-1);
     --unlockPrice;
     paid = true;
   }

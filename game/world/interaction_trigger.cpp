@@ -11,13 +11,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/characters/base_controller.h"
-#include "game/core/game_core.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
 const GameConfigSO* Config() {
-  const GameCore* core = GameCore::Instance();
-  return core ? core->GameConfig : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->gameConfig() : nullptr;
 }
 
 // Labels lie flat on the ground, readable from above.

@@ -18,6 +18,7 @@
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
+#include "game/world/mission_context.h"
 #include "game/world/next_level_object.h"
 
 namespace {
@@ -48,8 +49,8 @@ void Level::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;
   focused = !focused;
   if (focused) return;
-  GameCore* core = GameCore::Instance();
-  if (core && core->Camera) core->Camera->SetCameraTarget(nullptr, 0.1f);
+  const MissionContext* mission = MissionContext::Current();
+  if (mission && mission->camera()) mission->camera()->SetCameraTarget(nullptr, 0.1f);
 }
 
 void Level::PreInitialize() {
@@ -83,7 +84,7 @@ void Level::PreInitialize() {
 }
 
 void Level::Initialize() {
-  if (GameCore* core = GameCore::Instance()) core->Level = this;
+  if (MissionContext* mission = MissionContext::Current()) mission->SetLevel(this);
   isInitialized = true;
   ShowProgress(0);
 }
@@ -169,8 +170,8 @@ void Level::CharacterDialog() {
 std::vector<glm::vec3> Level::RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius,
                                                     float maxRadius) const {
   std::vector<glm::vec3> points;
-  const GameCore* core = GameCore::Instance();
-  const glm::vec3 from = core && core->Player ? core->Player->transform().position() : origin;
+  const MissionContext* mission = MissionContext::Current();
+  const glm::vec3 from = mission && mission->player() ? mission->player()->transform().position() : origin;
   const glm::vec3 away = origin - from;
   const glm::vec3 d = glm::dot(away, away) > 0 ? glm::normalize(away) : glm::vec3(0);
   for (int i = 0; i < amount; ++i) {

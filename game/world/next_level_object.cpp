@@ -2,9 +2,9 @@
 
 #include "game/characters/base_controller.h"
 #include "game/config/sprites_data_so.h"
-#include "game/core/game_core.h"
 #include "game/effects/haptic_manager.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 void NextLevelObject::Initialize() {
   InteractionObject::Initialize();
@@ -40,5 +40,7 @@ void NextLevelObject::InteractionExit(BaseController& controller) {
 }
 
 void NextLevelObject::NextLevelAction() {
-  if (GameCore* core = GameCore::Instance(); core && core->Level) core->Level->TransitionToNext();
+  if (const MissionContext* mission = MissionContext::Current(); mission && mission->level()) {
+    mission->level()->TransitionToNext();
+  }
 }

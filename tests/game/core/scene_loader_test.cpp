@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/startup/game_startup.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/image.h"
 #include "game/core/game_core.h"
 #include "game/core/scene_loader.h"
-#include "game/startup/game_startup.h"
 #include "game/world/level.h"
 #include "tests/game/data/data_folder_fixture.h"
 

@@ -8,10 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/line_renderer.h"
+#include "game/effects/circle_line_renderer.h"
 #include "game/effects/play_anim.h"
 #include "game/effects/rotation_animation.h"
 #include "game/effects/scale_animation.h"
-#include "game/ui/circle_line_renderer.h"
 #include "tests/engine/core/engine_fixture.h"
 
 namespace {

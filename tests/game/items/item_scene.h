@@ -14,13 +14,13 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/effects/closed_circle.h"
 #include "game/effects/explosion_effect.h"
+#include "game/effects/regular_polygon.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
 #include "game/items/item_area.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/closed_circle.h"
-#include "game/ui/regular_polygon.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace items_testing {

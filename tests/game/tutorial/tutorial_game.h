@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/startup/game_startup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,7 +18,6 @@
 #include "game/characters/player_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
-#include "game/startup/game_startup.h"
 #include "game/tutorial/arrow_pointer.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/ui_quest.h"

@@ -162,10 +162,19 @@ const StepCase kSteps[] = {
        EXPECT_EQ(game.StoredStep(), 7);
        RemovePieces(0.95f);
      }},
-    {"NextLevel", 8, 8, [](TutorialGame&) { RemovePieces(0.95f); }, "MOVE TO NEXT MISSION", "house", [] { return 1; },
-     PadOf<NextLevelObject>,
+    {"NextLevel", 8, 8,
      [](TutorialGame& game) {
-       game.Seconds(8);  // the car's return
+       RemovePieces(0.95f);
+       // The outro brings the car and then puts the station on the plot: no quest points at it before.
+       const auto* next = game.level().TryGetInteractionObject<NextLevelObject>();
+       for (int frame = 0; frame < 60 * 15 && !next->gameObject().activeInHierarchy(); ++frame) {
+         game.Frames(1);
+         ASSERT_EQ(game.tutorial().ActiveQuest(), nullptr) << "a quest while the station is not there yet";
+       }
+       ASSERT_TRUE(next->gameObject().activeInHierarchy());
+     },
+     "MOVE TO NEXT MISSION", "house", [] { return 1; }, PadOf<NextLevelObject>,
+     [](TutorialGame& game) {
        auto* next = game.level().TryGetInteractionObject<NextLevelObject>();
        next->Unlocked = true;
        next->InteractionEnter(game.player());

@@ -128,7 +128,7 @@ TEST_P(LayoutTest, TheUpgradesSheetShowsEveryRowAndLeavesThePadInView) {
 TEST_P(LayoutTest, TheQuestRewardIsDrawnAboveTheUpgradesSheet) {
   Start();
   // Later children of the screen canvas are drawn over earlier ones.
-  auto layerOf = [this](engine::Transform& element) {
+  auto layerOf = [](engine::Transform& element) {
     engine::Transform* at = &element;
     while (at->parent() && at->parent()->gameObject().name() != "ScreenCanvas") at = at->parent();
     return at->GetSiblingIndex();

@@ -1,4 +1,4 @@
-#include "game/startup/game_startup.h"
+#include "app/startup/game_startup.h"
 
 #include "content/characters/player_blueprint.h"
 #include "content/level/level_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/closed_circle.h"
+#include "game/effects/closed_circle.h"
 
 #include <cmath>
 #include <numbers>

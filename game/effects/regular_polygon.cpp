@@ -1,4 +1,4 @@
-#include "game/ui/regular_polygon.h"
+#include "game/effects/regular_polygon.h"
 
 #include "engine/core/transform.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/circle_line_renderer.h"
+#include "game/effects/circle_line_renderer.h"
 
 #include <cmath>
 #include <numbers>

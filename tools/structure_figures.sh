@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The shape of the code in five figures: the largest include cycle between the folders of game/,
+# the calls of an Instance() accessor, the data members that point at another object (raw
+# pointers beside weak handles), the functions of highest cognitive complexity (clang-tidy, every
+# source outside tools/ and the test, benchmark and fuzz programs) and the length of game_core.cpp.
+# Needs a configured release build (build/release/compile_commands.json) for clang-tidy.
+#   bash tools/structure_figures.sh            # BLASTYARD_JOBS=N clang-tidy jobs (default 8)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+echo "include cycle between game/ folders: $(python3 tools/structure/include_graph.py cycle)"
+echo "Instance() calls (game/, content/, app/): $(grep -rho '::Instance()' game content app | wc -l)"
+echo "pointer fields of the game's classes: $(python3 tools/structure/pointer_fields.py)"
+echo "game/core/game_core.cpp lines: $(wc -l <game/core/game_core.cpp)"
+
+if ! command -v clang-tidy >/dev/null || [ ! -f build/release/compile_commands.json ]; then
+  echo "cognitive complexity: needs clang-tidy and a configured release build (cmake --preset release)"
+  exit 0
+fi
+config='{CheckOptions: [{key: readability-function-cognitive-complexity.Threshold, value: 15},
+  {key: readability-function-cognitive-complexity.DescribeBasicIncrements, value: false}]}'
+functions=$(find engine game content app -name '*.cpp' -print0 |
+  nice xargs -0 -n 4 -P "${BLASTYARD_JOBS:-8}" clang-tidy -p build/release --quiet \
+    -checks='-*,readability-function-cognitive-complexity' -config="$config" \
+    -header-filter="^$PWD/(engine|game|content|app)/" 2>/dev/null |
+  grep -o "^$PWD/[^:]*:[0-9]*:[0-9]*: warning: function '[^']*' has cognitive complexity of [0-9]*" |
+  sed -E "s|^$PWD/||; s/:[0-9]+: warning: function '([^']*)' has cognitive complexity of ([0-9]+)/ \2 \1/" |
+  sort -u | sort -k2,2nr) || true
+echo "functions above cognitive complexity 25: $(awk '$2 > 25' <<<"$functions" | wc -l)"
+echo "highest cognitive complexity (file:line complexity function):"
+head -n 12 <<<"$functions" | sed 's/^/  /'
