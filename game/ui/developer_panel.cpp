@@ -11,10 +11,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/imgui_layer.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ class FrameTimes {
 
 void ShowMission() {
   const GameData* data = GameData::Instance();
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   if (!data) {
     ImGui::TextUnformatted("no game data");
     return;
   }
   ImGui::Text("mission %d (level file %d), attempt %d", data->Level(), data->Location(), data->Attempt());
-  if (core && core->Level) {
-    const ::Level& level = *core->Level;
+  if (mission && mission->level()) {
+    const ::Level& level = *mission->level();
     ImGui::Text("progress %.1f %% (%d of %d pieces)", 100.0f * level.GetProgress(), level.removedPiecesCount,
                 level.totalPiecesCount);
   }
