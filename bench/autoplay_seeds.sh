@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The player bot plays all five missions for each seed, headless and in parallel, on fresh data
+# The player bot plays every mission of the level list for each seed, headless and in parallel, on fresh data
 # folders; prints the game seconds each mission took per seed (not part of CI):
 #   bash bench/autoplay_seeds.sh              seeds 0 to 9
 #   SEEDS="0 3 7" JOBS=4 bash bench/autoplay_seeds.sh
@@ -11,7 +11,7 @@ build=${BLASTYARD_BUILD:-build/release}
 seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
 jobs=${JOBS:-5}
 limit=${LIMIT:-180000}
-missions=5
+missions=$(grep -c '"level_[0-9]*\.json"' assets/config/levels.json)
 cmake --build "$build" --target blastyard >/dev/null
 
 scratch=$(mktemp -d)
