@@ -102,8 +102,8 @@ TEST_F(Replay, SaysAtOnceWhatKeepsItFromMatching) {
   };
   const Case cases[] = {
       {"another build", "\nbuild ", "\nbuild other-", "recorded by build other-"},
-      {"a missing level file", "\nasset levels/level_1.json ", "\nasset levels/level_9.json ",
-       "levels/level_9.json is missing here; the replay cannot match the recorded run"},
+      {"a missing level file", "\nasset levels/level_1.json ", "\nasset levels/level_99.json ",
+       "levels/level_99.json is missing here; the replay cannot match the recorded run"},
       {"a changed level file", "\nasset levels/level_1.json ", "\nasset levels/level_1.json 0",
        "levels/level_1.json is not the one the run was recorded with"},
   };
