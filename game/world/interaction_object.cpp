@@ -18,8 +18,8 @@
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
-#include "game/world/trigger_fill.h"
 #include "game/world/mission_context.h"
+#include "game/world/trigger_fill.h"
 
 namespace {
 
