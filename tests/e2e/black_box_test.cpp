@@ -56,7 +56,10 @@ TEST_F(BlackBox, F3WritesTheInputSoFarAsAReplay) {
       << Log();
   const std::string box = engine::ReadFile(boxes[0]).value_or("");
   EXPECT_NE(box.find("\nframe 5 mouse down 100 100\n"), std::string::npos) << box;
-  EXPECT_NE(box.find("\nframe 30 key down F3\nend 30\n"), std::string::npos) << box;
+  // The window's own events (focus, size) may land in the same frame, so the press and the end
+  // are looked for apart.
+  EXPECT_NE(box.find("\nframe 30 key down F3\n"), std::string::npos) << box;
+  EXPECT_NE(box.find("\nend 30\n"), std::string::npos) << box;
 
   EXPECT_EQ(Replay(boxes[0]), 0) << ReplayLog();
   EXPECT_NE(ReplayLog().find("played 30 frames"), std::string::npos) << ReplayLog();
