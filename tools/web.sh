@@ -42,6 +42,7 @@ export NODE_PATH="$acorn_folder${NODE_PATH:+:$NODE_PATH}"
 prefix=$(bash tools/web-deps.sh | tail -n 1)
 
 build=build/wasm
+mkdir -p build
 out=build/web
 # Exceptions are WebAssembly's own (no cost where nothing throws): the option parser and the
 # configuration loader report errors by throwing. Tail calls let a routine hand over to the one it
