@@ -1,16 +1,22 @@
 #include "engine/audio/game_time_device.h"
 
 #include <SDL.h>
+
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <cstring>
 
 namespace engine::game_time_device {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // SDL counts open devices from 1 in a small table: this number names none of them, so the calls
 // the mixer makes with it (pause, lock, close) do nothing.
 constexpr SDL_AudioDeviceID kDeviceId = 0x40000000u;
+using OpenFunction = SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int);
+#endif
 
 struct Device {
   bool armed = false;
@@ -23,8 +29,6 @@ Device& State() {
   static Device device;
   return device;
 }
-
-using OpenFunction = SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int);
 
 }  // namespace
 
@@ -42,6 +46,9 @@ void Mix(std::span<std::uint8_t> stream) {
 
 }  // namespace engine::game_time_device
 
+// A browser page links SDL statically and has no headless runs: its mixer always opens SDL's own
+// device, so there is nothing to stand in for.
+#ifndef __EMSCRIPTEN__
 extern "C" {
 
 // SDL_mixer opens its device here; unless the game-time device is armed, SDL's own opens it.
@@ -80,3 +87,4 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID id) {
   if (real != nullptr) real(id);
 }
 }
+#endif

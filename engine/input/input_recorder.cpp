@@ -256,6 +256,7 @@ void InstallBlackBoxCrashWriter(const InputRecorder* recorder, const std::string
   const std::size_t length = std::min(folder.size(), sizeof crashFolder - 1);
   std::memcpy(crashFolder, folder.data(), length);
   crashFolder[length] = '\0';
+#ifndef __EMSCRIPTEN__  // a page has no signals' stack to set (nor crash signals)
   // A stack overflow leaves no stack to run the handler on: it gets one of its own.
   static std::unique_ptr<char[]> alternateStack;
   if (!alternateStack && recorder != nullptr) {
@@ -266,6 +267,7 @@ void InstallBlackBoxCrashWriter(const InputRecorder* recorder, const std::string
     stack.ss_size = kStackBytes;
     ::sigaltstack(&stack, nullptr);
   }
+#endif
   struct sigaction action {};
   action.sa_handler = recorder != nullptr ? &WriteBlackBoxOnCrash : SIG_DFL;
   action.sa_flags = SA_RESETHAND | SA_ONSTACK;
