@@ -1,10 +1,10 @@
 #include "engine/input/replay_file.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/text_lines.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -19,28 +19,7 @@ constexpr int kMaxScreenSide = 1 << 15;
 constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
 constexpr float kMaxStep = 10.0f;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-struct Words {
-  std::array<std::string_view, kMaxWords> items;
-  std::size_t count = 0;
-  std::string_view operator[](std::size_t i) const { return i < count && i < kMaxWords ? items[i] : ""; }
-};
-
-Words SplitLine(std::string_view line) {
-  Words words;
-  if (!line.empty() && line.front() == '#') return words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsSpace(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsSpace(line[i])) ++i;
-    if (i == start) continue;
-    if (words.count < kMaxWords) words.items[words.count] = line.substr(start, i - start);
-    ++words.count;
-  }
-  return words;
-}
+using Words = text_lines::Words<kMaxWords>;
 
 template <class Number>
 std::optional<Number> ToNumber(std::string_view word, int base = 10) {
@@ -317,22 +296,20 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string_view source
   Replay replay;
   replay.source = source;
   ReplayReader reader(replay);
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-    const Words words = SplitLine(line);
-    if (words.count == 0) continue;
+  bool refused = false;
+  const int lastLine = text_lines::ForEachLine(text, [&](std::string_view line, int number) {
+    const Words words = text_lines::SplitWords<kMaxWords>(line, text_lines::Comments::AtLineStart);
+    if (words.count == 0) return true;
     if (const std::string why = reader.Read(words); !why.empty()) {
-      Log::Error("Replay {}:{}: {}; the replay is refused", source, lineNumber, why);
-      return std::nullopt;
+      Log::Error("Replay {}:{}: {}; the replay is refused", source, number, why);
+      refused = true;
     }
-  }
+    return !refused;
+  });
+  if (refused) return std::nullopt;
   if (!reader.sawEnd()) {
     Log::Error("Replay {}:{}: the file stops before its \"end\" line (cut short?); the replay is refused", source,
-               lineNumber);
+               lastLine);
     return std::nullopt;
   }
   return replay;
