@@ -140,6 +140,10 @@ const std::vector<Option>& Options() {
       Whole<int>("--tutorial-step",
                  "Store this tutorial step (0 to 8 a quest, 9 finished, 14 skipped) and start the tutorial there", 0,
                  14, [](AppOptions& o, int n) { o.tutorialStep = n; }),
+      Path("--frame-stats", "FILE",
+           "Write a CSV row per frame to this file: CPU ms of update, physics and render submission; draw calls; "
+           "triangles",
+           &AppOptions::frameStats),
       {"--window-size", "W H", "Window width and height in pixels, each 64 to 8192 (default 540 960)",
        [](Values values, AppOptions& options) {
          std::vector<int> size(2);
@@ -149,6 +153,15 @@ const std::vector<Option>& Options() {
          options.windowSize = size;
          return std::string();
        }},
+      Path("--record", "FILE",
+           "Write the session (its input, seed, build and starting save files) to this replay file at the end",
+           &AppOptions::record),
+      Path("--replay", "FILE", "Play a recorded session again, frame for frame, on a scratch copy of its save files",
+           &AppOptions::replay),
+      Path("--audio-capture", "FILE",
+           "Write what the mixer plays (the master bus, 16-bit PCM) to this WAV file, with FILE.events beside it; "
+           "headless runs mix by game time, without a device",
+           &AppOptions::audioCapture),
   };
   return table;
 }
@@ -211,6 +224,26 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     std::fprintf(stderr, "blastyard: %s\n", parsed.text.c_str());
   }
   return parsed.exitCode;
+}
+
+std::vector<std::string> GameShapingArguments(const AppOptions& options) {
+  std::vector<std::string> words;
+  if (options.demo) words.emplace_back("--demo");
+  if (options.clearUserData) words.emplace_back("--clear-user-data");
+  if (options.creative) words.emplace_back("--creative");
+  if (options.skipTutorial) words.emplace_back("--skip-tutorial");
+  if (options.level) words.insert(words.end(), {"--level", std::to_string(*options.level)});
+  if (options.tutorialStep) words.insert(words.end(), {"--tutorial-step", std::to_string(*options.tutorialStep)});
+  return words;
+}
+
+void TakeGameShapingOptions(const AppOptions& from, AppOptions& options) {
+  options.demo = from.demo;
+  options.clearUserData = from.clearUserData;
+  options.creative = from.creative;
+  options.skipTutorial = from.skipTutorial;
+  options.level = from.level;
+  options.tutorialStep = from.tutorialStep;
 }
 
 }  // namespace blastyard

@@ -28,6 +28,10 @@ struct AppOptions {
   bool skipTutorial = false;        // the tutorial counts as skipped from this run on
   std::optional<int> tutorialStep;  // the tutorial starts at this step
   std::vector<int> windowSize;      // width and height in pixels; empty: portrait default
+  std::optional<std::filesystem::path> record;        // the session's replay, written when the run ends
+  std::optional<std::filesystem::path> replay;        // a recorded session to play again
+  std::optional<std::filesystem::path> audioCapture;  // a WAV file of the master bus
+  std::optional<std::filesystem::path> frameStats;    // a CSV row of per-frame costs and draw figures
 };
 
 // What the command line asks for: a run, or a stop at once with an exit code and a text to show
@@ -44,5 +48,11 @@ ParsedCommandLine ParseArguments(std::span<const std::string_view> arguments, Ap
 // Parses the command line and prints what ParseArguments has to say; returns the exit code to
 // stop with when the run should not go on (help was asked for, or an option was wrong).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// The words of `options` that shape the game itself (level, tutorial, creative mode, ...), as
+// ParseArguments reads them: what a replay must start from besides the seed and the save files.
+std::vector<std::string> GameShapingArguments(const AppOptions& options);
+// Takes those options from `from` into `options`.
+void TakeGameShapingOptions(const AppOptions& from, AppOptions& options);
 
 }  // namespace blastyard

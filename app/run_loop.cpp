@@ -1,15 +1,19 @@
 #include "app/run_loop.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
 
+#include "app/frame_stats_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/files.h"
+#include "engine/platform/persistent_data.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/stop_request.h"
 #include "engine/render/renderer.h"
@@ -21,50 +25,29 @@ namespace {
 
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
-bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const std::function<bool()>& finished) {
+bool ShouldStop(const AppOptions& options, const engine::Engine& engine, const RunHooks& hooks) {
   if (engine::StopRequested()) return true;
-  if (finished && finished()) return true;
+  if (hooks.finished && hooks.finished()) return true;
   const engine::TimeState& time = engine.time();
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime >= *options.seconds) return true;
   return false;
 }
 
-// Components save on focus loss; the preference store is written with them.
-void SetFocus(engine::Engine& engine, bool hasFocus) {
-  engine.SetApplicationFocus(hasFocus);
-  if (!hasFocus) engine::Preferences::Shared().Flush();
-}
-
-// The wall-clock time the engine's frames took (logic, physics and, in a window, the drawing
-// commands), told at the end of a run: the figure native and browser builds are compared by.
-class StepClock {
- public:
-  void Step(engine::Engine& engine, float seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.Step(seconds);
-    total_ += std::chrono::steady_clock::now() - start;
-    ++frames_;
-  }
-  void Report() const {
-    if (frames_ == 0) return;
-    const double milliseconds = std::chrono::duration<double, std::milli>(total_).count();
-    engine::Log::Info("Blastyard : {} frames, {:.2f} ms per engine step", frames_, milliseconds / frames_);
-  }
-
- private:
-  std::chrono::steady_clock::duration total_{};
-  std::int64_t frames_ = 0;
-};
-
-void RunHeadless(engine::Engine& engine, const AppOptions& options, const std::function<bool()>& finished) {
+void RunHeadless(engine::Engine& engine, const AppOptions& options, const RunHooks& hooks, FrameStatsFile* frameStats) {
   if (options.screenshot) {
     engine::Log::Warning("Blastyard : headless run draws nothing, no screenshot written to {}",
                          options.screenshot->string());
   }
-  StepClock clock;
-  while (!ShouldStop(options, engine, finished)) clock.Step(engine, kFixedFrameSeconds);
-  clock.Report();
+  while (!ShouldStop(options, engine, hooks)) {
+    engine.Step(hooks.nextFrame ? hooks.nextFrame() : kFixedFrameSeconds);
+    if (hooks.afterFrame) hooks.afterFrame();
+    if (frameStats) frameStats->Write(engine, nullptr);
+  }
+}
+
+std::unique_ptr<FrameStatsFile> OpenFrameStats(engine::Engine& engine, const AppOptions& options) {
+  return options.frameStats ? FrameStatsFile::Open(*options.frameStats, engine) : nullptr;
 }
 
 // FILE-<frame>.png beside the --screenshot file, every --screenshot-every frames.
@@ -81,26 +64,51 @@ struct WindowRun {
   const engine::EngineSystems& systems;
   engine::Window& window;
   const AppOptions& options;
-  std::function<bool()> finished;
+  RunHooks hooks;
+  std::unique_ptr<FrameStatsFile> frameStats;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
-  StepClock clock;
 };
 
 // One frame: the events, the engine's step, the frame shown. False when the run should end instead.
 bool StepWindowFrame(WindowRun& run) {
-  if (ShouldStop(run.options, run.engine, run.finished)) return false;
+  if (ShouldStop(run.options, run.engine, run.hooks)) return false;
   // Events reach the input system before the frame reads them.
   run.systems.input->SetScreenSize(engine::Screen::size());
   run.systems.input->SetPixelsPerPoint(run.window.pixelsPerPoint());
   run.window.PollEvents();
   if (run.window.closeRequested()) return false;
   const auto frameStart = std::chrono::steady_clock::now();
-  run.clock.Step(run.engine, run.options.fixedFrames ? kFixedFrameSeconds
-                                                     : std::chrono::duration<float>(frameStart - run.last).count());
+  if (run.hooks.nextFrame) {
+    run.engine.Step(run.hooks.nextFrame());
+  } else {
+    run.engine.Step(run.options.fixedFrames ? kFixedFrameSeconds
+                                            : std::chrono::duration<float>(frameStart - run.last).count());
+  }
   run.last = frameStart;
+  if (run.hooks.afterFrame) run.hooks.afterFrame();
+  if (run.frameStats) run.frameStats->Write(run.engine, run.systems.renderer);
   SaveNumberedScreenshot(*run.systems.renderer, run.options, run.engine.time().frameCount);
   run.systems.renderer->EndFrame();
   return true;
+}
+
+// The window's focus changes reach the game, unless a replay gives the recorded ones instead.
+void ListenToFocus(WindowRun& run) {
+  if (run.hooks.nextFrame) {
+    run.window.SetFocusListener([](bool) {});
+    return;
+  }
+  run.window.SetFocusListener([&run](bool hasFocus) {
+    SetFocus(run.engine, hasFocus);
+    if (run.hooks.focusChanged) run.hooks.focusChanged(hasFocus);
+  });
+}
+
+// The last frame has run: the game saves on the way out.
+void EndRun(engine::Engine& engine, const RunHooks& hooks) {
+  if (hooks.beforeEnd) hooks.beforeEnd();
+  SetFocus(engine, false);
+  engine.Quit();
 }
 
 #ifdef __EMSCRIPTEN__
@@ -111,21 +119,19 @@ void StepPageFrame(void* run) {
   auto* page = static_cast<WindowRun*>(run);
   if (StepWindowFrame(*page)) return;
   emscripten_cancel_main_loop();
-  page->clock.Report();
-  SetFocus(page->engine, false);
-  page->engine.Quit();
+  EndRun(page->engine, page->hooks);
   pageRun = nullptr;
   delete page;
 }
 
 void StartPageFrames(WindowRun* run) {
-  run->window.SetFocusListener([&engine = run->engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  ListenToFocus(*run);
   pageRun = run;
   emscripten_set_main_loop_arg(StepPageFrame, run, 0, false);
 }
 #else
 bool RunInWindow(WindowRun& run) {
-  run.window.SetFocusListener([&engine = run.engine](bool hasFocus) { SetFocus(engine, hasFocus); });
+  ListenToFocus(run);
   for (;;) {
     const auto frameStart = std::chrono::steady_clock::now();
     if (!StepWindowFrame(run)) break;
@@ -133,12 +139,16 @@ bool RunInWindow(WindowRun& run) {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
   }
-  run.clock.Report();
   return !run.options.screenshot || run.systems.renderer->SaveScreenshot(*run.options.screenshot);
 }
 #endif
 
 }  // namespace
+
+void SetFocus(engine::Engine& engine, bool hasFocus) {
+  engine.SetApplicationFocus(hasFocus);
+  if (!hasFocus) engine::Preferences::Shared().Flush();
+}
 
 #ifdef __EMSCRIPTEN__
 // The page reports the tab hidden (closed, switched away, the phone locked) and shown again: a
@@ -149,22 +159,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void blastyard_page_visible(int visible) {
 #endif
 
 int RunFrames(engine::Engine& engine, const engine::EngineSystems& systems, engine::Window* window,
-              const AppOptions& options, const std::function<bool()>& finished) {
+              const AppOptions& options, const RunHooks& hooks) {
   bool ok = true;
   if (window) {
 #ifdef __EMSCRIPTEN__
     // Returns at once; the page's frames play the run and end it.
-    StartPageFrames(new WindowRun{engine, systems, *window, options, finished});
+    StartPageFrames(new WindowRun{engine, systems, *window, options, hooks, OpenFrameStats(engine, options)});
     return 0;
 #else
-    WindowRun run{engine, systems, *window, options, finished};
+    WindowRun run{engine, systems, *window, options, hooks, OpenFrameStats(engine, options)};
     ok = RunInWindow(run);
 #endif
   } else {
-    RunHeadless(engine, options, finished);
+    RunHeadless(engine, options, hooks, OpenFrameStats(engine, options).get());
   }
-  SetFocus(engine, false);
-  engine.Quit();
+  EndRun(engine, hooks);
+  if (engine::PersistentData::Of(engine).progressUnsaved()) {
+    engine::Log::Error("Blastyard : this run's progress is not saved in {}", engine::PersistentDataPath().string());
+    return 1;
+  }
   return ok ? 0 : 1;
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The player bot plays all five missions for each seed, headless and in parallel, on fresh data
+# The player bot plays every mission of the level list for each seed, headless and in parallel, on fresh data
 # folders; prints the game seconds each mission took per seed (not part of CI):
 #   bash bench/autoplay_seeds.sh              seeds 0 to 9
 #   SEEDS="0 3 7" JOBS=4 bash bench/autoplay_seeds.sh
@@ -11,22 +11,8 @@ build=${BLASTYARD_BUILD:-build/release}
 seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
 jobs=${JOBS:-5}
 limit=${LIMIT:-180000}
-missions=5
-cmake --build "$build" --target blastyard >/dev/null
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-play() {
-  local seed=$1
-  local code=0
-  nice "$build/app/blastyard" --headless --autoplay "$missions" --seed "$seed" --frames "$limit" \
-    --data-dir "$scratch/data-$seed" >"$scratch/log-$seed" 2>&1 || code=$?
-  echo "$code" >"$scratch/code-$seed"
-}
-export -f play
-export build missions limit scratch
-printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'play {}'
+source tools/autoplay_runs.sh
+play_seeds
 
 printf '%-6s' seed
 for m in $(seq 1 $missions); do printf '%12s' "mission $m"; done

@@ -16,7 +16,7 @@ patch_file="$here/bullet-sse-linux.patch"
 prefix=${BLASTYARD_BULLET_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/blastyard/bullet-3.24-sse}
 stamp="$prefix/blastyard-build.stamp"
 # The recipe (this script and the patch) is part of the stamp, so changing either builds again.
-recipe=$(cat "$0" "$patch_file" | sha256sum | cut -d' ' -f1)
+recipe=$(cat "$0" "$patch_file" "$here/debian-sources.sh" | sha256sum | cut -d' ' -f1)
 stamp_text="bullet $version source sha256 $orig_sha256 recipe sha256 $recipe"
 
 fail() {
@@ -38,42 +38,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The source comes through apt from the Debian archive this machine has libbullet-dev from (its
-# signed release file, then our pin), with a source list and package lists of its own, so the
-# machine's apt set-up is left as it was.
-archive_of_libbullet() {
-  local uri
-  uri=$(apt-get download --print-uris "libbullet-dev=$version" 2>/dev/null | head -n 1 | cut -d"'" -f2) || true
-  if [[ $uri == */pool/* ]]; then echo "${uri%%/pool/*}"; fi
-}
-archive=$(archive_of_libbullet)
-if [ -z "$archive" ]; then
-  # A fresh machine may have no package lists yet.
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -qq || true
-  archive=$(archive_of_libbullet)
-fi
-[ -n "$archive" ] || fail "apt knows no archive that has libbullet-dev $version"
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+source "$here/debian-sources.sh"
 echo "build-bullet: fetching Debian's bullet $version source"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/download"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $archive $codename main" \
-  >"$work/apt/sources.list"
-apt_options=(
-  -o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-  -o "APT::Sandbox::User=$(id -un)" -qq
-)
-apt-get "${apt_options[@]}" update >"$work/apt.log" 2>&1 \
-  || fail "could not read Debian's source lists: $(tail -n 3 "$work/apt.log")"
-(cd "$work/download" && apt-get "${apt_options[@]}" source --download-only "bullet=$version") >>"$work/apt.log" 2>&1 \
-  || fail "could not download the source of bullet $version: $(tail -n 3 "$work/apt.log")"
-
-actual=$(sha256sum "$work/download/$orig" | cut -d' ' -f1)
-[ "$actual" = "$orig_sha256" ] || fail "$orig has sha256 $actual, expected $orig_sha256: not unpacked"
-
-tar -xJf "$work/download/$orig" -C "$work"
+open_debian_sources "libbullet-dev=$version"
+fetch_debian_source "bullet=$version" "$orig" "$orig_sha256"
 source_dir="$work/bullet3-3.24"
 patch -d "$source_dir" -p1 --forward --quiet <"$patch_file" || fail "tools/bullet-sse-linux.patch does not apply"
 

@@ -40,7 +40,7 @@ if [ "${BLASTYARD_CHECK_FUZZ:-1}" = "0" ]; then
 elif ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
   echo "left out: no clang with libFuzzer (bash tools/install-deps.sh --fuzz installs it)"
 else
-  targets=(save_records preferences level_file config input_script)
+  targets=(save_records preferences level_file config input_script font replay)
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "${BLASTYARD_JOBS:-2}" --target "${targets[@]/#/fuzz_}" >/dev/null ||
     fail "fuzz targets do not build (cmake --build --preset fuzz)"

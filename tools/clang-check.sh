@@ -10,6 +10,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clan
   -DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER= \
   -DBLASTYARD_WARNINGS_AS_ERRORS=ON -DBLASTYARD_BUILD_TESTS=ON -DBLASTYARD_BUILD_BENCH=ON >"$build.log" 2>&1 \
   || { cat "$build.log"; exit 1; }
+# Headers the build generates (the build's version) must be there before anything is compiled.
+cmake --build "$build" --target blastyard_build_version >>"$build.log" 2>&1 || { cat "$build.log"; exit 1; }
 # One command per line, run in its own folder; -fsyntax-only stops clang before it writes anything.
 python3 - "$build/compile_commands.json" >"$build/commands" <<'PY'
 import json, shlex, sys

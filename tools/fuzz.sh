@@ -16,7 +16,7 @@ cmake --build --preset fuzz -j "${BLASTYARD_JOBS:-8}"
 runs="${RUNS:-2000000}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(save_records preferences level_file config input_script)
+  targets=(save_records preferences level_file config input_script font replay)
 fi
 
 mkdir -p build/fuzz/findings build/fuzz/logs

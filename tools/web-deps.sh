@@ -22,7 +22,7 @@ sources=(
 header_only=(glm nlohmann CLI stb)
 stamp="$prefix/blastyard-build.stamp"
 # The recipe (this script) and the compiler are part of the stamp, so changing either builds again.
-stamp_text="web deps $(sha256sum "$0" | cut -d' ' -f1) $(emcc --version | head -n 1)"
+stamp_text="web deps $(cat "$0" "$(dirname "$0")/debian-sources.sh" | sha256sum | cut -d' ' -f1) $(emcc --version | head -n 1)"
 
 fail() {
   echo "web-deps: $*" >&2
@@ -43,42 +43,12 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The sources come through apt from the Debian archive this machine has its packages from (its
-# signed release file, then our pins), with a source list and package lists of its own, so the
-# machine's apt set-up is left as it was.
-archive_of_debian() {
-  local uri
-  uri=$(apt-get download --print-uris "libbullet-dev=3.24+dfsg-2" 2>/dev/null | head -n 1 | cut -d"'" -f2) || true
-  if [[ $uri == */pool/* ]]; then echo "${uri%%/pool/*}"; fi
-}
-archive=$(archive_of_debian)
-if [ -z "$archive" ]; then
-  # A fresh machine may have no package lists yet.
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -qq || true
-  archive=$(archive_of_debian)
-fi
-[ -n "$archive" ] || fail "apt knows no Debian archive with the pinned source packages"
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/download"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $archive $codename main" \
-  >"$work/apt/sources.list"
-apt_options=(
-  -o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-  -o "APT::Sandbox::User=$(id -un)" -qq
-)
-apt-get "${apt_options[@]}" update >"$work/apt.log" 2>&1 \
-  || fail "could not read Debian's source lists: $(tail -n 3 "$work/apt.log")"
+source "$(dirname "$0")/debian-sources.sh"
+open_debian_sources "libbullet-dev=3.24+dfsg-2"
 echo "web-deps: fetching Debian's sources of SDL2, SDL2_mixer, fmt and Bullet"
 for entry in "${sources[@]}"; do
   read -r package orig sha256 <<<"$entry"
-  (cd "$work/download" && apt-get "${apt_options[@]}" source --download-only "$package") >>"$work/apt.log" 2>&1 \
-    || fail "could not download the source of $package: $(tail -n 3 "$work/apt.log")"
-  actual=$(sha256sum "$work/download/$orig" | cut -d' ' -f1)
-  [ "$actual" = "$sha256" ] || fail "$orig has sha256 $actual, expected $sha256: not unpacked"
-  tar -xf "$work/download/$orig" -C "$work"
+  fetch_debian_source "$package" "$orig" "$sha256"
 done
 
 install_dir="$prefix.partial"

@@ -23,6 +23,7 @@
   // another option; the folders and files the game writes are the page's own choice.
   var valueOptions = ['autoplay', 'seed', 'level', 'tutorial-step', 'frames', 'seconds'];
   var flagOptions = ['clear-user-data', 'skip-tutorial', 'fixed-frames', 'creative', 'demo'];
+  var fileOptions = { 'frame-stats': '/tmp/frame-stats.csv' };
   var saveFolder = '/blastyard';
 
   function optionsFromQuery(query) {
@@ -30,8 +31,9 @@
     new URLSearchParams(query).forEach(function (value, name) {
       if (valueOptions.indexOf(name) >= 0) {
         args.push('--' + name + '=' + value);
-      } else if (flagOptions.indexOf(name) >= 0) {
-        if (value !== '0' && value !== 'false') args.push('--' + name);
+      } else if (flagOptions.indexOf(name) >= 0 || name in fileOptions) {
+        if (value === '0' || value === 'false') return;
+        args.push('--' + name + (name in fileOptions ? '=' + fileOptions[name] : ''));
       } else {
         console.warn('Page : option "' + name + '" is not one the page passes on; ignored');
       }

@@ -34,6 +34,9 @@ trap 'rm -rf "$scratch"' EXIT
   --autoplay 1 --fixed-frames --frames 9000 >/dev/null 2>&1 || true
 echo "peak resident memory: $(($(tail -1 "$scratch/peak") / 1024)) MB"
 
+echo "== window: missions 1 and 5 frame by frame, standing and after a whole-house blast (CPU split, draw figures)"
+for mission in 1 5; do for blown in 0 1; do "${xvfb[@]}" "$figures" drawn "$mission" "$blown"; done; done
+
 echo "== window: drawn frame of each mission at 540x960, llvmpipe on its default threads (wall time)"
 "${xvfb[@]}" "$build/bench/game/bench_game_render" --benchmark_counters_tabular=true
 echo "== the same with the house standing, llvmpipe on the game's thread alone (LP_NUM_THREADS=0: CPU time)"

@@ -7,6 +7,9 @@
 //                        and the 120 frames after it, each the median of N runs (5; --frames: each
 //                        frame's median; callgrind: see bench/game/blast_timings.h, with --runs 1)
 //   steady               the largest mission standing: CPU time and allocations per frame
+//   drawn N BLOWN [PNG]  window run: mission N standing (0) or blown apart (1), 120 frames of CPU
+//                        split into update, physics and render submission, draw calls, triangles
+//                        and uploads; a screenshot of the 40th frame
 //   first-frame          window run: time from the program's start (or $BLASTYARD_LAUNCH_NS, the
 //                        launch time in ns since the epoch) to the first drawn frame of mission 1
 // Frame times are the thread's CPU time, which a busy machine inflates less than the wall clock;
@@ -26,7 +29,10 @@
 #include "bench/game/blast_timings.h"
 #include "bench/game/mission_world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/core/game_core.h"
@@ -157,6 +163,56 @@ int FirstFrame(std::int64_t launch) {
   return 0;
 }
 
+// Window run at 540x960: mission N standing (blown 0) or in the two seconds after a whole-house
+// charge (blown 1), frame by frame: where the game thread's CPU time went and what the renderer
+// handed to the driver. With a file, a PNG of the 40th frame (the look before and after a change).
+int Drawn(int mission, bool blown, const char* screenshot) {
+  engine::Log::SetEcho(false);
+  auto window = engine::Window::Open({.size = {540, 960}, .hidden = true});
+  if (!window) {
+    std::printf("drawn: no display with OpenGL 3.3 (run under xvfb-run)\n");
+    return 1;
+  }
+  bench::MissionWorld world(mission, window.get());
+  const engine::Renderer& renderer = *world.systems().renderer;
+  for (int i = 0; i < 30; ++i) world.Step();
+  if (blown) world.Explode(bench::kHouseCharge);
+  world.engine().SetMeasuringFrameCosts(true);
+  FrameTimes total;
+  FrameTimes update;
+  FrameTimes physics;
+  FrameTimes render;
+  engine::Renderer::Stats worst;
+  int worstFrame = 0;
+  for (int frame = 1; frame <= 120; ++frame) {
+    TimeFrame(total, [&] {
+      world.Step();
+      glFinish();
+    });
+    const engine::FrameCosts& costs = world.engine().lastFrameCosts();
+    update.Add(costs.update, 0);
+    physics.Add(costs.physics, 0);
+    render.Add(costs.render, 0);
+    if (costs.render >= render.cpuWorst) worstFrame = frame;
+    const engine::Renderer::Stats& stats = renderer.stats();
+    worst.visibleMeshes = std::max(worst.visibleMeshes, stats.visibleMeshes);
+    worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls + stats.shadowDrawCalls);
+    worst.triangles = std::max(worst.triangles, stats.triangles);
+    worst.verticesUploaded = std::max(worst.verticesUploaded, stats.verticesUploaded);
+    worst.bytesUploaded = std::max(worst.bytesUploaded, stats.bytesUploaded);
+    if (screenshot && frame == 40) renderer.SaveScreenshot(screenshot);
+  }
+  std::printf(
+      "drawn mission %d %s: frame cpu mean %.2f ms worst %.2f ms, wall mean %.2f ms worst %.2f ms; cpu mean / worst: "
+      "update %.2f / %.2f, physics %.2f / %.2f, render submission %.2f / %.2f ms (worst render in frame %d); most "
+      "per frame: %d meshes visible, %d draw calls, %lld triangles, %lld vertices and %lld bytes uploaded\n",
+      mission, blown ? "after a whole-house blast" : "standing", total.cpuMean(), total.cpuWorst, total.wallMean(),
+      total.wallWorst, update.cpuMean(), update.cpuWorst, physics.cpuMean(), physics.cpuWorst, render.cpuMean(),
+      render.cpuWorst, worstFrame, worst.visibleMeshes, worst.drawCalls, static_cast<long long>(worst.triangles),
+      static_cast<long long>(worst.verticesUploaded), static_cast<long long>(worst.bytesUploaded));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,8 +236,12 @@ int main(int argc, char** argv) {
   }
   if (mode == "steady") return Steady();
   if (mode == "first-frame") return FirstFrame(launch);
+  if (mode == "drawn" && argc > 3)
+    return Drawn(std::atoi(argv[2]), std::atoi(argv[3]) != 0, argc > 4 ? argv[4] : nullptr);
   if (mode.empty()) return Steady() + Explosion(kExplosionRuns, false);  // the headless figures of the largest mission
-  std::fprintf(stderr, "usage: %s autoplay N [FRAMES] | explosion [--frames] [--runs N] | steady | first-frame\n",
-               argv[0]);
+  std::fprintf(
+      stderr,
+      "usage: %s autoplay N [FRAMES] | explosion [--frames] [--runs N] | steady | first-frame | drawn N BLOWN [PNG]\n",
+      argv[0]);
   return 1;
 }

@@ -3,6 +3,7 @@
 // 1 for the first seconds after a charge has blown it apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/game/mission_world.h"
@@ -27,10 +28,23 @@ void MissionDrawn(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) world.Step();  // warm up: uploads, lists
     if (blownApart) world.Explode(bench::kHouseCharge);
     glFinish();
+    world.engine().SetMeasuringFrameCosts(true);
+    engine::FrameCosts costs;
+    engine::Renderer::Stats drawn;
     int frames = 0;
+    int measured = 0;
     for (auto _ : state) {
       world.Step();
       glFinish();
+      const engine::FrameCosts& frame = world.engine().lastFrameCosts();
+      costs.update += frame.update;
+      costs.physics += frame.physics;
+      costs.render += frame.render;
+      const engine::Renderer::Stats& stats = renderer.stats();
+      drawn.triangles += stats.triangles;
+      drawn.verticesUploaded += stats.verticesUploaded;
+      drawn.bytesUploaded += stats.bytesUploaded;
+      ++measured;
       // After the blast, keep to the first two seconds of tumbling pieces and flying debris.
       if (blownApart && ++frames % 120 == 0) {
         state.PauseTiming();
@@ -38,9 +52,18 @@ void MissionDrawn(benchmark::State& state) {
         state.ResumeTiming();
       }
     }
+    // Per frame: the last one's counts, the means of the rest (CPU ms of the game's thread; the
+    // render submission includes the driver's vertex processing, which llvmpipe does there).
+    const double n = std::max(measured, 1);
     state.counters["visible"] = renderer.stats().visibleMeshes;
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["shadowDrawCalls"] = renderer.stats().shadowDrawCalls;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles) / n;
+    state.counters["vertsUp"] = static_cast<double>(drawn.verticesUploaded) / n;
+    state.counters["bytesUp"] = static_cast<double>(drawn.bytesUploaded) / n;
+    state.counters["updateMs"] = costs.update / n;
+    state.counters["physicsMs"] = costs.physics / n;
+    state.counters["renderMs"] = costs.render / n;
   }
 }
 BENCHMARK(MissionDrawn)

@@ -30,6 +30,7 @@
 #include "game/effects/camera_shake.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/ui/camera_width_fit.h"
 #include "game/world/layers.h"
 
 namespace content {
@@ -84,6 +85,7 @@ CameraThirdPerson& BuildCameraAndSun(engine::Transform& root) {
   cameraObject.AddComponent<engine::AudioListener>();  // the blasts and the collector's hum are placed sounds
   cameraObject.AddComponent<CameraShake>();
   camera.SetFieldOfView(55);
+  cameraObject.AddComponent<CameraWidthFit>().fieldOfView = 55;  // wider on tall phones
   camera.SetClipPlanes(0.3f, 250);
   camera.SetBackgroundColor(swatch::kSky);
   engine::GameObject& sun = scene.CreateObject("Sun", &root);

@@ -18,10 +18,8 @@ namespace {
 
 constexpr Color kMagenta{1, 0, 1, 1};
 
-std::filesystem::path DefaultFolder() {
-  if (const char* folder = std::getenv("BLASTYARD_ASSETS"); folder && *folder) return folder;
-  return BLASTYARD_ASSETS_DIR;
-}
+// The application sets the folder; until then, the one the build was configured with.
+std::filesystem::path DefaultFolder() { return ENGINE_DEFAULT_ASSETS_DIR; }
 
 std::shared_ptr<Texture> MagentaTexture() {
   const std::uint8_t magenta[4] = {255, 0, 255, 255};

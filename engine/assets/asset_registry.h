@@ -50,8 +50,7 @@ class AssetRegistry final : public EngineService {
   static AssetRegistry& Of(Engine& engine);
   static AssetRegistry& Current();  // of the current engine
 
-  // The folder files are read from; until it is set, the one recorded when the build was configured
-  // (or $BLASTYARD_ASSETS).
+  // The folder files are read from; until it is set, the one recorded when the build was configured.
   const std::filesystem::path& folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder);
 

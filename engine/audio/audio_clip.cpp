@@ -29,7 +29,11 @@ std::unique_ptr<Mix_Chunk> ChunkOf(std::span<const std::int16_t> samples) {
 }
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> stereoFrames)
-    : name_(std::move(name)), samples_(std::move(stereoFrames)), chunk_(ChunkOf(samples_)) {}
+    : name_(std::move(name)), samples_(std::move(stereoFrames)), chunk_(ChunkOf(samples_)) {
+  int largest = 0;
+  for (const std::int16_t sample : samples_) largest = std::max(largest, std::abs(static_cast<int>(sample)));
+  peak_ = static_cast<float>(largest) / 32768.0f;
+}
 
 AudioClip::~AudioClip() = default;
 

@@ -29,6 +29,8 @@ class AudioClip {
   std::span<const std::int16_t> samples() const { return samples_; }  // interleaved left, right
   std::size_t frameCount() const { return samples_.size() / 2; }
   float length() const;  // seconds
+  // The largest sample, 0..1 of full scale: how loud the clip can get, for the master limiter.
+  float peak() const { return peak_; }
 
   // The mixer's view of the samples.
   Mix_Chunk* chunk() const { return chunk_.get(); }
@@ -36,6 +38,7 @@ class AudioClip {
  private:
   std::string name_;
   std::vector<std::int16_t> samples_;
+  float peak_ = 0;
   std::unique_ptr<Mix_Chunk> chunk_;
 };
 

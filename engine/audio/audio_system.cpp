@@ -10,6 +10,7 @@
 #include "engine/audio/audio_format.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/game_time_device.h"
 #include "engine/audio/mixer_chunk.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +19,15 @@ namespace engine {
 namespace {
 
 constexpr int kChunkFrames = 1024;
+// Channels mix at half volume: the sum clips only past twice full scale, and the limiter makes up
+// the half. The headroom keeps clear of that by more than the rounding of channel volumes.
+constexpr int kChannelMixVolume = MIX_MAX_VOLUME / 2;
+constexpr float kMakeUpGain = 2;
+constexpr float kHeadroom = 1.9f;
+constexpr float kHeadroomReleasePerSecond = 4;
+constexpr float kLimiterCeiling = 0.95f;
+constexpr float kLimiterReleaseSeconds = 0.08f;
+constexpr const char* kGameTimeDriver = "game time";
 
 Uint8 ToByte(float unit, float scale) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * scale)); }
 
@@ -25,7 +35,7 @@ Uint8 ToByte(float unit, float scale) { return static_cast<Uint8>(std::lround(st
 
 AudioSystem::AudioSystem(AudioSettings settings) {
   listeners_.reserve(2);
-  if (settings.useDummyDriver) {
+  if (settings.useDummyDriver || settings.mixByGameTime) {
     OpenMixer(settings);
     AwaitMixer();
   } else {
@@ -44,11 +54,19 @@ AudioSystem::AudioSystem(AudioSettings settings) {
 // The mixer goes first: its thread no longer reads the voices or the carrier.
 AudioSystem::~AudioSystem() {
   AwaitMixer();
+  StopCapture();
   Close();
 }
 
 void AudioSystem::OpenMixer(AudioSettings settings) {
-  if (!settings.useDummyDriver && !Open(false)) {
+  if (settings.mixByGameTime) {
+    game_time_device::Arm(true);
+    if (Open(true)) {
+      driver_ = kGameTimeDriver;
+      gameTimeChunk_.assign(kChunkFrames * audio_format::kChannels * sizeof(std::int16_t), 0);
+    }
+    game_time_device::Arm(false);
+  } else if (!settings.useDummyDriver && !Open(false)) {
     openMessages_.push_back(
         {true, "AudioSystem : no sound device could be opened; playing silently on the dummy driver"});
   }
@@ -58,6 +76,8 @@ void AudioSystem::OpenMixer(AudioSettings settings) {
     return;
   }
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))));
+  Mix_MasterVolume(kChannelMixVolume);
+  Mix_SetPostMix(&AudioSystem::MasterBus, this);
   voices_ = std::make_unique<ResamplingVoice[]>(channels_.size());
   pitched_.assign(channels_.size(), false);
   silence_.assign(kChunkFrames * audio_format::kChannels, 0);
@@ -159,9 +179,15 @@ void AudioSystem::Free(std::size_t channel) {
   entry = Channel{};
 }
 
+void AudioSystem::OnFrameStart(float unscaledDeltaTime) {
+  frameSeconds_ = unscaledDeltaTime;
+  if (!gameTimeChunk_.empty()) gameSeconds_ += unscaledDeltaTime;
+}
+
 void AudioSystem::OnRender() {
   if (!opened_) return;  // nothing can have played yet
   AwaitMixer();
+  UpdateHeadroom();
   bool anyFree = false;
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
     if (channels_[channel].source == nullptr) {
@@ -178,6 +204,87 @@ void AudioSystem::OnRender() {
   }
   // One warning per stretch of a full pool, however many sounds it drops meanwhile.
   if (anyFree) warnedPoolFull_ = false;
+  MixGameTime();
+}
+
+float AudioSystem::WorstCaseLevel() const {
+  float level = 0;
+  for (const Channel& channel : channels_) {
+    if (channel.source == nullptr) continue;
+    const AudioClip* clip = channel.oneShot ? channel.clip.get() : channel.source->clip().get();
+    if (clip == nullptr) continue;
+    const SpatialMix mix = channel.source->currentMix();
+    level +=
+        clip->peak() * mix.gain * channel.volumeScale * BusGain(channel.source->bus()) * std::max(mix.left, mix.right);
+  }
+  return level;
+}
+
+void AudioSystem::UpdateHeadroom() {
+  const float level = WorstCaseLevel();
+  const float target = level > kHeadroom ? kHeadroom / level : 1.0f;
+  headroomGain_ =
+      target < headroomGain_ ? target : std::min(target, headroomGain_ + frameSeconds_ * kHeadroomReleasePerSecond);
+}
+
+void AudioSystem::Limit(std::span<std::int16_t> samples) {
+  static const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * audio_format::kSampleRate));
+  constexpr float kCeiling = kLimiterCeiling * 32767.0f;
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const float left = static_cast<float>(samples[i]) * kMakeUpGain;
+    const float right = static_cast<float>(samples[i + 1]) * kMakeUpGain;
+    const float peak = std::max(std::abs(left), std::abs(right));
+    const float wanted = peak > kCeiling ? kCeiling / peak : 1.0f;
+    limiterGain_ = wanted < limiterGain_ ? wanted : limiterGain_ + (wanted - limiterGain_) * release;
+    samples[i] = static_cast<std::int16_t>(std::lround(left * limiterGain_));
+    samples[i + 1] = static_cast<std::int16_t>(std::lround(right * limiterGain_));
+  }
+}
+
+void AudioSystem::MixGameTime() {
+  if (gameTimeChunk_.empty() || !game_time_device::isOpen()) return;
+  constexpr std::size_t kFrameBytes = audio_format::kChannels * sizeof(std::int16_t);
+  const auto due = static_cast<std::int64_t>(std::llround(gameSeconds_ * audio_format::kSampleRate));
+  while (mixedFrames_ < due) {
+    const auto frames = static_cast<std::size_t>(std::min<std::int64_t>(kChunkFrames, due - mixedFrames_));
+    game_time_device::Mix(std::span(gameTimeChunk_).first(frames * kFrameBytes));
+    mixedFrames_ += static_cast<std::int64_t>(frames);
+  }
+}
+
+bool AudioSystem::StartCapture(const std::filesystem::path& file) {
+  AwaitMixer();
+  if (!open_) {
+    Log::Error("AudioSystem : no mixer is open, so nothing is captured to {}", file.string());
+    return false;
+  }
+  StopCapture();
+  auto writer = std::make_unique<WavWriter>();
+  if (!writer->Open(file, audio_format::kSampleRate, audio_format::kChannels)) return false;
+  // Setting the last step waits for the mixer's thread to leave it: the capture changes between two mixes.
+  Mix_SetPostMix(nullptr, nullptr);
+  capture_ = std::move(writer);
+  Mix_SetPostMix(&AudioSystem::MasterBus, this);
+  Log::Info("AudioSystem : capturing the master bus to {} ({} Hz, 16-bit stereo, {} driver)", file.string(),
+            audio_format::kSampleRate, driver_);
+  return true;
+}
+
+void AudioSystem::StopCapture() {
+  if (!capture_) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  const std::unique_ptr<WavWriter> capture = std::move(capture_);
+  Mix_SetPostMix(&AudioSystem::MasterBus, this);
+  Log::Info("AudioSystem : captured {:.2f} s of sound",
+            static_cast<double>(capture->frameCount()) / audio_format::kSampleRate);
+}
+
+void AudioSystem::MasterBus(void* system, std::uint8_t* stream, int bytes) {
+  auto* self = static_cast<AudioSystem*>(system);
+  const std::span samples(reinterpret_cast<std::int16_t*>(stream),
+                          static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  self->Limit(samples);
+  if (self->capture_) self->capture_->Write(samples);
 }
 
 void AudioSystem::AddListener(AudioListener& listener) {
@@ -277,7 +384,7 @@ void AudioSystem::ApplyMix(int channel, const AudioSource& source) {
   }
   const SpatialMix mix = source.currentMix();
   const float scale = channels_[static_cast<std::size_t>(channel)].volumeScale;
-  Mix_Volume(channel, ToByte(mix.gain * scale * BusGain(source.bus()), MIX_MAX_VOLUME));
+  Mix_Volume(channel, ToByte(mix.gain * scale * BusGain(source.bus()) * headroomGain_, MIX_MAX_VOLUME));
   Mix_SetPanning(channel, ToByte(mix.left, 255), ToByte(mix.right, 255));
 }
 

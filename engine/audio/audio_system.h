@@ -2,12 +2,14 @@
 
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/resample.h"
 #include "engine/audio/spatial_mix.h"
+#include "engine/audio/wav_file.h"
 #include "engine/core/frame_system.h"
 
 struct Mix_Chunk;
@@ -29,12 +31,18 @@ struct AudioSettings {
   // first call that needs the mixer waits for it.
   bool useDummyDriver = false;
   int channels = 32;  // sounds that can play at once
+  // No device at all: the mixer runs as frames pass, their game time's worth of sound each frame
+  // (headless runs that capture their sound). Takes the place of the dummy driver.
+  bool mixByGameTime = false;
 };
 
 // Opens the mixer (falling back to the dummy driver when no device can be opened), hands out the
 // fixed pool of mixer channels to the sources that play (a source's clip and its overlapping
 // one-shots), and after every LateUpdate sets each playing channel's volume and panning from its
-// source, its bus and the master bus, and the listener.
+// source, its bus and the master bus, and the listener. The master bus never clips: the channels
+// are mixed at half volume and a limiter brings the sum back up, turning it down at once where it
+// would pass 95 % of full scale and back up over 80 ms. Should the sounds playing ever be able to
+// add up past even that headroom, every channel is turned down alike until they cannot.
 class AudioSystem : public FrameSystem {
  public:
   explicit AudioSystem(AudioSettings settings = {});
@@ -48,7 +56,15 @@ class AudioSystem : public FrameSystem {
   int channelCount() const;
   int playingCount() const;
 
+  void OnFrameStart(float unscaledDeltaTime) override;
   void OnRender() override;
+
+  // Writes what the master bus plays from now on to a 16-bit PCM WAV file at the mixer's rate,
+  // until StopCapture or the system goes. False (logged) when the file cannot be made.
+  bool StartCapture(const std::filesystem::path& file);
+  void StopCapture();
+  // The gain every channel is turned down by to keep within the headroom, 1 while nothing needs it.
+  float headroomGain() const { return headroomGain_; }
 
   // Volumes 0..1; a muted bus keeps its volume for when it is unmuted.
   float masterVolume() const { return master_.volume; }
@@ -101,6 +117,14 @@ class AudioSystem : public FrameSystem {
   };
 
   static void ReadPitchedVoice(int channel, void* stream, int bytes, void* voice);
+  // The mixer's last step, on its thread: the limiter, then the capture.
+  static void MasterBus(void* system, std::uint8_t* stream, int bytes);
+  void Limit(std::span<std::int16_t> samples);
+  // How loud everything playing could add up to, before the limiter.
+  float WorstCaseLevel() const;
+  void UpdateHeadroom();
+  // Mixes the game time that has passed since the last call (the game-time device).
+  void MixGameTime();
   void OpenMixer(AudioSettings settings);
   // Waits for the mixer to be open (or to have failed), then logs what opening it said.
   void AwaitMixer() const;
@@ -128,6 +152,13 @@ class AudioSystem : public FrameSystem {
   BusState master_;
   std::array<BusState, 2> buses_{};
   std::vector<AudioListener*> listeners_;
+  float headroomGain_ = 1;
+  float limiterGain_ = 1;  // the mixer thread's
+  float frameSeconds_ = 0;
+  double gameSeconds_ = 0;
+  std::int64_t mixedFrames_ = 0;
+  std::vector<std::uint8_t> gameTimeChunk_;
+  std::unique_ptr<WavWriter> capture_;
 };
 
 }  // namespace engine

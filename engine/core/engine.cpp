@@ -34,6 +34,7 @@ Engine::~Engine() {
   systems_.clear();
   systemSlots_.clear();
   afterUpdate_.clear();
+  frameEnd_.clear();
   // Newest first, each slot emptied before the next goes, so a service may still look up an older one.
   for (auto service = services_.rbegin(); service != services_.rend(); ++service) service->reset();
   services_.clear();
@@ -57,10 +58,15 @@ void Engine::Step(float frameSeconds) {
   time_.unscaledTime += frameSeconds;
   time_.time += time_.deltaTime;
 
+  const bool measuring = measuringFrameCosts_;
+  const auto clock = [measuring] { return measuring ? ThreadCpuMilliseconds() : 0.0; };
+  const double frameStart = clock();
   for (const auto& system : systems_) system->OnFrameStart(frameSeconds);
 
   scene_->RunPendingStarts();
+  const double physicsStart = clock();
   RunFixedSteps();
+  const double physicsEnd = clock();
 
   scene_->RunPendingStarts();
   scene_->RunUpdate();
@@ -69,8 +75,16 @@ void Engine::Step(float frameSeconds) {
     if (afterUpdate_[i]) afterUpdate_[i]->OnAfterUpdate();
   }
   scene_->RunLateUpdate();
+  const double renderStart = clock();
   for (const auto& system : systems_) system->OnRender();
+  const double renderEnd = clock();
   scene_->ProcessDestroys();
+  if (measuring) {
+    lastFrameCosts_.physics = physicsEnd - physicsStart;
+    lastFrameCosts_.render = renderEnd - renderStart;
+    lastFrameCosts_.update = clock() - frameStart - lastFrameCosts_.physics - lastFrameCosts_.render;
+  }
+  for (std::size_t i = 0; i < frameEnd_.size(); ++i) frameEnd_[i]->OnFrameEnd();
 }
 
 void Engine::RunFixedSteps() {

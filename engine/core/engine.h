@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/blueprint.h"
+#include "engine/core/frame_costs.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -25,7 +26,7 @@ struct EngineSettings {
 
 // Owns the scene, the systems and the per-engine services, and runs frames in the documented
 // order: input, fixed steps (FixedUpdate, physics), Update, routines, tweens, LateUpdate,
-// rendering, deferred destroys. The most recently created engine still alive is the current one;
+// rendering, deferred destroys, end of frame. The most recently created engine still alive is the current one;
 // the facades (Time, Random, Screen, Input, Camera::main) read it, while components reach their
 // own engine through scene().engine().
 class Engine {
@@ -89,6 +90,7 @@ class Engine {
         services_[slot] = std::make_unique<T>();
       }
       if constexpr (requires { T::kAfterUpdateOrder; }) StepAfterUpdate(*services_[slot], T::kAfterUpdateOrder);
+      if constexpr (requires { T::kStepsAtFrameEnd; }) frameEnd_.push_back(services_[slot].get());
     }
     return static_cast<T&>(*services_[slot]);
   }
@@ -101,6 +103,12 @@ class Engine {
 
   // Runs one frame lasting frameSeconds of unscaled time.
   void Step(float frameSeconds);
+
+  // While on, each frame splits its thread's CPU time into physics, update and rendering (a few
+  // clock reads per frame); the last frame's split stays readable.
+  void SetMeasuringFrameCosts(bool on) { measuringFrameCosts_ = on; }
+  bool measuringFrameCosts() const { return measuringFrameCosts_; }
+  const FrameCosts& lastFrameCosts() const { return lastFrameCosts_; }
 
   // Frame-rate wish of the game (-1: as fast as the platform allows); the app loop honours it.
   int targetFrameRate() const { return targetFrameRate_; }
@@ -131,8 +139,11 @@ class Engine {
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   mutable std::vector<SystemSlot> systemSlots_;
   std::vector<EngineService*> afterUpdate_;  // by their order; a gap is an order not made yet
+  std::vector<EngineService*> frameEnd_;     // in the order they were made
   std::unique_ptr<Scene> scene_;
   double fixedAccumulator_ = 0;
+  bool measuringFrameCosts_ = false;
+  FrameCosts lastFrameCosts_;
   int targetFrameRate_ = -1;
   int vSyncCount_ = 1;
   std::chrono::steady_clock::time_point startTime_;

@@ -19,10 +19,13 @@ class FrameSystem {
 // asset registry). Created by the engine on first use and destroyed with it, after the scene.
 // A service type that declares `static constexpr std::size_t kAfterUpdateOrder` is stepped once per
 // frame after every Update and before LateUpdate, lower orders first (routines, then tweens).
+// One that declares `static constexpr bool kStepsAtFrameEnd = true` is stepped once per frame after
+// the deferred destroys, when the frame's changes are all made (the place to write them out).
 class EngineService {
  public:
   virtual ~EngineService() = default;
   virtual void OnAfterUpdate() {}
+  virtual void OnFrameEnd() {}
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -20,6 +21,11 @@ struct LogState {
   std::uint64_t scopedSerial = 0;
   bool echo = true;
   LogLevel minimumEchoLevel = LogLevel::Info;
+  struct Observer {
+    Log::LineObserver call = nullptr;
+    void* context = nullptr;
+  };
+  std::array<Observer, 4> observers{};
 
   template <class Visit>
   void ForEach(Visit&& visit) const {
@@ -76,6 +82,9 @@ std::size_t CountOf(std::uint64_t view, std::string_view fragment) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
+  for (const LogState::Observer& observer : state.observers) {
+    if (observer.call != nullptr) observer.call(observer.context, level, text);
+  }
   if (state.echo && level >= state.minimumEchoLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
@@ -116,6 +125,22 @@ std::size_t Log::HistoryCapacity() { return kHistoryCapacity; }
 void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
 
 void Log::SetMinimumEchoLevel(LogLevel level) { State().minimumEchoLevel = level; }
+
+bool Log::AddLineObserver(LineObserver observer, void* context) {
+  for (LogState::Observer& slot : State().observers) {
+    if (slot.call == nullptr) {
+      slot = {observer, context};
+      return true;
+    }
+  }
+  return false;
+}
+
+void Log::RemoveLineObserver(LineObserver observer, void* context) {
+  for (LogState::Observer& slot : State().observers) {
+    if (slot.call == observer && slot.context == context) slot = {};
+  }
+}
 
 Log::EngineScope::EngineScope(const Engine& engine) : outer_(State().scopedSerial) {
   State().scopedSerial = engine.serial();

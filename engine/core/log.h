@@ -60,6 +60,11 @@ class Log {
   static std::size_t HistoryCapacity();
 
   static void SetEcho(bool echoToStderr);
+  // Called with every line as it is written, for the run's own watchers (at most a few at once;
+  // adding one more than there is room for returns false).
+  using LineObserver = void (*)(void* context, LogLevel level, std::string_view text);
+  static bool AddLineObserver(LineObserver observer, void* context);
+  static void RemoveLineObserver(LineObserver observer, void* context);
   static void SetMinimumEchoLevel(LogLevel level);
 
   // While alive, the lines written belong to the given engine, whichever engine is current.

@@ -1,7 +1,5 @@
 #include "engine/input/input_script.h"
 
-#include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/input/text_lines.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -19,28 +18,7 @@ using Kind = InputScriptEvent::Kind;
 // The longest line has 6 words; one more is kept to name it in the error.
 constexpr std::size_t kMaxTokens = 7;
 
-// Splits a line (without its comment) into at most kMaxTokens words; the count says how many
-// there were.
-struct Words {
-  std::array<std::string_view, kMaxTokens> items;
-  std::size_t count = 0;
-};
-
-Words SplitWords(std::string_view line) {
-  if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  Words words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    if (i > start) {
-      if (words.count < kMaxTokens) words.items[words.count] = line.substr(start, i - start);
-      ++words.count;
-    }
-  }
-  return words;
-}
+using Words = text_lines::Words<kMaxTokens>;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view word) {
@@ -70,7 +48,7 @@ class LineParser {
     error_ = std::move(message);
     return false;
   }
-  std::string_view Word(std::size_t index) const { return index < words_.count ? words_.items[index] : ""; }
+  std::string_view Word(std::size_t index) const { return words_[index]; }
 
   bool ParseWhen(InputScriptEvent& event) {
     const std::string_view when = Word(0);
@@ -148,23 +126,21 @@ class LineParser {
 std::optional<InputScript> ParseInputScript(std::string_view text, std::string_view source) {
   InputScript script;
   script.source = source;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-
-    const Words words = SplitWords(line);
-    if (words.count == 0) continue;
+  bool ignored = false;
+  text_lines::ForEachLine(text, [&](std::string_view line, int number) {
+    const Words words = text_lines::SplitWords<kMaxTokens>(line, text_lines::Comments::Anywhere);
+    if (words.count == 0) return true;
     LineParser parser(words);
-    auto event = parser.Parse();
+    const auto event = parser.Parse();
     if (!event) {
-      Log::Error("Input script {}:{}: {}; the script is ignored", source, lineNumber, parser.error());
-      return std::nullopt;
+      Log::Error("Input script {}:{}: {}; the script is ignored", source, number, parser.error());
+      ignored = true;
+      return false;
     }
     script.events.push_back(*event);
-  }
+    return true;
+  });
+  if (ignored) return std::nullopt;
   return script;
 }
 

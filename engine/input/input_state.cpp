@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/input/input_recorder.h"
+
 namespace engine {
 
 void InputState::PressKey(KeyCode key) {
+  if (recorder_ != nullptr) recorder_->KeyDown(key);
   const std::size_t i = Index(key);
   if (liveHeld_[i]) return;
   liveHeld_[i] = true;
@@ -12,6 +15,7 @@ void InputState::PressKey(KeyCode key) {
 }
 
 void InputState::ReleaseKey(KeyCode key) {
+  if (recorder_ != nullptr) recorder_->KeyUp(key);
   const std::size_t i = Index(key);
   if (!liveHeld_[i]) return;
   liveHeld_[i] = false;
@@ -19,6 +23,7 @@ void InputState::ReleaseKey(KeyCode key) {
 }
 
 void InputState::PressMouse(glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->MouseDown(position);
   liveMousePosition_ = position;
   if (liveMouseHeld_) return;
   liveMouseHeld_ = true;
@@ -26,11 +31,13 @@ void InputState::PressMouse(glm::vec2 position) {
 }
 
 void InputState::MoveMouse(glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->MouseMove(position);
   liveMousePosition_ = position;
   if (OwnsPointer(false, 0)) livePointer_.position = position;
 }
 
 void InputState::ReleaseMouse(glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->MouseUp(position);
   liveMousePosition_ = position;
   if (!liveMouseHeld_) return;
   liveMouseHeld_ = false;
@@ -38,6 +45,7 @@ void InputState::ReleaseMouse(glm::vec2 position) {
 }
 
 void InputState::BeginTouch(std::int64_t fingerId, glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->TouchDown(fingerId, position);
   if (FindLiveTouch(fingerId) != nullptr || liveTouchCount_ == kMaxTouches) return;
   LiveTouch& live = liveTouches_[liveTouchCount_++];
   live = LiveTouch{};
@@ -49,6 +57,7 @@ void InputState::BeginTouch(std::int64_t fingerId, glm::vec2 position) {
 }
 
 void InputState::MoveTouch(std::int64_t fingerId, glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->TouchMove(fingerId, position);
   LiveTouch* live = FindLiveTouch(fingerId);
   if (live == nullptr) return;
   live->touch.position = position;
@@ -57,6 +66,7 @@ void InputState::MoveTouch(std::int64_t fingerId, glm::vec2 position) {
 }
 
 void InputState::EndTouch(std::int64_t fingerId, glm::vec2 position) {
+  if (recorder_ != nullptr) recorder_->TouchUp(fingerId, position);
   LiveTouch* live = FindLiveTouch(fingerId);
   if (live == nullptr) return;
   live->touch.position = position;
@@ -68,7 +78,15 @@ void InputState::YieldPointer(std::int64_t fingerId) {
   if (OwnsPointer(true, fingerId)) livePointer_ = Pointer{.position = livePointer_.position};
 }
 
-void InputState::SetGamepadLeftStick(glm::vec2 raw) { liveGamepadStick_ = raw; }
+void InputState::SetGamepadLeftStick(glm::vec2 raw) {
+  if (recorder_ != nullptr) recorder_->Gamepad(raw);
+  liveGamepadStick_ = raw;
+}
+
+void InputState::SetScriptedStick(glm::vec2 value) {
+  if (recorder_ != nullptr) recorder_->Stick(value);
+  liveScriptedStick_ = value;
+}
 
 void InputState::SetGamepadDeadZone(float deadZone) { gamepadDeadZone_ = std::clamp(deadZone, 0.0f, 0.95f); }
 
@@ -80,10 +98,18 @@ void InputState::ReleaseAll() {
   for (int i = 0; i < liveTouchCount_; ++i) {
     EndTouch(liveTouches_[i].touch.fingerId, liveTouches_[i].touch.position);
   }
-  liveGamepadStick_ = glm::vec2(0);
+  SetGamepadLeftStick(glm::vec2(0));
 }
 
-void InputState::TypeText(std::string_view text) { typedSinceFrame_.append(text); }
+void InputState::SetUnixTime(std::int64_t seconds) {
+  if (recorder_ != nullptr) recorder_->Clock(seconds);
+  unixTime_ = seconds;
+}
+
+void InputState::TypeText(std::string_view text) {
+  if (recorder_ != nullptr) recorder_->Text(text);
+  typedSinceFrame_.append(text);
+}
 
 void InputState::BeginFrame() {
   typed_.swap(typedSinceFrame_);

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class InputRecorder;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -55,11 +57,18 @@ class InputState {
   // Raw stick reading, each axis -1..1 with y up; the frame reads it through the dead zone.
   void SetGamepadLeftStick(glm::vec2 raw);
   void SetGamepadDeadZone(float deadZone);  // 0..0.95
-  void SetScriptedStick(glm::vec2 value) { liveScriptedStick_ = value; }
+  void SetScriptedStick(glm::vec2 value);
+  // The wall clock in unix seconds, as the input system reads it once a frame: the time the game
+  // writes into its records comes from here, so a replay can give the recorded seconds back.
+  void SetUnixTime(std::int64_t seconds);
+  std::int64_t unixTime() const { return unixTime_; }
   // Lets go of every key, the mouse button and every finger (the window lost focus).
   void ReleaseAll();
   // Text typed since the last frame, in UTF-8; a backspace arrives as '\b' and enter as '\n'.
   void TypeText(std::string_view text);
+
+  // Every event from now on is also written to the recorder (none: not recorded).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   // Turns the events since the previous call into this frame's view.
   void BeginFrame();
@@ -111,6 +120,8 @@ class InputState {
   glm::vec2 liveScriptedStick_{0}, scriptedStick_{0};
   std::string typed_;
   std::string typedSinceFrame_;
+  std::int64_t unixTime_ = 0;
+  InputRecorder* recorder_ = nullptr;
 };
 
 // A radial dead zone: readings inside it are zero, the rest is rescaled to start from zero at its

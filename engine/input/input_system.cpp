@@ -3,19 +3,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/joystick.h"
 #include "engine/input/sdl_key_map.h"
 
 namespace engine {
 namespace {
 
+std::int64_t UnixSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
 
 }  // namespace
 
-InputSystem::InputSystem() { joysticks_.reserve(4); }
+InputSystem::InputSystem() {
+  joysticks_.reserve(4);
+  state_.SetUnixTime(UnixSeconds());
+}
 
 InputSystem::~InputSystem() {
   CloseGamepad();
@@ -34,6 +43,7 @@ bool InputSystem::EnableGamepads() {
 }
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
+  if (deviceEventsIgnored_) return;
   switch (event.type) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) state_.TypeText("\b");
@@ -78,11 +88,18 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
 
 void InputSystem::OnFrameStart(float unscaledDeltaTime) {
   scriptPlayer_.Advance(unscaledDeltaTime, state_);
+  if (!deviceEventsIgnored_) state_.SetUnixTime(UnixSeconds());
+  if (recorder_ != nullptr) recorder_->FrameStarted(unscaledDeltaTime, screenSize_);
   state_.BeginFrame();
   for (Joystick* joystick : joysticks_) {
     joystick->Process(state_);
     if (const auto finger = joystick->touchFinger()) state_.YieldPointer(*finger);
   }
+}
+
+void InputSystem::SetRecorder(InputRecorder* recorder) {
+  recorder_ = recorder;
+  state_.SetRecorder(recorder);
 }
 
 void InputSystem::AddJoystick(Joystick& joystick) {

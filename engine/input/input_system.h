@@ -17,6 +17,7 @@ union SDL_Event;
 
 namespace engine {
 
+class InputRecorder;
 class Joystick;
 
 // Reads keys, mouse, touches and the first gamepad from SDL events (the window hands every event
@@ -44,6 +45,11 @@ class InputSystem : public FrameSystem {
   void PlayScript(InputScript script) { scriptPlayer_.Start(std::move(script)); }
   bool isPlayingScript() const { return scriptPlayer_.isPlaying(); }
 
+  // Records every event and frame from now on (none: stops recording).
+  void SetRecorder(InputRecorder* recorder);
+  // While a replay feeds the state, the devices' own events and the wall clock are left out.
+  void SetDeviceEventsIgnored(bool ignored) { deviceEventsIgnored_ = ignored; }
+
   void OnFrameStart(float unscaledDeltaTime) override;
 
   // The state itself, for tests and tools that feed input without SDL.
@@ -65,6 +71,8 @@ class InputSystem : public FrameSystem {
 
   InputState state_;
   InputScriptPlayer scriptPlayer_;
+  InputRecorder* recorder_ = nullptr;
+  bool deviceEventsIgnored_ = false;
   std::vector<Joystick*> joysticks_;
   glm::ivec2 screenSize_{0};
   glm::vec2 pixelsPerPoint_{1};

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -58,14 +60,53 @@ fs::path& ChosenDataPath() {
   return path;
 }
 
+// The crash test's hook: BLASTYARD_KILL_AT_WRITE_STEP=N kills the process the way a power cut or
+// an out-of-memory kill would, at the N-th step of the run's writes (a temporary file written
+// but not yet renamed, a rename done, a copy kept), so every moment between two steps is tried.
+void WriteStepDone() {
+  static const long killAt = [] {
+    const char* text = std::getenv("BLASTYARD_KILL_AT_WRITE_STEP");
+    return text ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static std::atomic<long> steps{0};
+  if (killAt > 0 && ++steps == killAt) ::raise(SIGKILL);
+}
+
+fs::path TemporaryBeside(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  return path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// A path that is there and is no regular file (a folder, a device, a FIFO) is never replaced.
+bool IsThereButNotRegular(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
+fs::path FollowLinks(const fs::path& path) {
+  fs::path current = path;
   std::error_code error;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(current, error)); ++hops) {
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) break;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return current;
+}
+
+bool WriteFileAtomic(const fs::path& requested, std::string_view contents) {
+  std::error_code error;
+  const fs::path path = FollowLinks(requested);
+  if (IsThereButNotRegular(path)) {
+    Log::Error("Files : WriteFileAtomic : cannot write {} : not a regular file, left as it is", requested.string());
+    return false;
+  }
   const fs::path folder = path.parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);
-  static std::atomic<unsigned> counter{0};
-  const fs::path temporary = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  const fs::path temporary = TemporaryBeside(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Log::Error("Files : WriteFileAtomic : cannot create {} : {}", temporary.string(), std::strerror(errno));
@@ -74,15 +115,51 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
   const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
   const int savedErrno = errno;
   ::close(fd);
+  if (written) WriteStepDone();
   if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    Log::Error("Files : WriteFileAtomic : cannot write {} : {}", path.string(),
+    Log::Error("Files : WriteFileAtomic : cannot write {} : {}", requested.string(),
                std::strerror(written ? errno : savedErrno));
     fs::remove(temporary, error);
     return false;
   }
   SyncFolder(folder);
   PersistWrittenFiles();
+  WriteStepDone();
   return true;
+}
+
+bool KeepCopyAs(const fs::path& requestedFile, const fs::path& copy) {
+  const fs::path file = FollowLinks(requestedFile);
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  // A copy of a file that is gone would outlive it as a stale version.
+  if (!fs::exists(status)) fs::remove(copy, error);
+  if (!fs::is_regular_file(status)) return true;
+  const fs::path temporary = TemporaryBeside(copy);
+  if (::link(file.c_str(), temporary.c_str()) != 0) {
+    // Another file system, or one without hard links: copy the bytes instead.
+    const std::optional<std::string> bytes = ReadFile(file);
+    return bytes && WriteFileAtomic(copy, *bytes);
+  }
+  if (::rename(temporary.c_str(), copy.c_str()) != 0) {
+    Log::Error("Files : KeepCopyAs : cannot keep {} as {} : {}", file.string(), copy.string(), std::strerror(errno));
+    fs::remove(temporary, error);
+    return false;
+  }
+  SyncFolder(copy.parent_path());
+  WriteStepDone();
+  return true;
+}
+
+int RemoveLeftoverTemporaries(const fs::path& folder) {
+  std::error_code error;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.find(".tmp-") == std::string::npos || !it->is_regular_file(error)) continue;
+    if (fs::remove(it->path(), error)) ++removed;
+  }
+  return removed;
 }
 
 FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
@@ -159,12 +236,26 @@ bool AppendLine(const fs::path& path, std::string_view line) {
   return true;
 }
 
+namespace {
+
+DataFolderNaming& Naming() {
+  static DataFolderNaming naming;
+  return naming;
+}
+
+}  // namespace
+
+void SetDataFolderNaming(DataFolderNaming naming) { Naming() = std::move(naming); }
+
 fs::path ResolvePersistentDataPath(const std::optional<fs::path>& explicitChoice) {
   if (explicitChoice && !explicitChoice->empty()) return *explicitChoice;
-  if (const char* dir = std::getenv("BLASTYARD_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "blastyard";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/blastyard";
-  return fs::current_path() / "blastyard-data";
+  const DataFolderNaming& naming = Naming();
+  if (!naming.variable.empty()) {
+    if (const char* dir = std::getenv(naming.variable.c_str()); dir && *dir) return dir;
+  }
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / naming.name;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / naming.name;
+  return fs::current_path() / (naming.name + "-data");
 }
 
 const fs::path& PersistentDataPath() {

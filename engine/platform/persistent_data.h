@@ -23,8 +23,14 @@ class PersistentData final : public EngineService {
   // folder's file is loaded.
   Preferences& preferences() { return Preferences::InFolder(preferences_, path_); }
 
+  // Set by whoever saves the run's progress here while its last save is not on disk (a failed
+  // write, or saving turned off); the application then ends with a failure exit code.
+  bool progressUnsaved() const { return progressUnsaved_; }
+  void SetProgressUnsaved(bool unsaved) { progressUnsaved_ = unsaved; }
+
  private:
   std::filesystem::path path_;
+  bool progressUnsaved_ = false;
   std::unique_ptr<Preferences> preferences_;
 };
 

@@ -38,23 +38,24 @@ Preferences& Preferences::Shared() {
 }
 
 void Preferences::Load() {
-  std::error_code error;
-  if (!fs::exists(file_, error)) return;
-  const auto text = ReadFile(file_);
-  std::string problem;
-  if (!text) {
-    problem = "it cannot be read";
-  } else {
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      values_ = std::move(parsed);
-      return;
-    }
-    problem = parsed.is_discarded() ? "it is not valid JSON" : "it is not a JSON object";
+  // A store of a few settings; anything near this size is not one.
+  constexpr std::size_t kReadLimit = std::size_t{1} << 20;
+  FileRead read = ReadRegularFile(file_, kReadLimit);
+  if (read.status == ReadStatus::Missing) return;
+  if (!read.ok()) {
+    unreadable_ = true;
+    Log::Error("Preferences : Load : {} cannot be read ({}); starting empty and leaving the file as it is",
+               file_.string(), read.reason);
+    return;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, false);
+  if (parsed.is_object()) {
+    values_ = std::move(parsed);
+    return;
   }
   damaged_ = true;
   Log::Error("Preferences : Load : {} is damaged ({}); starting empty, the file is set aside at the next save",
-             file_.string(), problem);
+             file_.string(), parsed.is_discarded() ? "it is not valid JSON" : "it is not a JSON object");
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -103,6 +104,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
   if (!dirty_) return true;
+  if (unreadable_) return false;
   if (damaged_ && !SetDamagedFileAside()) return false;
   if (!WriteFileAtomic(file_, values_.dump())) return false;
   dirty_ = false;

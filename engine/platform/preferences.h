@@ -11,7 +11,9 @@ namespace engine {
 
 // String and int values kept in one JSON object file, written whole and atomically on Flush.
 // A damaged file is logged and read as empty; it is not overwritten but set aside as
-// "<name>.corrupt-<unix time>.json" by the next Flush, which then writes a fresh file.
+// "<name>.corrupt-<unix time>.json" by the next Flush, which then writes a fresh file. A file that
+// cannot be read at all (a folder or device in its place, above 1 MiB, an I/O error) is logged
+// and never written: the store runs empty in memory.
 // Values of other kinds found in the file are kept and written back untouched.
 class Preferences {
  public:
@@ -50,6 +52,7 @@ class Preferences {
   nlohmann::json values_ = nlohmann::json::object();
   bool dirty_ = false;
   bool damaged_ = false;
+  bool unreadable_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ extern "C" void OnStopSignal(int) { stopRequested = 1; }
 void InstallStopRequestHandlers() {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  std::signal(SIGHUP, OnStopSignal);
 }
 
 bool StopRequested() { return stopRequested != 0; }

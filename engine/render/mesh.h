@@ -15,6 +15,17 @@ struct Vertex {
   glm::vec2 uv{0};
 };
 
+// Data handed to the graphics driver: vertices and bytes (indices and instance data included).
+struct GpuUpload {
+  std::int64_t vertices = 0;
+  std::int64_t bytes = 0;
+  GpuUpload& operator+=(const GpuUpload& other) {
+    vertices += other.vertices;
+    bytes += other.bytes;
+    return *this;
+  }
+};
+
 // Triangles as index triples. Front faces wind so that cross(b - a, c - a) points out of the
 // surface (clockwise as seen from outside on screen).
 struct MeshData {
@@ -39,8 +50,13 @@ class Mesh {
   int indexCount() const { return static_cast<int>(data_.indices.size()); }
   void SetData(MeshData data);
 
-  // Binds the vertex array, uploading first when the data changed. Needs a GL context.
-  void Bind();
+  // Binds the vertex array, uploading first when the data changed (what it uploaded). Needs a GL
+  // context.
+  GpuUpload Bind();
+  // Binds a vertex array of positions alone (attribute 0) drawing the same triangles, each
+  // position stored once: a pass that writes depth only shades a flat-shaded mesh's shared
+  // corners once instead of once per face. Same index count as Bind's.
+  GpuUpload BindPositions();
 
  private:
   void ReleaseGpu();
@@ -51,6 +67,10 @@ class Mesh {
   std::uint32_t vao_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::uint32_t indexBuffer_ = 0;
+  bool positionsDirty_ = true;
+  std::uint32_t positionsVao_ = 0;
+  std::uint32_t positionBuffer_ = 0;
+  std::uint32_t positionIndexBuffer_ = 0;
 };
 
 }  // namespace engine

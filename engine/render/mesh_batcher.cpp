@@ -1,5 +1,7 @@
 #include "engine/render/mesh_batcher.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -14,9 +16,9 @@
 namespace engine {
 namespace {
 
-constexpr GLuint kModelAttribute = 3;  // four columns: 3..6
-constexpr GLuint kColorAttribute = 7;
-constexpr GLuint kParamsAttribute = 8;
+constexpr GLuint kModelAttribute = 3;  // three rows: 3..5
+constexpr GLuint kColorAttribute = 6;
+constexpr GLuint kParamsAttribute = 7;
 constexpr std::size_t kNearPlane = 4;  // of the frustum planes: left, right, bottom, top, near, far
 
 float FillLevel(const MeshRenderer& renderer) {
@@ -104,32 +106,31 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
       target.push_back({mesh, material, static_cast<int>(instances_.size()), 0, entries[i].silhouette});
     }
     target.back().count += 1;
-    instances_.push_back({renderer.transform().localToWorldMatrix(),
-                          renderer.color(),
-                          {renderer.GetFloat(ShaderProperty::HsvS), renderer.GetFloat(ShaderProperty::HsvV),
-                           FillLevel(renderer), renderer.receiveShadows() ? 1.0f : 0.0f}});
+    const glm::mat4 rows = glm::transpose(renderer.transform().localToWorldMatrix());
+    instances_.push_back(
+        {{rows[0], rows[1], rows[2]},
+         glm::packHalf4x16(renderer.color()),
+         glm::packHalf4x16({renderer.GetFloat(ShaderProperty::HsvS), renderer.GetFloat(ShaderProperty::HsvV),
+                            FillLevel(renderer), renderer.receiveShadows() ? 1.0f : 0.0f})});
   }
 }
 
-void MeshBatcher::Draw(const Batch& batch) const {
-  batch.mesh->Bind();
+GpuUpload MeshBatcher::Draw(const Batch& batch, Attributes attributes) const {
+  const GpuUpload upload = attributes == Attributes::All ? batch.mesh->Bind() : batch.mesh->BindPositions();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Instance);
-  for (GLuint column = 0; column < 4; ++column) {
-    glEnableVertexAttribArray(kModelAttribute + column);
-    glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
-    glVertexAttribDivisor(kModelAttribute + column, 1);
+  const auto attribute = [&](GLuint location, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, type, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint row = 0; row < 3; ++row) {
+    attribute(kModelAttribute + row, GL_FLOAT, offsetof(Instance, modelRows) + row * sizeof(glm::vec4));
   }
-  glEnableVertexAttribArray(kColorAttribute);
-  glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        reinterpret_cast<void*>(base + offsetof(Instance, color)));
-  glVertexAttribDivisor(kColorAttribute, 1);
-  glEnableVertexAttribArray(kParamsAttribute);
-  glVertexAttribPointer(kParamsAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        reinterpret_cast<void*>(base + offsetof(Instance, params)));
-  glVertexAttribDivisor(kParamsAttribute, 1);
+  attribute(kColorAttribute, GL_HALF_FLOAT, offsetof(Instance, color));
+  attribute(kParamsAttribute, GL_HALF_FLOAT, offsetof(Instance, params));
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr, batch.count);
+  return upload;
 }
 
 }  // namespace engine

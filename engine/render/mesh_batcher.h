@@ -8,11 +8,11 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
 class Material;
-class Mesh;
 class MeshRenderer;
 class ShaderProgram;
 
@@ -42,7 +42,7 @@ class MeshBatcher {
   };
 
   // Sorts the renderers into batches: those inside the view, and (when given) the shadow
-  // casters. Uploads the instance data.
+  // casters. Uploads the instance data (instanceUpload() says how much).
   void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const ShadowVolume* shadow);
 
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
@@ -50,9 +50,13 @@ class MeshBatcher {
   const std::vector<Batch>& shadowBatches() const { return shadow_; }
   int visibleCount() const { return visibleCount_; }
   int shadowCasterCount() const { return static_cast<int>(shadowEntries_.size()); }
+  GpuUpload instanceUpload() const { return {0, static_cast<std::int64_t>(instances_.size() * sizeof(Instance))}; }
 
-  // Binds the batch's mesh with the instance attributes and draws it.
-  void Draw(const Batch& batch) const;
+  // Binds the batch's mesh with the instance attributes and draws it; returns what the mesh
+  // uploaded first (its vertices, the first time or after a change). Positions alone for a
+  // pass whose program reads nothing else of the mesh (depth, shadows).
+  enum class Attributes { All, PositionsOnly };
+  GpuUpload Draw(const Batch& batch, Attributes attributes = Attributes::All) const;
 
  private:
   struct Entry {
@@ -68,11 +72,13 @@ class MeshBatcher {
       return material == other.material && mesh == other.mesh && silhouette == other.silhouette;
     }
   };
+  // 64 bytes a renderer per frame, whatever its mesh.
   struct Instance {
-    glm::mat4 model;
-    glm::vec4 color;
-    glm::vec4 params;
+    glm::vec4 modelRows[3];  // the model matrix's top rows; the fourth is 0 0 0 1
+    std::uint64_t color;     // four half floats
+    std::uint64_t params;    // four half floats: saturation, value, fill level, receives shadows
   };
+  static_assert(sizeof(Instance) == 64);
 
   void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
 

@@ -115,6 +115,7 @@ void Renderer::OnRender() {
   batcher_->Prepare(registry_->meshRenderers.items(), view, shadowsThisFrame_ ? &shadowVolume : nullptr);
   stats_.visibleMeshes = batcher_->visibleCount();
   stats_.shadowCasters = batcher_->shadowCasterCount();
+  CountUpload(batcher_->instanceUpload());
   if (shadowsThisFrame_) DrawShadows();
 
   frame_.Bind();
@@ -161,8 +162,7 @@ void Renderer::DrawShadows() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   for (const MeshBatcher::Batch& batch : batcher_->shadowBatches()) {
-    batcher_->Draw(batch);
-    ++stats_.shadowDrawCalls;
+    Submit(batch, stats_.shadowDrawCalls, MeshBatcher::Attributes::PositionsOnly);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -242,8 +242,7 @@ void Renderer::DrawMeshBatches(const std::vector<MeshBatcher::Batch>& batches) {
     glStencilFunc(GL_ALWAYS, batch.silhouette ? 1 : 0, 0xFF);
     if (material.blendMode() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     if (material.blendMode() == BlendMode::Transparent) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    batcher_->Draw(batch);
-    ++stats_.drawCalls;
+    Submit(batch, stats_.drawCalls);
   }
   glDisable(GL_CULL_FACE);
 }
@@ -280,9 +279,7 @@ void Renderer::DrawSilhouettes() {
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   for (const MeshBatcher::Batch& batch : batches) {
-    if (!batch.silhouette) continue;
-    batcher_->Draw(batch);
-    ++stats_.drawCalls;
+    if (batch.silhouette) Submit(batch, stats_.drawCalls, MeshBatcher::Attributes::PositionsOnly);
   }
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
@@ -331,7 +328,20 @@ void Renderer::DrawBlended() {
   unlitProgram_->Set("uViewProjection", cameraView_.viewProjection);
   glEnable(GL_DEPTH_TEST);
   unlit_->Draw(*unlitProgram_, *white_);
-  ++stats_.drawCalls;
+  stats_.drawCalls += unlit_->drawCallCount();
+  stats_.triangles += unlit_->vertexCount() / 3;
+  CountUpload(unlit_->upload());
+}
+
+void Renderer::Submit(const MeshBatcher::Batch& batch, int& drawCalls, MeshBatcher::Attributes attributes) {
+  CountUpload(batcher_->Draw(batch, attributes));
+  ++drawCalls;
+  stats_.triangles += static_cast<std::int64_t>(batch.mesh->indexCount() / 3) * batch.count;
+}
+
+void Renderer::CountUpload(const GpuUpload& upload) {
+  stats_.verticesUploaded += upload.vertices;
+  stats_.bytesUploaded += upload.bytes;
 }
 
 void Renderer::EndFrame() {

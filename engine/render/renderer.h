@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -54,11 +55,15 @@ struct RenderSettings {
 // OnRender. EndFrame() then shows the frame in the window.
 class Renderer : public FrameSystem {
  public:
+  // What the last frame handed to the driver.
   struct Stats {
     int visibleMeshes = 0;
     int shadowCasters = 0;
-    int drawCalls = 0;
-    int shadowDrawCalls = 0;
+    int drawCalls = 0;           // the main passes: meshes, silhouettes, lines, sprites, particles
+    int shadowDrawCalls = 0;     // the shadow map's pass
+    std::int64_t triangles = 0;  // of every pass
+    std::int64_t verticesUploaded = 0;
+    std::int64_t bytesUploaded = 0;  // vertices, indices, instance data
   };
 
   // Needs the window's OpenGL context to be current.
@@ -91,6 +96,10 @@ class Renderer : public FrameSystem {
   void DrawSilhouettes();
   void DrawBlended();
   void SetFrameUniforms(ShaderProgram& program);
+  // Draws one batch and counts it in the frame's figures.
+  void Submit(const MeshBatcher::Batch& batch, int& drawCalls,
+              MeshBatcher::Attributes attributes = MeshBatcher::Attributes::All);
+  void CountUpload(const GpuUpload& upload);
 
   Engine* engine_;
   RenderRegistry* registry_;

@@ -36,9 +36,11 @@ constexpr std::string_view kMeshVertexMain = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;  // saturation, value, fill level, receives shadows
+layout(location = 3) in vec4 iModelRow0;  // the model matrix's top rows; the fourth is 0 0 0 1
+layout(location = 4) in vec4 iModelRow1;
+layout(location = 5) in vec4 iModelRow2;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iParams;  // saturation, value, fill level, receives shadows
 
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
@@ -59,6 +61,7 @@ out vec3 vShadowCoordinate;
 out vec3 vShadowNormal;  // the normal's step in shadow map coordinates
 
 void main() {
+  mat4 iModel = transpose(mat4(iModelRow0, iModelRow1, iModelRow2, vec4(0.0, 0.0, 0.0, 1.0)));
   vec4 world = iModel * vec4(aPosition, 1.0);
   // The inverse transpose of a rotate-and-scale matrix: each column divided by its squared length.
   mat3 m = mat3(iModel);
@@ -180,11 +183,14 @@ std::string MeshFragment(std::string_view defines) { return WithDefines(defines,
 
 const std::string_view kInstancedPositionVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 3) in mat4 iModel;
+layout(location = 3) in vec4 iModelRow0;  // the model matrix's top rows; the fourth is 0 0 0 1
+layout(location = 4) in vec4 iModelRow1;
+layout(location = 5) in vec4 iModelRow2;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uTowardCamera;  // a shift along the line of sight, which leaves the pixel as it is
 void main() {
+  mat4 iModel = transpose(mat4(iModelRow0, iModelRow1, iModelRow2, vec4(0.0, 0.0, 0.0, 1.0)));
   vec4 world = iModel * vec4(aPosition, 1.0);
   if (uTowardCamera > 0.0) world.xyz += normalize(uCameraPosition - world.xyz) * uTowardCamera;
   gl_Position = uViewProjection * world;

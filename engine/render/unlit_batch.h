@@ -7,6 +7,7 @@
 
 #include "engine/render/color.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -35,6 +36,12 @@ class UnlitBatch {
   // Corners in order round the quad.
   void AddQuad(const UnlitVertex& a, const UnlitVertex& b, const UnlitVertex& c, const UnlitVertex& d);
   bool empty() const { return vertices_.empty(); }
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  int drawCallCount() const { return static_cast<int>(runs_.size()); }
+  GpuUpload upload() const {
+    return {static_cast<std::int64_t>(vertices_.size()),
+            static_cast<std::int64_t>(vertices_.size() * sizeof(UnlitVertex))};
+  }
 
   // Uploads and draws every run; depth is tested but not written.
   void Draw(ShaderProgram& program, Texture& white);

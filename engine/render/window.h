@@ -14,7 +14,7 @@ union SDL_Event;
 namespace engine {
 
 struct WindowSettings {
-  std::string title = "Blastyard";
+  std::string title;          // the application names its window
   glm::ivec2 size{540, 960};  // portrait, phone-like
   bool resizable = true;
   bool hidden = false;  // a context without a visible window (tests, benchmarks)

@@ -46,7 +46,7 @@ void AddRendererPanel(ImGuiLayer& panels, const Renderer& renderer) {
 
 }  // namespace
 
-EngineSystems SetUpEngine(Engine& engine, Window* window) {
+EngineSystems SetUpEngine(Engine& engine, Window* window, SetupChoices choices) {
   EngineSystems systems;
   systems.assets = &AssetRegistry::Of(engine);
   systems.assets->defaultFont();
@@ -55,7 +55,8 @@ EngineSystems SetUpEngine(Engine& engine, Window* window) {
   systems.input = &AddInput(engine, window);
   if (!engine.GetSystem<Analytics>()) engine.AddSystem(std::make_unique<Analytics>());
   systems.physics = &engine.AddSystem(std::make_unique<PhysicsWorld>());
-  systems.audio = &engine.AddSystem(std::make_unique<AudioSystem>(AudioSettings{.useDummyDriver = window == nullptr}));
+  systems.audio = &engine.AddSystem(std::make_unique<AudioSystem>(AudioSettings{
+      .useDummyDriver = window == nullptr, .mixByGameTime = window == nullptr && choices.mixAudioByGameTime}));
 
   // After LateUpdate: the audio mix, the 3D scene, the UI camera taken from it, the UI over the
   // scene and the developer panels on top.

@@ -32,6 +32,10 @@ struct EngineSystems {
 // and nothing is drawn, but the joystick and the UI still take (scripted) input. The asset
 // registry's default font is loaded, so labels show text. Scenes may be built before or after
 // (colliders made earlier join the physics world when it comes).
-EngineSystems SetUpEngine(Engine& engine, Window* window = nullptr);
+struct SetupChoices {
+  // Without a window: no sound device at all, the mixer runs by game time (a headless capture).
+  bool mixAudioByGameTime = false;
+};
+EngineSystems SetUpEngine(Engine& engine, Window* window = nullptr, SetupChoices choices = {});
 
 }  // namespace engine

@@ -30,6 +30,83 @@ constexpr int kSecondRange[2] = {160, 256};  // Latin-1 supplement
 constexpr std::size_t kFontFileLimit = std::size_t{32} << 20;
 // The most a glyph's outline (65 535 points of flags and coordinates) reads past its start.
 constexpr std::size_t kReadSlack = std::size_t{512} << 10;
+constexpr int kMostCompoundDepth = 8;
+// A glyph's points and parts, its compound parts' counted in: the game's font uses a few hundred,
+// and a compound glyph of parts of parts could otherwise ask for billions.
+constexpr int kMostOutlineWork = 4000;
+
+// Each glyph's box comes from its own header: one larger than the atlas, or inside out, would
+// break the packer.
+bool GlyphBoxesFit(const stbtt_fontinfo& info, float scale) {
+  for (const auto& range : {kFirstRange, kSecondRange}) {
+    for (int codepoint = range[0]; codepoint < range[1]; ++codepoint) {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      stbtt_GetCodepointBitmapBox(&info, codepoint, scale, scale, &x0, &y0, &x1, &y1);
+      if (x1 < x0 || y1 < y0 || x1 - x0 > kAtlasSize / 2 || y1 - y0 > kAtlasSize / 2) return false;
+    }
+  }
+  return true;
+}
+
+// The outline reader trusts a glyph's points: a contour that starts off the curve on the last point
+// reads past its own list, a compound glyph that holds itself never ends, and a part with a
+// negative index reads before the glyph table. Walks a glyph as the reader will (every read lies
+// in the checked glyph table or the zeros after the file), spending `work` on each point and part.
+bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth, int& work) {
+  const int at = stbtt__GetGlyfOffset(&info, glyph);
+  if (at < 0) return true;  // no outline
+  unsigned char* data = info.data + at;
+  const int contours = ttSHORT(data);
+  if (contours < 0) {
+    if (depth >= kMostCompoundDepth) return false;
+    unsigned char* part = data + 10;
+    while (--work > 0) {
+      const int flags = ttUSHORT(part);
+      const int index = ttSHORT(part + 2);
+      if (!(flags & 2) || index < 0 || index >= info.numGlyphs || !OutlineReadable(info, index, depth + 1, work)) {
+        return false;
+      }
+      part += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+      if (!(flags & 0x20)) return true;
+    }
+    return false;
+  }
+  if (contours == 0) return true;
+  unsigned char* ends = data + 10;
+  const int points = 1 + ttUSHORT(ends + contours * 2 - 2);
+  work -= points + contours;
+  if (work < 0) return false;
+  unsigned char* next = ends + contours * 2 + 2 + ttUSHORT(ends + contours * 2);
+  std::vector<unsigned char> onCurve(static_cast<std::size_t>(points) + 1, 1);
+  for (int i = 0, repeat = 0, flags = 0; i < points; ++i) {
+    if (repeat == 0) {
+      flags = *next++;
+      if (flags & 8) repeat = *next++;
+    } else {
+      --repeat;
+    }
+    onCurve[static_cast<std::size_t>(i)] = flags & 1;
+  }
+  for (int i = 0, move = 0, contour = 0; i < points; ++i) {
+    if (i != move) continue;
+    const auto point = static_cast<std::size_t>(i);
+    if (!onCurve[point] && i + 1 == points) return false;
+    move = 1 + ttUSHORT(ends + contour++ * 2);
+    if (!onCurve[point] && onCurve[point + 1]) ++i;
+  }
+  return true;
+}
+
+bool OutlinesReadable(const stbtt_fontinfo& info) {
+  for (const auto& range : {kFirstRange, kSecondRange}) {
+    for (int codepoint = range[0]; codepoint < range[1]; ++codepoint) {
+      int work = kMostOutlineWork;
+      if (!OutlineReadable(info, stbtt_FindGlyphIndex(&info, codepoint), 0, work)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 struct Font::Source {
@@ -75,6 +152,11 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, float bakedP
     return font;
   }
   source->scale = stbtt_ScaleForPixelHeight(&source->info, bakedPixelHeight);
+  if (!OutlinesReadable(source->info) || !GlyphBoxesFit(source->info, source->scale)) {
+    Log::Error("Font : Load : {} is damaged (a glyph's outline or box cannot be read), text will not show",
+               path.string());
+    return font;
+  }
 
   std::vector<std::uint8_t> pixels(kAtlasSize * kAtlasSize);
   stbtt_pack_context pack{};

@@ -53,7 +53,12 @@ std::string CheckGlyphLocations(const FontBytes& bytes, const std::map<std::stri
 }
 
 std::string CheckMetrics(const FontBytes& bytes, const std::map<std::string_view, Table>& tables) {
-  const std::uint64_t metrics = bytes.U16(tables.at("hhea").offset + 34);
+  const std::uint64_t hhea = tables.at("hhea").offset;
+  // The baked scale divides by the line's height: none, or a negative one, turns every box inside out.
+  const auto ascent = static_cast<std::int16_t>(bytes.U16(hhea + 4));
+  const auto descent = static_cast<std::int16_t>(bytes.U16(hhea + 6));
+  if (ascent <= descent) return fmt::format("its ascent {} is not above its descent {}", ascent, descent);
+  const std::uint64_t metrics = bytes.U16(hhea + 34);
   if (metrics == 0 || metrics * 4 > tables.at("hmtx").length) return "table 'hmtx' is cut short";
   const auto kern = tables.find("kern");
   if (kern == tables.end()) return {};

@@ -161,7 +161,11 @@ void AutoplayBot::Update() {
   if (_finished || TrackMission()) return;
   GameCore* core = GameCore::Instance();
   // The intro and outro play on their own; the player waits them out.
-  if (!core || !core->Level || !core->Player || core->isLevelLoading || core->Level->IsIntro()) return Release();
+  const bool playing = core && core->Level && core->Player && !core->isLevelLoading && !core->Level->IsIntro();
+  ledger.Note(Money(), goal == Goal::BuyUpgrade || followedQuest, playing && goal == Goal::None && !followedQuest,
+              Now());
+  if (!playing) return Release();
+  ledger.NotePieces(core->Level->removedPiecesCount, core->Level->totalPiecesCount);
   PlayerController* player = core->Player;
   if (!player || !player->isInitialized) return Release();
   if (Now() < settleUntil) return Release();
@@ -177,10 +181,13 @@ bool AutoplayBot::TrackMission() {
     mission = current;
     missionShown = shown;
     missionStart = Now();
+    ledger.Start(Money());
     return false;
   }
   if (current == mission) return false;
   engine::Log::Info("Autoplay : mission {} completed in {:.1f} s", missionShown, Now() - missionStart);
+  if (data) engine::Log::Info("{}", ledger.Summary(missionShown, *data));
+  ledger.Start(Money());
   mission = current;
   missionShown = shown;
   missionStart = Now();
@@ -262,6 +269,8 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
       engine::Log::Info("Autoplay : Plant : no spot reaches the pieces left, waiting");
       explosivesRestUntil = Now() + kUpgradesRest;
     }
+    // Waiting is no goal: the station of the goal before may be gone from this level.
+    goal = Goal::None;
     return;
   }
   if (StandingPieces(level) > 0) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/autoplay/bot_walker.h"
+#include "game/autoplay/mission_ledger.h"
 #include "game/autoplay/plant_spots.h"
 #include "game/autoplay/upgrade_choice.h"
 
@@ -63,6 +64,7 @@ class AutoplayBot : public engine::Component {
   float missionStart = 0;
   int _missionsCompleted = 0;
   bool _finished = false;
+  MissionLedger ledger;
   std::vector<glm::vec3> plantSpots;
   std::size_t plantedBefore = 0;  // planted charges when the current spot was chosen
   std::vector<glm::vec3> blockedSpots;

@@ -18,6 +18,7 @@
 #include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/level_json.h"
+#include "game/data/saturating.h"
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
@@ -47,6 +48,7 @@ void GameCore::Configure(const Setup& setup) {
 }
 
 void GameCore::Awake() {
+  if (GameData* data = GameData::Instance()) data->SetLevelStateSource(*this, levelState);
   Provide(*this);
   StartGame();
   Configuration();
@@ -76,7 +78,7 @@ void GameCore::LoadNextLevel() {
 void GameCore::StartLevel() {
   GameData* data = GameData::Instance();
   Zolvane::LevelStarted(data->Level(), data->Attempt());
-  data->SetAttempt(data->Attempt() + 1);
+  data->SetAttempt(SaturatingAdd(data->Attempt(), 1));
 }
 
 void GameCore::NextLevel() {
@@ -88,8 +90,10 @@ void GameCore::NextLevel() {
 void GameCore::LevelUp() {
   LevelWin();
   GameData* data = GameData::Instance();
-  data->SetLevel(data->Level() + 1);
-  data->SetLocation(data->Location() + 1);
+  // The money and the level as they stand go into the same save as the new mission number.
+  data->RequestLevelStateSave();
+  data->SetLevel(SaturatingAdd(data->Level(), 1));
+  data->SetLocation(SaturatingAdd(data->Location(), 1));
   // A new mission counts its starts from zero even if the run ends before its level is built.
   data->SetAttempt(0);
   const int levelCount = levelsData ? static_cast<int>(levelsData->Levels.size()) : 1;
@@ -165,7 +169,7 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
   const LevelJSON& saved = GameData::Instance()->LevelJson();
   const bool hasLevelData = ownsSavedState && IsStateOfThisMission(saved);
-  if (hasLevelData) RestoreLevelState(saved);
+  if (hasLevelData) levelState.Restore(*Level, saved);
   // A developer's jump straight into a mission starts with the player in control.
   if (DebugLevel) Level->introShowed = 1;
   Level->Initialize();
@@ -236,103 +240,15 @@ bool GameCore::IsStateOfThisMission(const LevelJSON& saved) const {
   return false;
 }
 
-// Saved states are applied by list position; a state written for another layout applies as far as
-// it fits and the rest is left as built.
-void GameCore::RestoreLevelState(const LevelJSON& saved) {
-  std::string misfit;
-  RestorePieces(saved, misfit);
-  RestoreLooseItems(saved);
-  RestoreSellPointMoney(saved);
-  Level->introShowed = saved.intro;
-  Level->outroShowed = saved.outro;
-  if (!misfit.empty()) {
-    engine::Log::Warning("GameCore : LoadLevel : saved state {} does not fit this level ({}); restored what fits",
-                         saved.id, misfit);
-  }
-}
-
-void GameCore::RestorePieces(const LevelJSON& saved, std::string& misfit) {
-  const std::size_t partialCount = std::min(saved.partial.size(), Level->partialDestructible.size());
-  if (saved.partial.size() != Level->partialDestructible.size()) misfit = "partial parts";
-  for (std::size_t i = 0; i < partialCount; ++i) {
-    const std::vector<int>& states = saved.partial[i].pieceStates;
-    const auto& pieces = Level->partialDestructible[i]->destructiblePieces();
-    if (states.size() != pieces.size() && misfit.empty()) misfit = "pieces of " + saved.partial[i].id;
-    for (std::size_t j = 0; j < std::min(states.size(), pieces.size()); ++j) {
-      Level->removedPiecesCount += states[j];
-      pieces[j]->SetState(states[j]);
-    }
-  }
-  if (saved.absolute.size() != Level->absoluteDestructible.size() && misfit.empty()) misfit = "absolute parts";
-  for (std::size_t k = 0; k < std::min(saved.absolute.size(), Level->absoluteDestructible.size()); ++k) {
-    Level->removedPiecesCount += saved.absolute[k].destroyed;
-    Level->absoluteDestructible[k]->SetState(saved.absolute[k].destroyed);
-  }
-}
-
-void GameCore::RestoreLooseItems(const LevelJSON& saved) {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  if (!pools) return;
-  for (const ItemJSON& entry : saved.items) {
-    ItemSystem::CollectableItem* item = pools->GetCollectable(static_cast<ItemSystem::CollectableType>(entry.type));
-    if (!item) continue;
-    item->transform().SetPosition({entry.x, entry.y, entry.z});
-    item->transform().SetRotation(engine::Euler(0, entry.angle, 0));
-    item->EnableCollider(true, false);
-    item->gameObject().SetActive(true);
-    item->transform().SetLocalScale(glm::vec3(engine::Random::Range(0.5f, 1.0f)));
-    item->InitializeNoAnimation();
-    Level->AddLooseItem(*item);
-  }
-}
-
-void GameCore::RestoreSellPointMoney(const LevelJSON& saved) {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  SellObject* sell = Level->TryGetInteractionObject<SellObject>();
-  if (!pools || !sell) return;
-  for (const ItemJSON& entry : saved.sellObject.items) {
-    ItemSystem::CollectableItem* item = pools->GetCollectable(static_cast<ItemSystem::CollectableType>(entry.type));
-    if (!item) continue;
-    item->sellValue = entry.value;
-    sell->SetItem(*item);
-  }
-}
-
 void GameCore::SaveLevel() {
   if (!Level || !ownsSavedState) return;
-  GameData* data = GameData::Instance();
-  LevelJSON record;
-  record.intro = Level->introShowed;
-  record.outro = Level->outroShowed;
-  record.id = "level_" + std::to_string(builtMission);
-  for (const DestructiblePartial* part : Level->partialDestructible) {
-    DestructibleJSON& entry = record.partial.emplace_back();
-    entry.id = part->gameObject().name();
-    for (const DestructiblePiece* piece : part->destructiblePieces()) entry.pieceStates.push_back(piece->destroyed());
-  }
-  for (const DestructibleAbsolute* part : Level->absoluteDestructible) {
-    DestructibleJSON& entry = record.absolute.emplace_back();
-    entry.id = part->gameObject().name();
-    entry.destroyed = part->destroyed() ? 1 : 0;
-  }
-  for (const ItemSystem::CollectableItem* item : Level->collectableItems) {
-    const glm::vec3 position = item->transform().position();
-    record.items.push_back(
-        {static_cast<int>(item->type), 0, position.x, position.y, position.z, item->transform().eulerAngles().y});
-  }
-  if (const SellObject* sell = Level->TryGetInteractionObject<SellObject>()) {
-    record.sellObject.id = sell->gameObject().name();
-    for (const ItemSystem::CollectableItem* item : sell->MoneyItems()) {
-      record.sellObject.items.push_back({.type = static_cast<int>(item->type), .value = item->sellValue});
-    }
-  }
-  data->SetLevelJson(std::move(record));
+  GameData::Instance()->SetLevelJson(levelState.Capture(*Level, builtMission));
   engine::Log::Info("GameCore : SaveLevel");
 }
 
 void GameCore::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || !isSaveDataLoaded) return;
-  SaveLevel();
+  // The data manager has the level's state captured (SaveLevel) as part of the save.
   GameData::Instance()->SaveData();
 }
 

@@ -12,6 +12,7 @@
 #include "game/config/game_config_so.h"
 #include "game/config/levels_data_so.h"
 #include "game/config/sprites_data_so.h"
+#include "game/core/level_state_saver.h"
 #include "game/items/item_system.h"
 #include "game/world/game_state.h"
 #include "game/world/layers.h"
@@ -29,8 +30,8 @@ struct LevelJSON;
 
 // The spine of the game: builds the mission of the saved location, restores its saved state, places
 // the player, swaps a finished level for the next one, keeps the mission counters and the money, and
-// writes the level's state into the save records when the application loses focus. It provides
-// the mission context the lower folders read.
+// hands the level's state to the save records (LevelStateSaver) whenever the data manager saves. It
+// provides the mission context the lower folders read.
 class GameCore : public engine::Component, public MissionContext {
  public:
   static GameCore* Instance();
@@ -115,10 +116,6 @@ class GameCore : public engine::Component, public MissionContext {
   engine::Routine LoadNextLevelCoroutine();
   bool InstantiateLevel(int levelNumber);
   bool IsStateOfThisMission(const LevelJSON& saved) const;
-  void RestoreLevelState(const LevelJSON& saved);
-  void RestorePieces(const LevelJSON& saved, std::string& misfit);
-  void RestoreLooseItems(const LevelJSON& saved);
-  void RestoreSellPointMoney(const LevelJSON& saved);
   void DestroyLevel();
   void ShowMissionNumber();
   // The pools grow to what the built level can have out at once, before its play starts.
@@ -143,4 +140,5 @@ class GameCore : public engine::Component, public MissionContext {
   // False while a developer's jump stands in a level other than the saved location: the saved state
   // belongs to that location, so it is neither restored here nor overwritten.
   bool ownsSavedState = true;
+  LevelStateSaver levelState{*this};
 };

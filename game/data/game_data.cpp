@@ -1,146 +1,394 @@
 #include "game/data/game_data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
 #include "engine/core/instance_cache.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/files.h"
+#include "engine/platform/persistent_data.h"
+#include "game/data/saturating.h"
 #include "game/data/zolvane.h"
 
 engine::Ref<GameData> GameData::_Instance;
+
+namespace {
+
+// Writes the changed records of the engine's data manager when the frame's changes are all made.
+class RecordsAtFrameEnd final : public engine::EngineService {
+ public:
+  static constexpr bool kStepsAtFrameEnd = true;
+  engine::Ref<GameData> data;
+  void OnFrameEnd() override {
+    if (GameData* manager = data.Get()) manager->WriteChangedRecords();
+  }
+};
+
+constexpr const char* kFolderLockName = "blastyard.lock";
+
+// Values a file may hold that no play reaches are brought into range; one log line per record
+// names each one and what it became.
+class RangeCheck {
+ public:
+  explicit RangeCheck(const char* key) : key_(key) {}
+  ~RangeCheck() {
+    if (!fixes_.empty())
+      engine::Log::Warning("Data : LoadData : {}.json out of range: {}; brought into range", key_, fixes_);
+  }
+  void AtLeast(const char* name, int& value, int lowest) {
+    if (value >= lowest) return;
+    const std::string was = std::to_string(value);
+    value = lowest;
+    Fix(name, was, value);
+  }
+  void Volume(const char* name, float& value) {
+    if (std::isfinite(value) && value >= 0 && value <= 1) return;
+    const std::string was = fmt::format("{}", value);
+    value = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+    Fix(name, was, value);
+  }
+
+ private:
+  template <class T>
+  void Fix(const char* name, const std::string& was, T now) {
+    fixes_ += fmt::format("{}{} {} -> {}", fixes_.empty() ? "" : ", ", name, was, now);
+  }
+  const char* key_;
+  std::string fixes_;
+};
+
+void BringIntoRange(UserData& user) {
+  RangeCheck check(UserData::USER_DATA_KEY);
+  check.AtLeast("level", user.level, 1);
+  check.AtLeast("attempt", user.attempt, 0);
+  check.Volume("soundVolume", user.soundVolume);
+  check.Volume("musicVolume", user.musicVolume);
+}
+
+void BringIntoRange(PlayerData& player) {
+  RangeCheck check(PlayerData::PLAYER_DATA_KEY);
+  check.AtLeast("money", player.money, 0);
+}
+
+int SellPointMoney(const LevelJSON& level) {
+  long long sum = 0;
+  for (const ItemJSON& item : level.sellObject.items) sum += item.value;
+  return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+// The files of the three records as read at start-up: each record's file and its kept copy.
+struct GameData::Reading {
+  template <class T>
+  using Files = std::array<std::optional<T>, 2>;  // the file, the kept copy
+
+  std::tuple<Files<UserData>, Files<PlayerData>, Files<LevelData>> files;
+  std::array<RecordStamps, kSaveRecordCount> stamps;
+  std::array<bool, kSaveRecordCount> replaced{};  // no file, or a damaged one set aside
+  SavePointChoice choice;
+
+  template <class T>
+  Files<T>& Of() {
+    return std::get<Files<T>>(files);
+  }
+  template <class T>
+  const Files<T>& Of() const {
+    return std::get<Files<T>>(files);
+  }
+};
 
 GameData* GameData::Instance() { return engine::FindCachedInstance(_Instance); }
 
 void GameData::OnEnable() {
   engine::Log::Info("Data : OnEnable :");
+  scene().engine().service<RecordsAtFrameEnd>().data = engine::Ref<GameData>(this);
   Init();
 }
 
+void GameData::OnApplicationQuit() { WriteChangedRecords(/*urgent=*/true); }
+
+double GameData::Now() const { return scene().engine().time().unscaledTime; }
+
 void GameData::Init() {
   engine::Log::Info("Data : Init : Start");
-  if (ClearUserData) {
-    userData = UserData{};
-    SaveUserData();
-    playerData = PlayerData{};
-    SavePlayerData();
-    levelData = LevelData{};
-    SaveLevelData();
-  }
+  ClaimDataFolder();
   Zolvane::Init();
   LoadData();
   engine::Log::Info("Data : Init : End");
 }
 
+// One run at a time saves in a data folder; the temporary files of writes that a kill cut short
+// are removed once the folder is this run's.
+void GameData::ClaimDataFolder() {
+  const std::filesystem::path folder = engine::PersistentDataPath();
+  folderLock = std::make_unique<engine::FolderLock>(folder, kFolderLockName);
+  if (folderLock->status() == engine::FolderLock::Status::TakenByAnother) {
+    TurnSavingOff("another run of the game is using this data folder");
+    return;
+  }
+  if (!folderLock->held()) {
+    TurnSavingOff("nothing can be written there (" + folderLock->reason() + ")");
+    return;
+  }
+  const int removed =
+      engine::RemoveLeftoverTemporaries(SettingsUtils::StorageFolder()) + engine::RemoveLeftoverTemporaries(folder);
+  if (removed > 0) engine::Log::Info("Data : Init : removed {} temporary files of interrupted saves", removed);
+}
+
+void GameData::TurnSavingOff(const std::string& why) {
+  if (savingOn) {
+    engine::Log::Error("Data : Init : {} : {}; this run saves nothing", engine::PersistentDataPath().string(), why);
+  }
+  savingOn = false;
+  engine::PersistentData::Of(scene().engine()).SetProgressUnsaved(true);
+}
+
 void GameData::LoadData() {
   engine::Log::Info("Data : LoadData : Start");
-  LoadUserData();
-  LoadPlayerData();
-  LoadLevelData();
+  Reading reading;
+  LoadUserData(reading);
+  LoadPlayerData(reading);
+  LoadLevelData(reading);
+  reading.choice = ChooseSavePoint(reading.stamps);
+  nextSerial = reading.choice.nextSerial;
+  if (!reading.choice.agreed) {
+    engine::Log::Warning("Data : LoadData : the record files belong to no one save; taking them as they are");
+  } else if (reading.choice.usePrevious != std::array<bool, kSaveRecordCount>{}) {
+    engine::Log::Warning("Data : LoadData : the last save was cut short; loading the save before it");
+  }
+  TakeChosenRecords(reading);
+  if (ClearUserData) {
+    userData = UserData{};
+    playerData = PlayerData{};
+    levelData = LevelData{};
+  }
   playerData.LoadValues();
+  engine::Log::Info(
+      "Data : LoadData : save point {} (user {}, player {}, level {}) : mission {}, location {}, attempt {}, money {}, "
+      "at the sell point {}",
+      reading.choice.serial, Slot(SaveRecord::User).serial, Slot(SaveRecord::Player).serial,
+      Slot(SaveRecord::Level).serial, userData.level, userData.location, userData.attempt, playerData.money,
+      SellPointMoney(levelData.level));
+  savedPlayerFingerprint = PlayerFingerprint();
+  // A record that had no file (or a damaged one) is written at once, as are all three when starting
+  // over; the others stay as they are until something in them changes.
+  std::array<bool, kSaveRecordCount> replace = reading.replaced;
+  if (ClearUserData) replace = {true, true, true};
+  if (savingOn && replace != std::array<bool, kSaveRecordCount>{} && !WriteSavePoint(replace)) {
+    engine::Log::Error("Data : LoadData : the records cannot be saved in {}; progress is not saved until they can",
+                       SettingsUtils::StorageFolder().string());
+  }
   engine::Log::Info("Data : LoadData : End");
 }
 
-// Missing file: the live record is written and read again. Damaged file: kept aside, then treated
-// as missing. Readable file: the members that persist are copied in and the record written back
-// with the current version. A write that fails leaves the live record in memory without a retry.
-template <class T, class CopyFromFile>
-void GameData::LoadRecord(std::string_view operation, const char* key, bool (GameData::*save)(), CopyFromFile copy,
-                          bool mayRetry) {
+// Missing file: a new record. Damaged file: kept aside, then a new record. A file that cannot be read
+// at all: a new record in memory, and this run saves nothing. A readable file: its kept copy is read
+// too, for the case that its save point was cut short.
+template <class T>
+void GameData::LoadRecord(std::string_view operation, const char* key, Reading& reading, SaveRecord record) {
   engine::Log::Info("Data : {} : Start", operation);
   RecordFile<T> file = Zolvane::GetUserData<T>(key);
-  if (file.status == RecordFile<T>::Status::Damaged) {
-    const auto aside = SettingsUtils::KeepAside(key);
-    if (aside) {
-      engine::Log::Error("Data : {} : {}.json is damaged ({}); kept aside as {}; starting from a new record", operation,
-                         key, file.error, aside->filename().string());
-    } else {
-      engine::Log::Error(
-          "Data : {} : {}.json is damaged ({}) and could not be kept aside; using a new record "
-          "in memory and leaving the file alone",
-          operation, key, file.error);
+  auto& files = reading.Of<T>();
+  RecordStamps& stamps = reading.stamps[static_cast<int>(record)];
+  switch (file.status) {
+    case RecordFile<T>::Status::Missing: reading.replaced[static_cast<int>(record)] = true; break;
+    case RecordFile<T>::Status::Unreadable:
+      engine::Log::Error("Data : {} : {}.json cannot be read ({}); it stays as it is", operation, key, file.error);
+      TurnSavingOff(std::string(key) + ".json cannot be read");
+      break;
+    case RecordFile<T>::Status::Damaged: {
+      const auto aside = savingOn ? SettingsUtils::KeepAside(key) : std::nullopt;
+      if (aside) {
+        reading.replaced[static_cast<int>(record)] = true;
+        engine::Log::Error("Data : {} : {}.json is damaged ({}); kept aside as {}; starting from a new record",
+                           operation, key, file.error, aside->filename().string());
+      } else {
+        engine::Log::Error(
+            "Data : {} : {}.json is damaged ({}) and could not be kept aside; using a new record in memory and "
+            "leaving the file alone",
+            operation, key, file.error);
+      }
+      break;
     }
-    if (aside) file.status = RecordFile<T>::Status::Missing;
+    case RecordFile<T>::Status::Loaded:
+      stamps.file = file.record->savePoint;
+      files[0] = std::move(file.record);
+      break;
   }
-  if (file.status == RecordFile<T>::Status::Missing) {
-    if ((this->*save)() && mayRetry) {
-      LoadRecord<T>(operation, key, save, copy, false);
+  // The kept copy is read even beside a missing or damaged file: the next save must pass its serial.
+  if (file.status != RecordFile<T>::Status::Unreadable) {
+    RecordFile<T> previous = SettingsUtils::LoadPrevious<T>(key);
+    if (previous.status == RecordFile<T>::Status::Loaded) {
+      stamps.previous = previous.record->savePoint;
+      files[1] = std::move(previous.record);
     }
-  } else if (file.status == RecordFile<T>::Status::Loaded) {
-    copy(*file.record);
-    (this->*save)();
   }
   engine::Log::Info("Data : {} : End", operation);
 }
 
-void GameData::LoadUserData() {
-  LoadRecord<UserData>(
-      "LoadUserData", UserData::USER_DATA_KEY, &GameData::SaveUserData,
-      [this](const UserData& file) {
-        userData.level = file.level;
-        userData.location = file.location;
-        userData.bestScore = file.bestScore;
-        userData.attempt = file.attempt;
-        userData.sound = file.sound;
-        userData.music = file.music;
-        userData.soundVolume = file.soundVolume;
-        userData.musicVolume = file.musicVolume;
-        userData.vibration = file.vibration;
-        userData.levelStartTime = file.levelStartTime;
-        userData.tutorialStartTime = file.tutorialStartTime;
-      },
-      true);
+void GameData::LoadUserData(Reading& reading) {
+  LoadRecord<UserData>("LoadUserData", UserData::USER_DATA_KEY, reading, SaveRecord::User);
 }
 
-void GameData::LoadPlayerData() {
-  LoadRecord<PlayerData>(
-      "LoadPlayerData", PlayerData::PLAYER_DATA_KEY, &GameData::SavePlayerData,
-      [this](const PlayerData& file) {
-        playerData.money = file.money;
-        playerData.moveSpeedLevel = file.moveSpeedLevel;
-        playerData.explosiveLevel = file.explosiveLevel;
-        playerData.explosiveGrade = file.explosiveGrade;
-        playerData.explosiveCapacityLevel = file.explosiveCapacityLevel;
-        playerData.collectorLevel = file.collectorLevel;
-        playerData.collectorGrade = file.collectorGrade;
-        playerData.collectorCapacityLevel = file.collectorCapacityLevel;
-        playerData.valuesData = file.valuesData;
-      },
-      true);
+void GameData::LoadPlayerData(Reading& reading) {
+  LoadRecord<PlayerData>("LoadPlayerData", PlayerData::PLAYER_DATA_KEY, reading, SaveRecord::Player);
 }
 
-void GameData::LoadLevelData() {
-  LoadRecord<LevelData>(
-      "LoadLevelData", LevelData::LEVEL_DATA_KEY, &GameData::SaveLevelData,
-      [this](const LevelData& file) {
-        levelData.railroadLevel = file.railroadLevel;
-        levelData.trainLevel = file.trainLevel;
-        levelData.trainWagons = file.trainWagons;
-        levelData.tutorial = file.tutorial;
-        levelData.level = file.level;
-      },
-      true);
+void GameData::LoadLevelData(Reading& reading) {
+  LoadRecord<LevelData>("LoadLevelData", LevelData::LEVEL_DATA_KEY, reading, SaveRecord::Level);
+}
+
+// The members that persist are copied in from the chosen file of each record; the rest keep the
+// defaults of a new record.
+void GameData::TakeChosenRecords(const Reading& reading) {
+  const auto chosen = [&reading]<class T>(const Reading::Files<T>& files, SaveRecord record) -> const T* {
+    const std::optional<T>& file = files[reading.choice.usePrevious[static_cast<int>(record)] ? 1 : 0];
+    return file ? &*file : nullptr;
+  };
+  for (int i = 0; i < kSaveRecordCount; ++i) slots[i] = RecordSlot{.whole = !reading.choice.usePrevious[i]};
+  if (const UserData* file = chosen(reading.Of<UserData>(), SaveRecord::User)) {
+    userData.level = file->level;
+    userData.location = file->location;
+    userData.bestScore = file->bestScore;
+    userData.attempt = file->attempt;
+    userData.sound = file->sound;
+    userData.music = file->music;
+    userData.soundVolume = file->soundVolume;
+    userData.musicVolume = file->musicVolume;
+    userData.vibration = file->vibration;
+    userData.levelStartTime = file->levelStartTime;
+    userData.tutorialStartTime = file->tutorialStartTime;
+    Slot(SaveRecord::User).serial = file->savePoint.serial;
+  }
+  if (const PlayerData* file = chosen(reading.Of<PlayerData>(), SaveRecord::Player)) {
+    playerData.money = file->money;
+    playerData.moveSpeedLevel = file->moveSpeedLevel;
+    playerData.explosiveLevel = file->explosiveLevel;
+    playerData.explosiveGrade = file->explosiveGrade;
+    playerData.explosiveCapacityLevel = file->explosiveCapacityLevel;
+    playerData.collectorLevel = file->collectorLevel;
+    playerData.collectorGrade = file->collectorGrade;
+    playerData.collectorCapacityLevel = file->collectorCapacityLevel;
+    playerData.valuesData = file->valuesData;
+    Slot(SaveRecord::Player).serial = file->savePoint.serial;
+  }
+  if (const LevelData* file = chosen(reading.Of<LevelData>(), SaveRecord::Level)) {
+    levelData.railroadLevel = file->railroadLevel;
+    levelData.trainLevel = file->trainLevel;
+    levelData.trainWagons = file->trainWagons;
+    levelData.tutorial = file->tutorial;
+    levelData.level = file->level;
+    Slot(SaveRecord::Level).serial = file->savePoint.serial;
+  }
+  BringIntoRange(userData);
+  BringIntoRange(playerData);
+}
+
+void GameData::SetLevelStateSource(const engine::Component& owner, LevelStateSource& source) {
+  levelStateOwner = engine::Ref<engine::Component>(const_cast<engine::Component*>(&owner));
+  levelStateSource = &source;
+}
+
+// Money and carried debris: what a level-state save must carry along.
+std::uint64_t GameData::PlayerFingerprint() const {
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](std::int64_t value) {
+    hash = (hash ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+  };
+  mix(playerData.money);
+  for (const auto& [key, container] : playerData.GetValues()) mix(container->Game());
+  return hash;
+}
+
+// The level record is refreshed from the live level, and the values snapshot taken, so the money,
+// the carried debris and what lies in the level describe one moment.
+bool GameData::CaptureLevelState() {
+  LevelStateSource* source = levelStateOwner.Get() ? levelStateSource : nullptr;
+  if (source && !source->CaptureLevelState()) return false;
+  playerData.SaveValues();
+  savedPlayerFingerprint = PlayerFingerprint();
+  Slot(SaveRecord::Player).changed = true;
+  Slot(SaveRecord::Level).changed = true;
+  levelStateUrgent = false;
+  nextLevelStateSave = Now() + kLevelStateSaveInterval;
+  return true;
 }
 
 void GameData::SaveData() {
-  playerData.SaveValues();
+  const bool withLevelState = CaptureLevelState();
   engine::Log::Info("Data : SaveData");
-  SaveUserData();
-  SavePlayerData();
-  SaveLevelData();
+  WriteSavePoint({true, withLevelState, withLevelState});
 }
 
-bool GameData::SaveUserData() {
+void GameData::SaveUserData() { Slot(SaveRecord::User).changed = true; }
+void GameData::SavePlayerData() { Slot(SaveRecord::Player).changed = true; }
+void GameData::SaveLevelData() { Slot(SaveRecord::Level).changed = true; }
+
+void GameData::WriteChangedRecords(bool urgent) {
+  if (!savingOn || Now() < retryAfter) return;
+  const LevelStateSource* source = levelStateOwner.Get() ? levelStateSource : nullptr;
+  const bool levelStateMoved = PlayerFingerprint() != savedPlayerFingerprint || (source && source->LevelStateChanged());
+  const bool levelStateDue = (levelStateMoved || Slot(SaveRecord::Player).changed || Slot(SaveRecord::Level).changed) &&
+                             (urgent || levelStateUrgent || Now() >= nextLevelStateSave);
+  const bool withLevelState = levelStateDue && CaptureLevelState();
+  if (!withLevelState && !Slot(SaveRecord::User).changed) return;
+  WriteSavePoint({Slot(SaveRecord::User).changed, withLevelState, withLevelState});
+}
+
+template <class T>
+bool GameData::WriteRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point) {
+  RecordSlot& slot = Slot(which);
+  record.savePoint = point;
+  // The file becomes the kept copy only while it belongs to a whole save point; else the copy
+  // already holds the record of the last whole one and stays.
+  if (slot.whole && !SettingsUtils::KeepPrevious(key)) return false;
+  if (!Zolvane::SaveUserData(key, record)) return false;
+  slot.changed = false;
+  slot.whole = false;
+  slot.serial = point.serial;
+  return true;
+}
+
+bool GameData::WriteSavePoint(const std::array<bool, kSaveRecordCount>& records) {
+  if (!savingOn) return false;
+  SavePointJSON point;
+  point.serial = nextSerial;
+  if (nextSerial < std::numeric_limits<int>::max()) ++nextSerial;
+  for (const SaveRecord record : {SaveRecord::User, SaveRecord::Player, SaveRecord::Level}) {
+    SerialOf(point, record) = records[static_cast<int>(record)] ? point.serial : Slot(record).serial;
+  }
+  engine::Log::Info(
+      "Data : SaveData : save point {} : mission {}, location {}, attempt {}, money {}, at the sell point {}",
+      point.serial, userData.level, userData.location, userData.attempt, playerData.money,
+      SellPointMoney(levelData.level));
   userData.dataVersion = USER_DATA_VERSION;
-  return Zolvane::SaveUserData(UserData::USER_DATA_KEY, userData);
-}
-
-bool GameData::SavePlayerData() {
   playerData.dataVersion = PLAYER_DATA_VERSION;
-  return Zolvane::SaveUserData(PlayerData::PLAYER_DATA_KEY, playerData);
-}
-
-bool GameData::SaveLevelData() {
   levelData.dataVersion = LEVEL_DATA_VERSION;
-  return Zolvane::SaveUserData(LevelData::LEVEL_DATA_KEY, levelData);
+  const bool whole = (!records[0] || WriteRecord(UserData::USER_DATA_KEY, userData, SaveRecord::User, point)) &&
+                     (!records[1] || WriteRecord(PlayerData::PLAYER_DATA_KEY, playerData, SaveRecord::Player, point)) &&
+                     (!records[2] || WriteRecord(LevelData::LEVEL_DATA_KEY, levelData, SaveRecord::Level, point));
+  engine::PersistentData& persistent = engine::PersistentData::Of(scene().engine());
+  if (whole) {
+    for (RecordSlot& slot : slots) slot.whole = true;
+    retryAfter = 0;
+  } else {
+    if (!persistent.progressUnsaved()) {
+      engine::Log::Error("Data : SaveData : save point {} could not be written; the save before it stays, trying again",
+                         point.serial);
+    }
+    retryAfter = Now() + kLevelStateSaveInterval;
+  }
+  persistent.SetProgressUnsaved(!whole);
+  return whole;
 }
 
 void GameData::ResetStateValues() {
@@ -199,12 +447,12 @@ void GameData::SetVibration(bool value) {
 }
 
 void GameData::SetMoney(int value) {
-  const int change = value - playerData.money;
+  const int change = SaturatingAdd(value, -std::max(playerData.money, -std::numeric_limits<int>::max()));
   playerData.money = value;
   if (OnMoneyChanged) OnMoneyChanged(value, change);
 }
 
-void GameData::ModifyMoney(int value) { SetMoney(std::max(0, playerData.money + value)); }
+void GameData::ModifyMoney(int value) { SetMoney(std::max(0, SaturatingAdd(playerData.money, value))); }
 
 void GameData::SetMoveSpeedLevel(int value) {
   playerData.moveSpeedLevel = value;

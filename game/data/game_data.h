@@ -1,38 +1,60 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/platform/folder_lock.h"
 #include "game/data/level_data.h"
+#include "game/data/level_state_source.h"
 #include "game/data/player_data.h"
 #include "game/data/user_data.h"
 
-// The data manager: loads the three save records when enabled, keeps them for the whole run,
-// offers every stored value as a property and writes a record back when a property that belongs to
-// it is set. A record file that exists but is damaged is logged, kept aside beside itself and
-// replaced by a new record; the other records' files are left as they are.
+// The data manager: loads the three save records when enabled, keeps them for the whole run and
+// offers every stored value as a property. The three records are saved together, as save points
+// (save_point.h): a setter marks its record changed, and at the end of the frame the changed
+// records are written once each. The money, the carried debris and the level's state (which the
+// live level hands over, LevelStateSource) are saved together, at most once a second while they
+// change and at once at a mission change; a focus loss and the end of the run save at once.
+// A record file that exists but is damaged is logged, kept aside beside itself and replaced by a
+// new record; the other records' files are left as they are. A record that cannot be read at all,
+// or a data folder another run holds, turns saving off for the run: nothing there is replaced.
 class GameData : public engine::Component {
  public:
   static GameData* Instance();
 
+  // The money, the carried debris and the level's state are saved at most this often while they change.
+  static constexpr double kLevelStateSaveInterval = 1.0;
+
   bool ClearUserData = false;  // reset all three records at start
 
   void OnEnable() override;
+  void OnApplicationQuit() override;
 
   void Init();
   void LoadData();
-  void LoadUserData();
-  void LoadPlayerData();
-  void LoadLevelData();
+  // Values snapshot, then every record written at once, as one save point (with the level's state
+  // when the level stands ready).
   void SaveData();
-  // Each returns false (logged) when the file could not be written; the old file is then intact.
-  bool SaveUserData();
-  bool SavePlayerData();
-  bool SaveLevelData();
+  // Mark one record changed; it is written at the end of the frame.
+  void SaveUserData();
+  void SavePlayerData();
+  void SaveLevelData();
+  // The end of a frame: the changed records, once each. The level's state with the money waits for
+  // its interval unless `urgent` is set or the level asked for it (RequestLevelStateSave).
+  void WriteChangedRecords(bool urgent = false);
+  // The level's state with the money is saved at the end of this frame (a mission change).
+  void RequestLevelStateSave() { levelStateUrgent = true; }
+  // The live level that captures its state into the level record; cleared when `owner` goes.
+  void SetLevelStateSource(const engine::Component& owner, LevelStateSource& source);
+  // False when this run saves nothing (another run holds the folder, or a record cannot be read).
+  bool savingAllowed() const { return savingOn; }
 
   ValueContainer& GetValue(std::string_view name) { return playerData.GetValue(name); }
   std::pair<std::string, ValueContainer*> GetTopValue() const { return playerData.GetTopValue(); }
@@ -41,7 +63,7 @@ class GameData : public engine::Component {
   void ResetStateValues();
   void RemoveStateValues();
 
-  // User record; setting writes it.
+  // User record; setting marks it changed.
   int Level() const { return userData.level; }
   void SetLevel(int value);
   int Location() const { return userData.location; }
@@ -69,7 +91,7 @@ class GameData : public engine::Component {
   int Score() const { return score; }
   void SetScore(int value) { score = value; }
 
-  // Player record. Money is written with the next player-record write; the others write at once.
+  // Player record. Money is saved with the level's state; the others mark the record changed.
   int Money() const { return playerData.money; }
   void SetMoney(int value);
   // Adds value to the money, which never goes below 0.
@@ -91,7 +113,7 @@ class GameData : public engine::Component {
   int CollectorCapacityLevel() const { return playerData.collectorCapacityLevel; }
   void SetCollectorCapacityLevel(int value);
 
-  // Level record; setting writes it.
+  // Level record; setting marks it changed.
   int RailroadLevel() const { return levelData.railroadLevel; }
   void SetRailroadLevel(int value);
   int TrainLevel() const { return levelData.trainLevel; }
@@ -104,9 +126,29 @@ class GameData : public engine::Component {
   void SetLevelJson(LevelJSON value);
 
  private:
-  template <class T, class CopyFromFile>
-  void LoadRecord(std::string_view operation, const char* key, bool (GameData::*save)(), CopyFromFile copy,
-                  bool mayRetry);
+  struct Reading;
+  struct RecordSlot {
+    bool changed = false;  // to be written
+    bool whole = true;     // its file belongs to a whole save point, so it may become the kept copy
+    int serial = 0;        // the save point of its file
+  };
+
+  template <class T>
+  void LoadRecord(std::string_view operation, const char* key, Reading& reading, SaveRecord record);
+  void LoadUserData(Reading& reading);
+  void LoadPlayerData(Reading& reading);
+  void LoadLevelData(Reading& reading);
+  void TakeChosenRecords(const Reading& reading);
+  void TurnSavingOff(const std::string& why);
+  void ClaimDataFolder();
+  bool CaptureLevelState();
+  std::uint64_t PlayerFingerprint() const;
+  // Writes the marked records as one save point; false when one could not be written.
+  bool WriteSavePoint(const std::array<bool, kSaveRecordCount>& records);
+  template <class T>
+  bool WriteRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point);
+  RecordSlot& Slot(SaveRecord record) { return slots[static_cast<int>(record)]; }
+  double Now() const;
 
   static engine::Ref<GameData> _Instance;
   UserData userData;
@@ -116,4 +158,15 @@ class GameData : public engine::Component {
   LevelData levelData;
   int LEVEL_DATA_VERSION = 0;
   int score = 0;
+
+  std::array<RecordSlot, kSaveRecordCount> slots;
+  int nextSerial = 1;
+  bool savingOn = true;
+  std::unique_ptr<engine::FolderLock> folderLock;
+  engine::Ref<engine::Component> levelStateOwner;
+  LevelStateSource* levelStateSource = nullptr;
+  bool levelStateUrgent = false;
+  std::uint64_t savedPlayerFingerprint = 0;
+  double nextLevelStateSave = 0;  // unscaled seconds
+  double retryAfter = 0;          // after a save point that could not be written
 };

@@ -21,5 +21,6 @@ struct LevelData : SecureData {
     visit("trainWagons", self.trainWagons);
     visit("tutorial", self.tutorial);
     visit("level", self.level);
+    SecureData::SavePointMember(self, visit);
   }
 };

@@ -24,11 +24,13 @@ struct ItemJSON {
   }
 };
 
+// A station: the sell point with its money items, or a station that is bought coin by coin.
 struct ObjectJSON {
   std::string id;
   bool unlocked = false;
   bool active = false;
   std::vector<ItemJSON> items;
+  int paid = 0;  // coins paid towards a locked station's price
 
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {
@@ -36,6 +38,7 @@ struct ObjectJSON {
     visit("unlocked", self.unlocked);
     visit("active", self.active);
     visit("items", self.items);
+    visit("paid", self.paid);
   }
 };
 
@@ -60,6 +63,7 @@ struct LevelJSON {
   std::vector<DestructibleJSON> partial;
   std::vector<DestructibleJSON> absolute;
   std::vector<ItemJSON> items;
+  std::vector<ObjectJSON> stations;  // the stations sold for money: bought, or how much is paid
 
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {
@@ -70,5 +74,6 @@ struct LevelJSON {
     visit("partial", self.partial);
     visit("absolute", self.absolute);
     visit("items", self.items);
+    visit("stations", self.stations);
   }
 };

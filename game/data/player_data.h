@@ -50,6 +50,7 @@ class PlayerData : public SecureData {
     visit("collectorGrade", self.collectorGrade);
     visit("collectorCapacityLevel", self.collectorCapacityLevel);
     visit("valuesData", self.valuesData);
+    SecureData::SavePointMember(self, visit);
   }
 
  private:

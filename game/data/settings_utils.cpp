@@ -4,8 +4,18 @@
 #include "engine/platform/preferences.h"
 #include "game/data/unix_clock.h"
 
+std::filesystem::path SettingsUtils::StorageFolder() { return engine::PersistentDataPath() / storageFolder; }
+
 std::filesystem::path SettingsUtils::PathOf(std::string_view dataKey) {
-  return engine::PersistentDataPath() / storageFolder / (std::string(dataKey) + ".json");
+  return StorageFolder() / (std::string(dataKey) + ".json");
+}
+
+std::filesystem::path SettingsUtils::PreviousPathOf(std::string_view dataKey) {
+  return StorageFolder() / (std::string(dataKey) + ".previous.json");
+}
+
+bool SettingsUtils::KeepPrevious(std::string_view dataKey) {
+  return engine::KeepCopyAs(PathOf(dataKey), PreviousPathOf(dataKey));
 }
 
 std::optional<std::filesystem::path> SettingsUtils::KeepAside(std::string_view dataKey) {

@@ -38,5 +38,6 @@ struct UserData : SecureData {
     visit("vibration", self.vibration);
     visit("levelStartTime", self.levelStartTime);
     visit("tutorialStartTime", self.tutorialStartTime);
+    SecureData::SavePointMember(self, visit);
   }
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr glm::vec3 kUp{0, 1, 0};
 constexpr float kForce = 400;
+constexpr float kBlastHearingDistance = 120;  // world units; the other placed sounds fade out by 40
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void ExplosiveItem::Plant(float power) {
 }
 
 void ExplosiveItem::Explode() {
+  engine::Log::Info("ExplosiveItem : Explode");
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) {
     if (ExplosionEffect* effect = pools->GetExplosiveEffect(static_cast<int>(type))) {
       effect->transform().SetPosition(transform().position());
@@ -66,7 +69,9 @@ void ExplosiveItem::Explode() {
       effect->Play();
     }
   }
-  SFXPool::PlaySFXPositioned(SFXType::Explosion, transform().position());
+  // A blast carries further than the game's other placed sounds: from wherever the camera looks
+  // at the house it stays the loudest sound of the mission.
+  SFXPool::PlaySFXPositioned(SFXType::Explosion, transform().position(), false, kBlastHearingDistance);
   Damage();
   Return();
 }

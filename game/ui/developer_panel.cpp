@@ -7,14 +7,16 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/imgui_layer.h"
-#include "game/core/game_core.h"
+#include "engine/render/renderer.h"
 #include "game/data/game_data.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/level.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
@@ -42,14 +44,14 @@ class FrameTimes {
 
 void ShowMission() {
   const GameData* data = GameData::Instance();
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   if (!data) {
     ImGui::TextUnformatted("no game data");
     return;
   }
   ImGui::Text("mission %d (level file %d), attempt %d", data->Level(), data->Location(), data->Attempt());
-  if (core && core->Level) {
-    const ::Level& level = *core->Level;
+  if (mission && mission->level()) {
+    const ::Level& level = *mission->level();
     ImGui::Text("progress %.1f %% (%d of %d pieces)", 100.0f * level.GetProgress(), level.removedPiecesCount,
                 level.totalPiecesCount);
   }
@@ -70,6 +72,22 @@ void ShowPools() {
   }
 }
 
+// What the last frame cost the game's thread and handed to the driver.
+void ShowFrameCosts() {
+  engine::Engine& engine = engine::Engine::Current();
+  engine.SetMeasuringFrameCosts(true);  // from the frame the panel is first shown
+  const engine::FrameCosts& costs = engine.lastFrameCosts();
+  ImGui::Text("cpu: update %.2f ms, physics %.2f ms, render %.2f ms", costs.update, costs.physics, costs.render);
+  const engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
+  if (!renderer) return;
+  const engine::Renderer::Stats& stats = renderer->stats();
+  ImGui::Text("draw calls %d (shadows %d), triangles %lld", stats.drawCalls + stats.shadowDrawCalls,
+              stats.shadowDrawCalls, static_cast<long long>(stats.triangles));
+  ImGui::Text("uploaded: %lld vertices, %lld bytes", static_cast<long long>(stats.verticesUploaded),
+              static_cast<long long>(stats.bytesUploaded));
+  ImGui::Text("meshes visible %d, shadow casters %d", stats.visibleMeshes, stats.shadowCasters);
+}
+
 }  // namespace
 
 void AddDeveloperPanel(engine::ImGuiLayer& panels) {
@@ -82,5 +100,6 @@ void AddDeveloperPanel(engine::ImGuiLayer& panels) {
     ImGui::Separator();
     ImGui::Text("frame %.2f ms, average %.2f ms, worst %.2f ms (last 120)", times->last(), times->average(),
                 times->worst());
+    ShowFrameCosts();
   });
 }

@@ -16,11 +16,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/characters/camera_third_person.h"
-#include "game/core/game_core.h"
+#include "game/characters/player_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/ui/ui_horizontal_upgrade_panel.h"
+#include "game/world/mission_context.h"
 
 namespace UISystem {
 namespace {
@@ -40,8 +41,8 @@ constexpr StatType kStats[] = {StatType::Speed, StatType::ExplosionCapacity, Sta
                                StatType::ExplosionPower, StatType::CollectorPower};
 
 const GameConfigSO* Config() {
-  const GameCore* core = GameCore::Instance();
-  return core ? core->GameConfig : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  return mission ? mission->gameConfig() : nullptr;
 }
 
 // A row with a value that is not a number or a negative price cannot be bought: the stat shows as
@@ -85,9 +86,9 @@ UIHorizontalUpgradePanel* UIUpgradesScreen::CreatePanel(int segments, std::strin
 
 void UIUpgradesScreen::Initialize() {
   if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
-  const GameCore* core = GameCore::Instance();
+  const MissionContext* mission = MissionContext::Current();
   const SpritesDataSO none;
-  const SpritesDataSO& sprites = core && core->SpritesData ? *core->SpritesData : none;
+  const SpritesDataSO& sprites = mission && mission->spritesData() ? *mission->spritesData() : none;
   // One segment per row of a stat's table, so the last purchase fills the bar; the two powers show
   // the levels of one grade.
   const GameConfigSO* config = Config();
@@ -168,8 +169,8 @@ void UIUpgradesScreen::Close() {
 }
 
 void UIUpgradesScreen::MoveCamera(bool focus) {
-  const GameCore* core = GameCore::Instance();
-  CameraThirdPerson* camera = core ? core->Camera : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  CameraThirdPerson* camera = mission ? mission->camera() : nullptr;
   if (!camera) return;
   camera->OverrideCameraOffset(focus ? camera->focusOffset : camera->offset, kCameraSmoothing, focus);
 }
@@ -267,7 +268,9 @@ void UIUpgradesScreen::UpdatePanel(const StatView& view) {
 void UIUpgradesScreen::UpdatePanels(StatType statType) {
   for (StatType stat : kStats) UpdatePanel(ViewOf(stat));
   ShowAffordable();
-  if (GameCore* core = GameCore::Instance()) core->UpgradePlayerStat(statType);
+  if (const MissionContext* mission = MissionContext::Current(); mission && mission->player()) {
+    mission->player()->UpgradeStat(statType);
+  }
   if (statType != StatType::None) ReportUpgrade(statType);
 }
 
@@ -319,11 +322,7 @@ void UIUpgradesScreen::Buy(StatType statType) {
     const int price = *view.price;
     view.panel->Success();
     RaiseLevel(statType);
-    if (GameCore* core = GameCore::Instance()) {
-      core->ModifyMoney(-price);
-    } else {
-      data->SetMoney(std::max(0, data->Money() - price));
-    }
+    data->ModifyMoney(-price);
     UpdatePanels(statType);
   } else if (view.panel && NextRow(*view.table, std::max(view.level, 0))) {
     view.panel->Failed();

@@ -1,6 +1,8 @@
 #include "game/world/interaction_object.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/assets/asset_registry.h"
@@ -17,6 +19,7 @@
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
 #include "game/world/mission_context.h"
+#include "game/world/trigger_fill.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ void InteractionObject::SetUnlocked(bool isUnlocked) {
     visual->SetLocalScale(glm::vec3(isUnlocked ? 1.0f : 0.0f));
   }
   EnableTrigger(!isUnlocked || UsedOnPad());
+  ShowLabel();
 }
 
 void InteractionObject::SetActive(bool isActive) { Active = isActive; }
@@ -110,7 +114,10 @@ void InteractionObject::UnlockTriggerStay(BaseController& controller) {
     paid = true;
   }
   if (paid) UpdateHaptic();
-  if (unlockPrice > 0) return;
+  if (unlockPrice > 0) {
+    if (paid) ShowLabel();
+    return;
+  }
   Unlock();
   // Bought while standing on it: it serves the buyer at once, as if just stepped on.
   InteractionEnter(controller);
@@ -123,6 +130,14 @@ bool InteractionObject::RemoveStepDue() {
   if (due) removeSteps = 0;
   ++removeSteps;
   return due;
+}
+
+void InteractionObject::RestorePurchase(bool unlocked, int paid) {
+  unlockPrice = baseUnlockPrice - paid;
+  if (!unlocked || Unlocked) return;
+  SetUnlocked(true);
+  Active = true;
+  if (OnUnlock) OnUnlock(*this);
 }
 
 void InteractionObject::UpdateHaptic() {
@@ -138,6 +153,7 @@ void InteractionObject::Unlock() {
   VFXPool::PlayVFX(VFXType::ExplosionSmokeRay, VisualOrSelf().position() + glm::vec3(0, 0.2f, 0));
   SFXPool::PlaySFXPositioned(SFXType::Upgrade, VisualOrSelf().position());
   EnableTrigger(UsedOnPad());
+  ShowLabel();
   UnlockAnimation();
   if (OnUnlock) OnUnlock(*this);
 }
@@ -151,10 +167,23 @@ void InteractionObject::UnlockAnimation() {
 }
 
 void InteractionObject::SetLabel(std::string_view text, std::string SpritesDataSO::*icon) {
-  SetTriggerDescriptionText(text);
+  labelText = text;
+  labelIcon = icon;
+  ShowLabel();
+}
+
+void InteractionObject::ShowLabel() {
+  const bool locked = !Unlocked && baseUnlockPrice > 0;
+  std::string SpritesDataSO::*icon = locked ? &SpritesDataSO::Money : labelIcon;
+  SetTriggerDescriptionText(locked ? std::to_string(std::max(unlockPrice, 0)) : labelText);
   const SpritesDataSO* sprites = Sprites();
-  SetTriggerDescriptionIcon(sprites ? engine::AssetRegistry::Of(scene().engine()).GetSharedSprite(sprites->*icon)
-                                    : nullptr);
+  SetTriggerDescriptionIcon(
+      sprites && icon ? engine::AssetRegistry::Of(scene().engine()).GetSharedSprite(sprites->*icon) : nullptr);
+  TriggerFill* fill = trigger ? trigger->gameObject().GetComponentInChildren<TriggerFill>(true) : nullptr;
+  if (!fill) return;
+  const float paid =
+      locked ? 1 - static_cast<float>(std::max(unlockPrice, 0)) / static_cast<float>(baseUnlockPrice) : 0;
+  fill->SetFill(paid);
 }
 
 const engine::Sprite* InteractionObject::Icon(std::string SpritesDataSO::*icon) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -48,6 +49,10 @@ class InteractionObject : public engine::Component {
   void SetBaseUnlockPrice(int value) { baseUnlockPrice = value; }
   void SetUnlockPrice(int value) { unlockPrice = value; }
   int UnlockPrice() const { return unlockPrice; }
+  int BaseUnlockPrice() const { return baseUnlockPrice; }
+  // A purchase kept in the level's save: a bought station stands unlocked (without the unlock
+  // show), a partly paid one asks only for the rest.
+  void RestorePurchase(bool unlocked, int paid);
   bool IsInitilized() const { return isInitilized; }
   void UnlockTriggerStay(BaseController& controller);
   void UpdateHaptic();
@@ -65,8 +70,10 @@ class InteractionObject : public engine::Component {
   // Called once per physics step while a character stays: true every `removeDelay` seconds, counted
   // in whole steps (a sum of float steps falls short of 0.1 s after five and would wait a sixth).
   bool RemoveStepDue();
-  // The station's label: its text and the icon of the configuration's sprite set.
+  // The station's label: its text and the icon of the configuration's sprite set. While the
+  // station is locked its pad shows the coin, the price still to pay and the share paid as a fill.
   void SetLabel(std::string_view text, std::string SpritesDataSO::*icon);
+  void ShowLabel();
   // The configuration's icon of this station kind, for the fill dialog (none without configuration).
   const engine::Sprite* Icon(std::string SpritesDataSO::*icon) const;
   // Where items fly to and from: the visual, or the station itself without one.
@@ -75,4 +82,6 @@ class InteractionObject : public engine::Component {
  private:
   engine::Tween unlockTween;
   bool enterHeld = false;  // a character stepped on the pad during the intro
+  std::string labelText;
+  std::string SpritesDataSO::*labelIcon = nullptr;
 };

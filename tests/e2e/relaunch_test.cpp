@@ -48,6 +48,11 @@ class Relaunch : public blastyard::testing::ScratchFolderTest {
   }
   UserData User() const { return Record<UserData>(UserData::USER_DATA_KEY); }
   PlayerData Player() const { return Record<PlayerData>(PlayerData::PLAYER_DATA_KEY); }
+  // A record's members without the save point it was written in.
+  static std::string Unstamped(PlayerData record) {
+    record.savePoint = {};
+    return ToJson(record);
+  }
   LevelJSON SavedLevel() const { return Record<LevelData>(LevelData::LEVEL_DATA_KEY).level; }
   // The level starts the analytics stand-in recorded.
   int LevelStarts() const {
@@ -169,7 +174,7 @@ TEST_F(RelaunchMidMission, AHalfDemolishedMissionComesBackWithItsPiecesDebrisAnd
     EXPECT_EQ(back.sellObject.items[i].type, left.sellObject.items[i].type) << i;
     EXPECT_EQ(back.sellObject.items[i].value, left.sellObject.items[i].value) << i;
   }
-  EXPECT_EQ(ToJson(Player()), ToJson(player)) << "money and resource counters as they were";
+  EXPECT_EQ(Unstamped(Player()), Unstamped(player)) << "money and resource counters as they were";
   EXPECT_EQ(User().attempt, user.attempt) << "a resumed mission is not a new attempt";
   EXPECT_EQ(LevelStarts(), 1);
 }
@@ -221,7 +226,7 @@ TEST_F(Relaunch, AfterAMissionChangeTheNextMissionStartsWholeAndClearingTheUserD
   EXPECT_EQ(engine::ReadFile(folder / "prefs.json").value_or(""), preferences);
   EXPECT_EQ(User().level, 1);
   EXPECT_EQ(User().location, 1);
-  EXPECT_EQ(ToJson(Player()), ToJson(PlayerData{}));
+  EXPECT_EQ(Unstamped(Player()), Unstamped(PlayerData{}));
   EXPECT_EQ(Record<LevelData>(LevelData::LEVEL_DATA_KEY).tutorial, 0);
   EXPECT_TRUE(SavedLevel().id.empty()) << "mission 1 begins again with its intro";
   EXPECT_NE(Log().find("GameCore : LoadLevel : level_1.json"), std::string::npos) << Log();

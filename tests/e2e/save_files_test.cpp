@@ -48,7 +48,7 @@ TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRun
   EXPECT_EQ(user.level, 1);
   EXPECT_EQ(user.location, 1);
   EXPECT_EQ(user.attempt, 1) << "the first start of mission 1 is counted";
-  EXPECT_EQ(Read("PLAYER_DATA"), ToJson(PlayerData{}));
+  EXPECT_EQ(Parse<PlayerData>("PLAYER_DATA").money, 0);
   const LevelData level = Parse<LevelData>("LEVEL_DATA");
   EXPECT_EQ(level.level.id, "level_1");
   ASSERT_FALSE(level.level.partial.empty());
@@ -69,7 +69,9 @@ TEST_F(SaveFiles, AFirstRunCreatesTheThreeRecordsWithTheFirstMissionAndALaterRun
   EXPECT_EQ(kept.location, 3);
   EXPECT_FALSE(kept.music);
   EXPECT_EQ(kept.attempt, 1) << "the saved state is of mission 1, so mission 3 starts afresh";
-  EXPECT_EQ(Read("PLAYER_DATA"), ToJson(rich));
+  PlayerData after = Parse<PlayerData>("PLAYER_DATA");
+  after.savePoint = {};
+  EXPECT_EQ(ToJson(after), ToJson(rich));
   EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").level.id, "level_3");
 }
 
@@ -94,7 +96,7 @@ TEST_F(SaveFiles, ADamagedRecordIsKeptAsideAndTheOthersAreLeftAsTheyWere) {
   Write("PLAYER_DATA", R"({"money":12)");
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Parse<UserData>("USER_DATA").level, 7);
-  EXPECT_EQ(Read("PLAYER_DATA"), ToJson(PlayerData{}));
+  EXPECT_EQ(Parse<PlayerData>("PLAYER_DATA").money, 0);
   int keptAside = 0;
   for (const auto& entry : fs::directory_iterator(folder / "data")) {
     keptAside += entry.path().filename().string().starts_with("PLAYER_DATA.corrupt-");
@@ -112,14 +114,34 @@ TEST_F(SaveFiles, ABrokenConfigurationStopsTheGameBeforeAnyRecordIsTouched) {
             std::string::npos);
 }
 
-TEST_F(SaveFiles, AStopSignalEndsAnOpenEndedRunAndTheGameSavesOnTheWayOut) {
+class StopSignal : public SaveFiles, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StopSignal, EndsAnOpenEndedRunAndTheGameSavesOnTheWayOut) {
   // No --frames: only the signal ends this run. Ignoring it would leave the run to the KILL 30 s later.
-  const std::string command = "timeout --preserve-status -k 30 6 '" BLASTYARD_BINARY "' --headless --data-dir '" +
-                              folder.string() + "' 2>'" + (folder / "log.txt").string() + "'";
+  const std::string command = std::string("timeout --preserve-status -s ") + GetParam() +
+                              " -k 30 6 '" BLASTYARD_BINARY "' --headless --data-dir '" + folder.string() + "' 2>'" +
+                              (folder / "log.txt").string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << engine::ReadFile(folder / "log.txt").value_or("");
-  EXPECT_NE(Read("USER_DATA"), "<missing>");
+  EXPECT_EQ(Parse<UserData>("USER_DATA").attempt, 1) << "the mission started and was saved";
+  EXPECT_EQ(Parse<LevelData>("LEVEL_DATA").level.id, "level_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values("TERM", "INT", "HUP"));
+
+TEST_F(SaveFiles, ARunThatCannotSaveSaysSoAtStartAndEndsWithAFailure) {
+  // A file where the data folder should be.
+  ASSERT_TRUE(engine::WriteFileAtomic(folder / "game", "not a folder"));
+  const std::string command = "'" BLASTYARD_BINARY "' --headless --frames 300 --data-dir '" +
+                              (folder / "game").string() + "' 2>'" + (folder / "log.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string log = engine::ReadFile(folder / "log.txt").value_or("");
+  EXPECT_NE(log.find("this run saves nothing"), std::string::npos) << log;
+  EXPECT_NE(log.find("this run's progress is not saved"), std::string::npos) << log;
+  EXPECT_EQ(engine::ReadFile(folder / "game").value_or(""), "not a folder");
 }
 
 }  // namespace

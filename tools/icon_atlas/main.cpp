@@ -6,11 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/image_file.h"
 #include "icons.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
 
 namespace {
 constexpr int kCell = 128;
@@ -45,10 +42,7 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::create_directories(folder);
-  if (!stbi_write_png((folder / "icons.png").string().c_str(), width, height, 4, atlas.data(), width * 4)) {
-    std::fprintf(stderr, "cannot write %s\n", (folder / "icons.png").string().c_str());
-    return 1;
-  }
+  if (!engine::WritePng(folder / "icons.png", {width, height}, atlas)) return 1;
   std::ofstream json(folder / "icons.json");
   json << nlohmann::json{{"sprites", sprites}}.dump(2) << "\n";
   return json ? 0 : 1;

@@ -82,6 +82,7 @@ TEST_F(FilesTest, CheckedReadRefusesWhatIsNotARegularFileAndWhatIsTooLarge) {
 }
 
 TEST(DataPathTest, ExplicitChoiceThenEnvironmentThenXdgThenHome) {
+  SetDataFolderNaming({.variable = "BLASTYARD_DATA_DIR", .name = "blastyard"});
   ::setenv("BLASTYARD_DATA_DIR", "/tmp/by-env", 1);
   ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
   ::setenv("HOME", "/tmp/home", 1);

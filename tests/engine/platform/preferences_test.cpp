@@ -100,6 +100,26 @@ TEST_F(PreferencesTest, DamagedFileIsReadAsEmptyAndSetAsideBeforeTheNextSave) {
   }
 }
 
+// Something there that cannot be read is not a damaged store: it is never set aside or replaced.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverWritten) {
+  const struct {
+    const char* name;
+    void (*make)(const fs::path&);
+  } cases[] = {{"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+               {"a folder", [](const fs::path& at) { fs::create_directories(at); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    c.make(file);
+    Preferences prefs(file);
+    prefs.SetString("name", "Ada");
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"prefs.json"});
+    EXPECT_TRUE(Log::Contains("cannot be read"));
+  }
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)) || fs::is_directory(file));
+}
+
 TEST_F(PreferencesTest, FailedWriteKeepsTheValuesUnsavedForTheNextFlush) {
   const fs::path blocker = folder / "blocker";
   ASSERT_TRUE(WriteFileAtomic(blocker, "a file where the folder should be"));

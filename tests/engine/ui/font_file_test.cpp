@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/ui/font.h"
@@ -26,6 +28,18 @@ void PutU32(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
 }
 
+// Where the font's table of this tag starts.
+std::size_t TableOffset(const std::string& font, std::string_view tag) {
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned char>(font[at]) << 8 | static_cast<unsigned char>(font[at + 1]);
+  };
+  for (std::size_t i = 0; i < static_cast<std::size_t>(u16(4)); ++i) {
+    const std::size_t record = 12 + 16 * i;
+    if (font.compare(record, 4, tag) == 0) return static_cast<std::size_t>(u16(record + 8)) << 16 | u16(record + 10);
+  }
+  throw std::logic_error("no table " + std::string(tag));
+}
+
 TEST(FontFile, TheShippedFontPassesItsCheck) {
   const std::string font = ShippedFont();
   ASSERT_GT(font.size(), 100000u);
@@ -38,6 +52,8 @@ TEST(FontFile, ADamagedFontIsRefusedWithItsNameAndNeverRead) {
   const std::string font = ShippedFont();
   std::string badOffset = font;
   PutU32(badOffset, 12 + 8, 0x7FFFFFF0);  // the first table starts far past the end
+  std::string upsideDown = font;
+  upsideDown[TableOffset(font, "hhea") + 4] = static_cast<char>(0x80);  // the ascent far below the descent
   std::string garbage(4096, '\0');
   for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
   std::string garbageAfterHeader = garbage;
@@ -57,6 +73,7 @@ TEST(FontFile, ADamagedFontIsRefusedWithItsNameAndNeverRead) {
       {"garbage", garbage, "not a TrueType font"},
       {"garbage_after_header", garbageAfterHeader, "its table directory is cut short"},
       {"table_offset_past_end", badOffset, "lies past the end of the file"},
+      {"ascent_below_descent", upsideDown, "is not above its descent"},
   };
   const fs::path folder = fs::path(::testing::TempDir()) / "damaged_fonts";
   fs::create_directories(folder);

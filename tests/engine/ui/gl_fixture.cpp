@@ -1,6 +1,7 @@
 #include "gl_fixture.h"
 
 #include "engine/render/gl_context.h"
+#include "engine/render/image_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
 #include "tests/picture_test_skip.h"
@@ -8,10 +9,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
 
 namespace engine::testing {
 
@@ -117,7 +114,7 @@ int GlUiTest::CountLit(const std::vector<std::uint8_t>& rgba) const {
 }
 
 void GlUiTest::WritePng(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba) const {
-  stbi_write_png(path.string().c_str(), width(), height(), 4, rgba.data(), width() * 4);
+  engine::WritePng(path, {width(), height()}, rgba);
 }
 
 }  // namespace engine::testing

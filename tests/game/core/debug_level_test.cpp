@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "game/data/game_data.h"
@@ -24,6 +26,13 @@ class DebugLevelTest : public blastyard::testing::MissionTest {
     scene().Destroy(*scene().Find("GameScene"));
     Frames(1);
   }
+
+  // Every save writes the three records under a new serial; what they hold is what counts here.
+  static nlohmann::json WithoutSavePoint(const std::string& record) {
+    nlohmann::json parsed = nlohmann::json::parse(record);
+    parsed.erase("savePoint");
+    return parsed;
+  }
 };
 
 TEST_F(DebugLevelTest, AJumpToAnotherLevelBuildsItAfreshAndLeavesTheSavedStateAlone) {
@@ -40,7 +49,8 @@ TEST_F(DebugLevelTest, AJumpToAnotherLevelBuildsItAfreshAndLeavesTheSavedStateAl
   EXPECT_EQ(jumped.Level->removedPiecesCount, 0) << "nothing of mission 1 is laid onto level 2";
   EXPECT_EQ(HiddenPieces(*jumped.Level->partialDestructible[0]), 0);
   KnockOffAndQuit(jumped, 1);
-  EXPECT_EQ(Read("LEVEL_DATA"), saved) << "level 2's play is not saved as mission 1's";
+  EXPECT_EQ(WithoutSavePoint(Read("LEVEL_DATA")), WithoutSavePoint(saved))
+      << "level 2's play is not saved as mission 1's";
 
   GameCore& resumed = StartCore(1);  // a jump to the saved location itself resumes it
   Frames(2);

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/persistent_data.h"
 #include "game/data/game_data.h"
 #include "game/data/record_json.h"
 #include "game/data/unix_clock.h"
@@ -40,6 +42,16 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
     return names;
   }
 
+  // A record file as it would read without its save-point stamp.
+  template <class T>
+  std::string Unstamped(const std::string& key) const {
+    auto parsed = ParseRecord<T>(Read(key));
+    if (!parsed.record) return "<damaged>";
+    parsed.record->savePoint = {};
+    return ToJson(*parsed.record);
+  }
+  int SavePointsWritten() const { return static_cast<int>(engine::Log::Count("Data : SaveData : save point")); }
+
   const std::string defaultUser = ToJson(UserData{});
   const std::string defaultPlayer = ToJson(PlayerData{});
   const std::string defaultLevel = ToJson(LevelData{});
@@ -47,9 +59,10 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
 
 TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
   StartManager();
-  EXPECT_EQ(Read("USER_DATA"), defaultUser);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
-  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(Unstamped<UserData>("USER_DATA"), defaultUser);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<LevelData>("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(SavePointsWritten(), 1);  // the three new records as one save
 
   std::vector<std::string> expected = {
       "Data : OnEnable :",           "Data : Init : Start",           "Data : LoadData : Start",
@@ -63,8 +76,6 @@ TEST_F(GameDataTest, FirstStartCreatesTheFolderAndAllThreeRecordsWithDefaults) {
     }
   }
   EXPECT_EQ(seen, expected);
-  // A missing file is written and read again.
-  EXPECT_EQ(engine::Log::Count("Data : LoadUserData : Start"), 2u);
 }
 
 TEST_F(GameDataTest, StoredMembersSurviveARestartAndTheRestAreReset) {
@@ -78,6 +89,8 @@ TEST_F(GameDataTest, StoredMembersSurviveARestartAndTheRestAreReset) {
   EXPECT_TRUE(data.Vibration());  // missing in the file
   EXPECT_EQ(data.SoundVolume(), 0.5f);
   EXPECT_EQ(data.LevelStartTime(), "1766470000");
+  data.SetAttempt(3);
+  Frames(1);
   const auto rewritten = ParseRecord<UserData>(Read("USER_DATA"));
   ASSERT_TRUE(rewritten.record);
   EXPECT_EQ(rewritten.record->dataVersion, 0);
@@ -95,6 +108,8 @@ TEST_F(GameDataTest, PlayerFileKeepsMoneyUpgradesAndValuesButResetsCarriedFields
   EXPECT_EQ(data.CollectorGrade(), 1);
   EXPECT_EQ(data.GetValue("Wood").Game(), 4);
   EXPECT_EQ(data.GetValue("Wood").Total(), 8);
+  data.SetMoveSpeedLevel(4);
+  Frames(1);
   EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->health, -1);
 }
 
@@ -123,7 +138,7 @@ TEST_P(DamagedPlayerFile, IsKeptAsideAndReplacedWhileTheOtherFilesStayByteIdenti
 
   EXPECT_EQ(Read("USER_DATA"), user);
   EXPECT_EQ(Read("LEVEL_DATA"), level);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
   EXPECT_EQ(KeptAside(), std::vector<std::string>{"PLAYER_DATA.corrupt-1766470000.json"});
   EXPECT_EQ(engine::ReadFile(folder / "data" / "PLAYER_DATA.corrupt-1766470000.json").value(), GetParam().text);
   EXPECT_TRUE(engine::Log::Contains("PLAYER_DATA.json is damaged"));
@@ -154,15 +169,130 @@ TEST_F(GameDataTest, AnEarlierKeptAsideFileIsNeverOverwritten) {
   EXPECT_EQ(engine::ReadFile(folder / "data" / "USER_DATA.corrupt-1766470000-1.json").value(), "second damage");
 }
 
-TEST_F(GameDataTest, AWriteInterruptedBeforeItsRenameLeavesTheOldRecord) {
+TEST_F(GameDataTest, AWriteInterruptedBeforeItsRenameLeavesTheOldRecordAndItsTemporaryIsRemoved) {
   UserData saved;
   saved.level = 9;
   Write("USER_DATA", ToJson(saved));
   // What a crash between writing the temporary file and renaming it leaves behind.
-  ASSERT_TRUE(engine::AppendLine(folder / "data" / "USER_DATA.json.tmp-4242-0", R"({"level":10,"loca)"));
+  const fs::path temporary = folder / "data" / "USER_DATA.json.tmp-4242-0";
+  ASSERT_TRUE(engine::AppendLine(temporary, R"({"level":10,"loca)"));
   GameData& data = StartManager();
   EXPECT_EQ(data.Level(), 9);
   EXPECT_TRUE(KeptAside().empty());
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+// The money picked up from the sell point is in the player file while the level file still holds
+// the pile it came from: the save before, where the pile was not yet picked up, is loaded.
+TEST_F(GameDataTest, ASaveCutShortBetweenThePlayerAndTheLevelRecordLoadsTheSaveBefore) {
+  LevelJSON pile;
+  pile.id = "level_1";
+  pile.sellObject.items = {{.type = 1, .value = 30}};
+  {
+    GameData& data = StartManager();
+    data.SetMoney(50);
+    data.SetLevelJson(pile);
+    data.SaveData();
+    data.SetMoney(80);  // the pile picked up
+    data.SetLevelJson(LevelJSON{.id = "level_1"});
+    data.SaveData();
+    scene().Destroy(data.gameObject());
+    Frames(1);
+  }
+  // The kill came after the player record of the last save: its level file is still the one before.
+  fs::copy_file(folder / "data" / "LEVEL_DATA.previous.json", DataFile("LEVEL_DATA"),
+                fs::copy_options::overwrite_existing);
+  GameData& again = StartManager();
+  EXPECT_EQ(again.Money(), 50);
+  ASSERT_EQ(again.LevelJson().sellObject.items.size(), 1u);
+  EXPECT_EQ(again.LevelJson().sellObject.items[0].value, 30);
+  EXPECT_TRUE(engine::Log::Contains("the last save was cut short"));
+}
+
+struct Unreadable {
+  friend void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  void (*make)(const fs::path& record);
+  const char* reason;
+};
+
+class UnreadableLevelFile : public GameDataTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableLevelFile, IsNeverReplacedAndTheRunSavesNothing) {
+  UserData user;
+  user.level = 4;
+  PlayerData player;
+  player.money = 383;
+  Write("USER_DATA", ToJson(user));
+  Write("PLAYER_DATA", ToJson(player));
+  fs::create_directories(folder / "data");
+  GetParam().make(DataFile("LEVEL_DATA"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 4);
+  EXPECT_EQ(data.Money(), 383);
+  EXPECT_FALSE(data.savingAllowed());
+  EXPECT_TRUE(engine::Log::Contains(std::string("LEVEL_DATA.json cannot be read (") + GetParam().reason));
+  data.SetLevel(5);
+  data.SetMoney(0);
+  data.SaveData();
+  Frames(2);
+  EXPECT_EQ(Read("USER_DATA"), ToJson(user));
+  EXPECT_EQ(Read("PLAYER_DATA"), ToJson(player));
+  EXPECT_TRUE(KeptAside().empty());
+  EXPECT_TRUE(engine::PersistentData::Of(engine).progressUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableLevelFile,
+    ::testing::Values(
+        Unreadable{"AFolderInItsPlace", [](const fs::path& record) { fs::create_directories(record); }, "a folder"},
+        Unreadable{"ALinkToADevice", [](const fs::path& record) { fs::create_symlink("/dev/zero", record); },
+                   "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDataTest, ASecondRunOnTheSameFolderSaysSoAndSavesNothing) {
+  GameData& first = StartManager();
+  Frames(1);
+  const std::string user = Read("USER_DATA");
+  engine::GameObject& other = scene().CreateObject("Second run");
+  other.SetActive(false);
+  GameData& second = other.AddComponent<GameData>();
+  other.SetActive(true);
+  EXPECT_FALSE(second.savingAllowed());
+  EXPECT_TRUE(engine::Log::Contains("another run of the game is using this data folder"));
+  second.SetLevel(7);
+  second.SaveData();
+  Frames(1);
+  EXPECT_EQ(Read("USER_DATA"), user);
+  EXPECT_TRUE(first.savingAllowed());
+}
+
+TEST_F(GameDataTest, ARecordLinkedElsewhereIsWrittenThroughTheLink) {
+  const fs::path target = folder / "elsewhere" / "user.json";
+  UserData user;
+  user.level = 3;
+  ASSERT_TRUE(engine::WriteFileAtomic(target, ToJson(user)));
+  fs::create_directories(folder / "data");
+  fs::create_symlink(target, DataFile("USER_DATA"));
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 3);
+  data.SetLevel(4);
+  Frames(1);
+  EXPECT_TRUE(fs::is_symlink(DataFile("USER_DATA")));
+  EXPECT_EQ(ParseRecord<UserData>(engine::ReadFile(target).value_or("")).record->level, 4);
+}
+
+TEST_F(GameDataTest, ValuesNoPlayReachesAreLoggedOnceAndBroughtIntoRange) {
+  Write("USER_DATA", R"({"level":-2,"attempt":-1,"soundVolume":7,"musicVolume":-0.5})");
+  Write("PLAYER_DATA", R"({"money":-40})");
+  GameData& data = StartManager();
+  EXPECT_EQ(data.Level(), 1);
+  EXPECT_EQ(data.Attempt(), 0);
+  EXPECT_EQ(data.SoundVolume(), 1.0f);
+  EXPECT_EQ(data.MusicVolume(), 0.0f);
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_EQ(engine::Log::Count("USER_DATA.json out of range"), 1u);
+  EXPECT_EQ(engine::Log::Count("PLAYER_DATA.json out of range"), 1u);
 }
 
 TEST_F(GameDataTest, AFailingWriteKeepsTheRecordsInMemoryWithoutRetryingForever) {
@@ -187,26 +317,37 @@ TEST_F(GameDataTest, ClearUserDataStartsOverAtMissionOneWithNothing) {
   EXPECT_EQ(data.Level(), 1);
   EXPECT_EQ(data.Money(), 0);
   EXPECT_EQ(data.Tutorial(), 0);
-  EXPECT_EQ(Read("USER_DATA"), defaultUser);
-  EXPECT_EQ(Read("PLAYER_DATA"), defaultPlayer);
-  EXPECT_EQ(Read("LEVEL_DATA"), defaultLevel);
+  EXPECT_EQ(Unstamped<UserData>("USER_DATA"), defaultUser);
+  EXPECT_EQ(Unstamped<PlayerData>("PLAYER_DATA"), defaultPlayer);
+  EXPECT_EQ(Unstamped<LevelData>("LEVEL_DATA"), defaultLevel);
 }
 
-TEST_F(GameDataTest, SettersWriteTheirRecordAtOnceExceptMoney) {
+TEST_F(GameDataTest, SettersMarkTheirRecordAndTheEndOfTheFrameWritesEachOnce) {
   GameData& data = StartManager();
+  const int atStart = SavePointsWritten();
+  // A mission change sets three members of the user record: one write, all three in it.
+  data.SetLevel(5);
+  data.SetLocation(5);
+  data.SetAttempt(0);
   data.SetTutorial(3);
+  EXPECT_EQ(ParseRecord<UserData>(Read("USER_DATA")).record->level, 1);
+  Frames(1);
+  EXPECT_EQ(SavePointsWritten(), atStart + 1);
+  const auto user = ParseRecord<UserData>(Read("USER_DATA")).record;
+  EXPECT_EQ(std::tie(user->level, user->location, user->attempt), std::make_tuple(5, 5, 0));
   EXPECT_EQ(ParseRecord<LevelData>(Read("LEVEL_DATA")).record->tutorial, 3);
-  data.SetVibration(false);
-  EXPECT_FALSE(ParseRecord<UserData>(Read("USER_DATA")).record->vibration);
+  Frames(3);
+  EXPECT_EQ(SavePointsWritten(), atStart + 1);  // nothing changed since
 
+  // Money goes with the level's state, at most once a second while it changes.
   data.SetMoney(75);
+  Frames(1);
   EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->money, 0);
+  Frames(60);
+  EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->money, 75);
   data.SetScore(12);
+  Frames(1);
   EXPECT_EQ(Read("USER_DATA").find("12"), std::string::npos);
-  data.SetMoveSpeedLevel(1);  // an upgrade purchase carries the money along
-  const auto player = ParseRecord<PlayerData>(Read("PLAYER_DATA")).record;
-  EXPECT_EQ(player->money, 75);
-  EXPECT_EQ(player->moveSpeedLevel, 1);
 }
 
 TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) {
@@ -214,8 +355,6 @@ TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) 
     GameData& data = StartManager();
     data.GetValue("Stone").Game(2);
     data.GetValue("Wood").Game(5);
-    data.SetMoveSpeedLevel(1);  // a player write before the snapshot stores no values
-    EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->valuesData.values.size(), 0u);
     data.SaveData();
     data.SaveData();
     EXPECT_TRUE(engine::Log::Contains("Data : SaveData"));

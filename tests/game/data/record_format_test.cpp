@@ -14,15 +14,15 @@ namespace {
 constexpr const char* kDefaultUser =
     R"({"dataVersion":0,"level":1,"location":1,"questionIndex":0,"questionIndexObstacle":0,"bestScore":0,)"
     R"("attempt":0,"sound":true,"music":true,"soundVolume":1.0,"musicVolume":1.0,"vibration":true,)"
-    R"("levelStartTime":"","tutorialStartTime":""})";
+    R"("levelStartTime":"","tutorialStartTime":"","savePoint":{"serial":0,"user":0,"player":0,"level":0}})";
 constexpr const char* kDefaultPlayer =
     R"({"dataVersion":0,"money":0,"health":-1,"energy":-1,"moveSpeedLevel":0,"explosiveLevel":0,)"
     R"("explosiveGrade":0,"explosiveCapacityLevel":0,"collectorLevel":0,"collectorGrade":0,)"
-    R"("collectorCapacityLevel":0,"valuesData":{"values":[]}})";
+    R"("collectorCapacityLevel":0,"valuesData":{"values":[]},"savePoint":{"serial":0,"user":0,"player":0,"level":0}})";
 constexpr const char* kDefaultLevel =
     R"({"dataVersion":0,"railroadLevel":0,"trainLevel":0,"trainWagons":0,"tutorial":0,"level":{"id":"",)"
-    R"("intro":0,"outro":0,"sellObject":{"id":"","unlocked":false,"active":false,"items":[]},"partial":[],)"
-    R"("absolute":[],"items":[]}})";
+    R"("intro":0,"outro":0,"sellObject":{"id":"","unlocked":false,"active":false,"items":[],"paid":0},)"
+    R"("partial":[],"absolute":[],"items":[],"stations":[]},"savePoint":{"serial":0,"user":0,"player":0,"level":0}})";
 
 TEST(RecordFormat, NewRecordsAreWrittenAsCompactOneLineObjectsInMemberOrder) {
   EXPECT_EQ(ToJson(UserData{}), kDefaultUser);

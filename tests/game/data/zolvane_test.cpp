@@ -42,6 +42,7 @@ class ZolvaneTest : public blastyard::testing::DataFolderTest {
 TEST_F(ZolvaneTest, BeforeTheSdkIsReadyTheStampIsWrittenAndOnlyTheStandardReportGoesOut) {
   Zolvane::LevelStarted(1, 0);
   EXPECT_EQ(data->LevelStartTime(), "1766470000");
+  Frames(1);
   EXPECT_NE(Read("USER_DATA").find(R"("levelStartTime":"1766470000")"), std::string::npos);
   EXPECT_TRUE(DesignEvents().empty());
   EXPECT_TRUE(Reported(R"({"kind":"level_started","level":1})"));

@@ -6,11 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/world/detonator_object.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/next_level_object.h"
+#include "game/world/trigger_fill.h"
 #include "game/world/upgrades_object.h"
 #include "tests/game/stations/station_scene.h"
 
@@ -133,6 +136,29 @@ TEST_F(StationProtocol, AMovingCharacterPaysNothingAndAPartPaymentIsKept) {
   Seconds(1);
   EXPECT_EQ(station.UnlockPrice(), 10 - paid);
   EXPECT_FALSE(station.Unlocked);
+}
+
+TEST_F(StationProtocol, ALockedPadShowsTheCoinThePriceLeftAndTheSharePaid) {
+  gameData->SetMoney(6);
+  auto& station = Place<UpgradesObject>("UpgradesObject", {6, 0, 0}, [](UpgradesObject& s) {
+    s.Unlocked = false;
+    s.SetBaseUnlockPrice(10);
+  });
+  const InteractionTrigger& pad = *station.trigger;
+  const engine::MeshRenderer& marking = *pad.gameObject().GetComponentInChildren<TriggerFill>(true)->fillRect;
+  auto fill = [&marking] { return marking.GetFloat(engine::ShaderProperty::Fill); };
+  EXPECT_EQ(pad.descriptionText->text(), "10");
+  EXPECT_NEAR(fill(), 0, 1e-4f);
+  StandOn(station);
+  Seconds(1.5f);  // pays the 6 coins there are
+  EXPECT_EQ(gameData->Money(), 0);
+  EXPECT_EQ(pad.descriptionText->text(), "4");
+  EXPECT_NEAR(fill(), 0.6f, 1e-3f);
+  gameData->SetMoney(10);
+  Seconds(1);
+  EXPECT_TRUE(station.Unlocked);
+  EXPECT_EQ(pad.descriptionText->text(), "Upgrades") << "bought, the pad names the station again";
+  EXPECT_NEAR(fill(), 0, 1e-4f);
 }
 
 // Every kind of station can be locked in a level file: it takes its price coin by coin, keeps its

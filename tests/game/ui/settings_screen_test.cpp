@@ -50,11 +50,13 @@ TEST_F(SettingsScreenTest, SwitchesMuteTheMixerAndSaveAtOnce) {
   Flip(*settings.soundSwitchToggle);
   EXPECT_FALSE(data().Sound());
   EXPECT_TRUE(Audio().busMute(engine::AudioBus::Effects));
+  Frames(1);  // changed records are written at the end of the frame
   EXPECT_NE(Read("USER_DATA").find(R"("sound":false)"), std::string::npos);
   Flip(*settings.musicSwitchToggle);
   EXPECT_TRUE(Audio().busMute(engine::AudioBus::Music));
   settings.musicSlider->SetValue(0.25f);
   EXPECT_FLOAT_EQ(Audio().busVolume(engine::AudioBus::Music), 0.25f);
+  Frames(1);
   EXPECT_NE(Read("USER_DATA").find(R"("musicVolume":0.25)"), std::string::npos);
 }
 
@@ -98,6 +100,7 @@ TEST_F(SettingsScreenTest, SettingsSurviveARestart) {
   Flip(*Settings().soundSwitchToggle);
   Flip(*Settings().hapticSwitchToggle);
   Settings().soundSlider->SetValue(0.4f);
+  Frames(1);
   {
     engine::Engine restarted;
     engine::EngineSystems again = engine::SetUpEngine(restarted);
