@@ -8,6 +8,7 @@ const { chromium } = require('playwright-core');
 const { PNG } = require('pngjs');
 
 const root = path.resolve(__dirname, '../..');
+const kSaveFolder = '/blastyard';  // where web/page.js mounts the saves
 
 function chromiumPath() {
   if (process.env.BLASTYARD_CHROMIUM) return process.env.BLASTYARD_CHROMIUM;
@@ -110,10 +111,11 @@ class GamePage {
     return PNG.sync.read(await this.page.screenshot());
   }
 
-  // The saved file from the page's IndexedDB copy of the save folder, parsed, or null.
+  // The saved file from the page's IndexedDB copy of the save folder, parsed, or null. The copy is
+  // the database named after the folder it mirrors.
   savedJson(file) {
-    return this.page.evaluate((name) => new Promise((resolve, reject) => {
-      const open = indexedDB.open('EM_FS_' + location.pathname);
+    return this.page.evaluate(([folder, name]) => new Promise((resolve, reject) => {
+      const open = indexedDB.open(folder);
       open.onerror = () => reject(open.error);
       open.onsuccess = () => {
         const db = open.result;
@@ -125,7 +127,7 @@ class GamePage {
           resolve(entry && entry.contents ? JSON.parse(new TextDecoder().decode(entry.contents)) : null);
         };
       };
-    }), `/blastyard/${file}`);
+    }), [kSaveFolder, `${kSaveFolder}/${file}`]);
   }
 }
 
