@@ -47,7 +47,10 @@ out=build/web
 # Exceptions are WebAssembly's own (no cost where nothing throws): the option parser and the
 # configuration loader report errors by throwing. Tail calls let a routine hand over to the one it
 # awaits. Coroutines come from emscripten's libc++ (cmake/web-compat/coroutine).
-web_flags="-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine"
+# Only those hand-overs may be tail calls: LLVM 14 turns other calls in tail position into tail
+# calls even when an argument passed by value (a string_view, a small struct) is copied into the
+# caller's stack frame, which the tail call frees before the callee reads it.
+web_flags="-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine"
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBLASTYARD_WEB_PREFIX="$prefix" -DBLASTYARD_BUILD_TESTS=OFF -DBLASTYARD_BUILD_BENCH=OFF \
   -DBLASTYARD_DEVELOPER_PANELS=OFF -DBLASTYARD_WARNINGS_AS_ERRORS="${BLASTYARD_WARNINGS_AS_ERRORS:-OFF}" \

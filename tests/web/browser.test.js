@@ -11,7 +11,7 @@ const phone = { viewport: { width: 540, height: 960 }, hasTouch: true, isMobile:
 // Software WebGL on a busy two-core machine: generous, and what the page must stay within.
 const kFirstFrameSeconds = 20;
 const kIntroSeconds = 90;
-const kMissionSeconds = 300;
+const kMissionSeconds = 900;  // about 250 s on four free cores
 
 let server;
 let browser;
@@ -75,9 +75,8 @@ test('the page draws mission 1: the HUD, the house and the joystick', async (t) 
 });
 
 // Fixed 1/60 s frames play the very game the desktop's bot plays with this seed; a small page
-// keeps software WebGL from setting the pace. Known to fail for now: in the browser the bot takes
-// the explosives but its player never starts planting them beside the house.
-test('?autoplay=1&seed=1 plays mission 1 to its end', { todo: 'the bot does not plant in the browser' }, async (t) => {
+// keeps software WebGL from setting the pace more than it must.
+test('?autoplay=1&seed=1 plays mission 1 to its end', async (t) => {
   const context = await browser.newContext({ ...phone, viewport: { width: 270, height: 480 } });
   t.after(() => context.close());
   const game = await GamePage.open(context, `${server.url}?autoplay=1&seed=1&fixed-frames&clear-user-data`);
