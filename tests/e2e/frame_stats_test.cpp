@@ -31,6 +31,10 @@ class FrameStatsTest : public blastyard::testing::ScratchFolderTest {
                                 arguments + " > '" + (folder / "out.log").string() + "' 2>&1";
     return std::system(command.c_str());
   }
+  std::string Log() const {
+    std::ifstream log(folder / "out.log");
+    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  }
   // The header, then the rows.
   static std::vector<Row> Read(const fs::path& csv, std::string& header) {
     std::ifstream in(csv);
@@ -75,15 +79,14 @@ TEST_F(FrameStatsTest, EveryFrameGetsARowOfCostsAndDrawFigures) {
     const Row& last = rows.back();
     EXPECT_EQ(last.drawCalls > 0, c.draws);
     EXPECT_EQ(last.triangles > 0, c.draws);
+    EXPECT_NE(Log().find("Blastyard : 12 frames, mean ms per frame: update "), std::string::npos) << Log();
   }
 }
 
 TEST_F(FrameStatsTest, AFileThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
   ASSERT_EQ(
       Run("--headless --level 1 --frames 3 --frame-stats '" + (folder / "no-such-folder" / "x.csv").string() + "'"), 0);
-  std::ifstream log(folder / "out.log");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("frame stats not written"), std::string::npos) << text;
+  EXPECT_NE(Log().find("frame stats not written"), std::string::npos) << Log();
 }
 
 }  // namespace
