@@ -47,8 +47,16 @@ UnlitBatch::UnlitBatch() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), Offset(offsetof(UnlitVertex, color)));
 
   glGenVertexArrays(1, &squareStream_.vao);
-  glGenBuffers(1, &squareStream_.buffer);
   glBindVertexArray(squareStream_.vao);
+  // The strip's corners, the same for every square. WebGL 2 refuses an instanced draw in which
+  // no attribute advances per vertex, so they come from a buffer and not from the vertex index.
+  constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenBuffers(1, &cornerBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+  glGenBuffers(1, &squareStream_.buffer);
   glBindBuffer(GL_ARRAY_BUFFER, squareStream_.buffer);
   glEnableVertexAttribArray(0);
   glVertexAttribDivisor(0, 1);
@@ -64,6 +72,7 @@ UnlitBatch::~UnlitBatch() {
     glDeleteVertexArrays(1, &stream.vao);
     glDeleteBuffers(1, &stream.buffer);
   }
+  glDeleteBuffers(1, &cornerBuffer_);
 }
 
 void UnlitBatch::Clear() {

@@ -82,6 +82,7 @@ class UnlitBatch {
   BlendMode blend_ = BlendMode::Transparent;
   Stream triangleStream_;
   Stream squareStream_;
+  std::uint32_t cornerBuffer_ = 0;
 };
 
 }  // namespace engine
