@@ -22,7 +22,6 @@
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
-#include "game/pools/mission_pool_sizes.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/ui/game_ui.h"
@@ -31,6 +30,7 @@
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/world/mission_pool_sizes.h"
 #include "game/world/sell_object.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
