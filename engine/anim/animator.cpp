@@ -388,21 +388,26 @@ void Animator::SampleState(const BoundState& state, float normalizedTime, Pose& 
   if (accumulated == 0) out = restPose_;
 }
 
+float Animator::StateSpeed(int layer, int state) const {
+  const AnimatorState& described =
+      controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+  if (described.speedParameter.empty()) return described.speed;
+  return described.speed * std::max(0.0f, GetFloat(described.speedParameter));
+}
+
 void Animator::StepLayer(int layer, float deltaTime) {
   LayerRuntime& runtime = layers_[static_cast<std::size_t>(layer)];
   if (runtime.states.empty()) return;
   if (runtime.next < 0) TryTransition(layer);
   std::array<float, kMaxBlendEntries> weights{};
   const BoundState& current = runtime.states[static_cast<std::size_t>(runtime.state)];
-  const float currentSpeed =
-      controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.state)].speed;
+  const float currentSpeed = StateSpeed(layer, runtime.state);
   Weights(current, weights);
   runtime.previousTime = runtime.time;
   runtime.time += deltaTime * currentSpeed / StateLength(current, weights);
   if (runtime.next >= 0) {
     const BoundState& next = runtime.states[static_cast<std::size_t>(runtime.next)];
-    const float nextSpeed =
-        controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.next)].speed;
+    const float nextSpeed = StateSpeed(layer, runtime.next);
     Weights(next, weights);
     runtime.nextTime += deltaTime * nextSpeed / StateLength(next, weights);
     runtime.fadeElapsed += deltaTime;

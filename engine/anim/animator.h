@@ -170,6 +170,8 @@ class Animator : public Component {
   int ClipIndexOrFallback(std::string_view clip, std::string_view state);
 
   void StepLayer(int layer, float deltaTime);
+  // A state's speed, times its speed parameter when it has one (never below zero).
+  float StateSpeed(int layer, int state) const;
   bool ConditionsHold(const AnimatorTransition& transition) const;
   void ConsumeTriggers(const AnimatorTransition& transition);
   bool TryTransition(int layer);

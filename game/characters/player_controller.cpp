@@ -1,6 +1,7 @@
 #include "game/characters/player_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -84,6 +85,7 @@ void PlayerController::UpgradeWeapon(bool needUpdate) {
 void PlayerController::Update() {
   if (State == ControllerState::Dead) return;
   SpawnDebugCollectables();
+  UpdateLocomotion();
   UpdatePoseLayers();
 }
 
@@ -123,7 +125,8 @@ void PlayerController::UpdatePoseLayers() {
   if (!animator) return;
   const float step = engine::Time::deltaTime() * 6;
   auto ease = [step](float& weight, bool on) { weight = engine::MoveTowards(weight, on ? 1.0f : 0.0f, step); };
-  ease(carryWeight_, hasExplosives() && !hasCleaner());
+  // Kneeling to plant, the hands leave the straps and set the charge down.
+  ease(carryWeight_, hasExplosives() && !hasCleaner() && !isPlanting());
   ease(collectorWeight_, hasCleaner());
   animator->SetLayerWeight(kCarryPoseLayer, carryWeight_);
   animator->SetLayerWeight(kCollectorPoseLayer, collectorWeight_);
@@ -131,10 +134,8 @@ void PlayerController::UpdatePoseLayers() {
 
 void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
   if (!isInitialized || !_canMove) return;
-  float vertical = 0;
   bool moving = false;
   if (magnitude >= 0.15f) {
-    vertical = std::clamp(magnitude * 3, 0.5f, 1.0f);
     HandleKinematicInput(velocity);
     SetIsMoving(true);
     moving = true;
@@ -142,7 +143,7 @@ void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
     SetIsMoving(false);
     HandleKinematicInput(glm::vec3(0));
   }
-  SetWalkAnimation(moving, vertical);
+  SetWalkAnimation(moving);
   HandleExplosivesPlanting();
   if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
 }
@@ -152,14 +153,38 @@ void PlayerController::EnableMovement(bool enable) {
   if (enable) return;
   SetIsMoving(false);
   HandleKinematicInput(glm::vec3(0));
-  SetWalkAnimation(false, 0);
+  SetWalkAnimation(false);
 }
 
-void PlayerController::SetWalkAnimation(bool moving, float vertical) {
+void PlayerController::SetWalkAnimation(bool moving) {
   if (!animator) return;
   animator->SetAnimatorBool(AnimationParameters::Moving, moving);
   animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
-  animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
+}
+
+void PlayerController::UpdateLocomotion() {
+  if (!animator) return;
+  const engine::KinematicCharacterMotor* motor = kinematicController ? kinematicController->Motor() : nullptr;
+  const glm::vec3 velocity = motor ? motor->baseVelocity() : glm::vec3(0);
+  const float speed = glm::length(glm::vec2(velocity.x, velocity.z));
+  const float walk = std::max(walkAnimationSpeed, 0.1f);
+  const float run = std::max(runAnimationSpeed, walk + 0.1f);
+  // Walking into a wall the speed is nought, and so is the stride.
+  float blend = 1;
+  float pace = 1;
+  if (speed < walk) {
+    blend = 0.5f * speed / walk;
+  } else if (speed < run) {
+    blend = 0.5f + 0.5f * (speed - walk) / (run - walk);
+  } else {
+    pace = speed / run;
+  }
+  const float dt = engine::Time::deltaTime();
+  const float share = locomotionDamp > 0 ? 1 - std::exp(-dt / locomotionDamp) : 1.0f;
+  locomotionBlend_ += (blend - locomotionBlend_) * share;
+  locomotionPace_ += (pace - locomotionPace_) * share;
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, locomotionBlend_);
+  animator->SetAnimatorFloat(AnimationParameters::MoveSpeed, locomotionPace_);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

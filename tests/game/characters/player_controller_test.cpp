@@ -44,7 +44,8 @@ class PlayerControllerTest : public CharacterScene<PlayerController> {
     character->playerInputs->camera = camera;
     auto& animator = object.AddComponent<engine::Animator>();
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddBool("Moving").AddFloat("Horizontal").AddFloat("Vertical").AddInt("Action").AddInt("TriggerNumber");
+    controller->AddBool("Moving").AddFloat("Horizontal").AddFloat("Vertical").AddFloat("MoveSpeed", 1);
+    controller->AddInt("Action").AddInt("TriggerNumber");
     controller->AddTrigger("Trigger");
     controller->AddLayer("Base").AddState("Idle", "Idle");
     animator.SetController(controller);
@@ -73,20 +74,43 @@ TEST_F(PlayerControllerTest, StickUpWalksAlongTheCamerasFlattenedForward) {
   EXPECT_NEAR(walked.y, 0, 0.05f) << "stays on the ground";
 }
 
-TEST_F(PlayerControllerTest, StickThresholdSetsMovingAndTheBlend) {
+TEST_F(PlayerControllerTest, StickThresholdSetsMoving) {
   struct Case {
     glm::vec2 stick;
     bool moving;
-    float vertical;
   };
-  for (const Case& c : {Case{{0, 0}, false, 0}, Case{{0, 0.3f}, false, 0}, Case{{0.18f, 0.18f}, false, 0},
-                        Case{{0, 0.4f}, true, 0.5f}, Case{{0, 1}, true, 1}}) {
+  for (const Case& c : {Case{{0, 0}, false}, Case{{0, 0.3f}, false}, Case{{0.18f, 0.18f}, false}, Case{{0, 0.4f}, true},
+                        Case{{0, 1}, true}}) {
     Stick(c.stick, 2);
     EXPECT_EQ(character->isMoving(), c.moving) << c.stick.x << ", " << c.stick.y;
     EXPECT_EQ(animator().GetBool("Moving"), c.moving) << c.stick.x << ", " << c.stick.y;
-    EXPECT_NEAR(animator().GetFloat("Vertical"), c.vertical, 1e-5f) << c.stick.x << ", " << c.stick.y;
     EXPECT_EQ(character->kinematicController->moveInput() == glm::vec3(0), !c.moving);
   }
+}
+
+// The walk blend and the clips' pace follow the speed the motor reaches, not the stick: at the
+// walk clip's ground speed the blend is 0.5, from the run's on it is 1 and the clips play faster.
+TEST_F(PlayerControllerTest, TheWalkBlendAndPaceFollowTheSpeedReachedEasedIn) {
+  character->walkAnimationSpeed = 1.7f;
+  character->runAnimationSpeed = 4.0f;
+  const float top = data->stats.moveSpeed;
+  ASSERT_GT(top, 4.0f);
+  Stick({0, 1}, 1);
+  EXPECT_LT(animator().GetFloat("Vertical"), 0.5f) << "no snap from idle to run in one frame";
+  Stick({0, 1}, 60);
+  EXPECT_NEAR(animator().GetFloat("Vertical"), 1, 0.01f);
+  EXPECT_NEAR(animator().GetFloat("MoveSpeed"), top / 4.0f, 0.02f);
+  Stick({0, 0}, 60);
+  EXPECT_NEAR(animator().GetFloat("Vertical"), 0, 0.01f);
+  EXPECT_NEAR(animator().GetFloat("MoveSpeed"), 1, 0.01f);
+
+  // Into a wall the stick is pushed and the character is moving, but the feet stand.
+  engine::GameObject& wall = scene().CreateObject("Wall");
+  wall.AddComponent<engine::BoxCollider>().SetSize({20, 4, 1});
+  wall.transform().SetPosition(character->Position() + character->playerInputs->camera->OffsetVector * 1.0f);
+  Stick(glm::vec2(0, 1), 120);
+  EXPECT_TRUE(animator().GetBool("Moving"));
+  EXPECT_LT(animator().GetFloat("Vertical"), 0.1f);
 }
 
 TEST_F(PlayerControllerTest, WithMovementOffNothingIsTouched) {
