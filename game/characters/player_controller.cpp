@@ -1,7 +1,6 @@
 #include "game/characters/player_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,6 +20,7 @@
 #include "game/characters/camera_third_person.h"
 #include "game/characters/character_area.h"
 #include "game/characters/kinematic_controller.h"
+#include "game/characters/locomotion.h"
 #include "game/characters/player_input_handler.h"
 #include "game/characters/stat_upgrades.h"
 #include "game/data/game_data.h"
@@ -166,25 +166,12 @@ void PlayerController::UpdateLocomotion() {
   if (!animator) return;
   const engine::KinematicCharacterMotor* motor = kinematicController ? kinematicController->Motor() : nullptr;
   const glm::vec3 velocity = motor ? motor->baseVelocity() : glm::vec3(0);
-  const float speed = glm::length(glm::vec2(velocity.x, velocity.z));
-  const float walk = std::max(walkAnimationSpeed, 0.1f);
-  const float run = std::max(runAnimationSpeed, walk + 0.1f);
-  // Walking into a wall the speed is nought, and so is the stride.
-  float blend = 1;
-  float pace = 1;
-  if (speed < walk) {
-    blend = 0.5f * speed / walk;
-  } else if (speed < run) {
-    blend = 0.5f + 0.5f * (speed - walk) / (run - walk);
-  } else {
-    pace = speed / run;
-  }
+  // The speed the motor reached, not the stick's: walking into a wall it is nought, and so is the stride.
+  const Locomotion target =
+      LocomotionAt(glm::length(glm::vec2(velocity.x, velocity.z)), walkAnimationSpeed, runAnimationSpeed);
   const float dt = engine::Time::deltaTime();
-  const float share = locomotionDamp > 0 ? 1 - std::exp(-dt / locomotionDamp) : 1.0f;
-  locomotionBlend_ += (blend - locomotionBlend_) * share;
-  locomotionPace_ += (pace - locomotionPace_) * share;
-  animator->SetAnimatorFloat(AnimationParameters::Vertical, locomotionBlend_);
-  animator->SetAnimatorFloat(AnimationParameters::MoveSpeed, locomotionPace_);
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, target.blend, locomotionDamp, dt);
+  animator->SetAnimatorFloat(AnimationParameters::MoveSpeed, target.pace, locomotionDamp, dt);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

@@ -62,6 +62,4 @@ class PlayerController : public BaseController {
 
   float carryWeight_ = 0;
   float collectorWeight_ = 0;
-  float locomotionBlend_ = 0;
-  float locomotionPace_ = 1;
 };
