@@ -126,9 +126,9 @@ FigureRig BuildFigureRig(engine::GameObject& character) {
         },
         {0, -0.02f, 0.06f}, BodyRegion::Shoes);
   }
-  // The carried stack stands on the back at half again its loose size, so it reads at a glance.
-  rig.holder = &b.Joint("Holder", spine, {0, 0.12f, -0.34f});
-  rig.holder->SetLocalScale(glm::vec3(1.5f));
+  // The carried stack stands on the back, from the belt up, a quarter again its loose size.
+  rig.holder = &b.Joint("Holder", spine, {0, 0.05f, -0.34f});
+  rig.holder->SetLocalScale(glm::vec3(1.25f));
   rig.cleanerHolder = &b.Joint("CleanerHolder", *rig.rightHand, {0, -0.08f, 0.05f});
   return rig;
 }
