@@ -240,13 +240,14 @@ void AutoplayBot::Decide(PlayerController& player, Level& level) {
                      fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price, Money()));
     }
   }
-  if (Shown(next)) {
-    station = next;
-    return SetGoal(Goal::NextMission, "the building is almost gone");
-  }
+  // The debris is money: a player vacuums it before leaving the mission.
   if (debris && !player.hasCleaner()) {
     station = level.TryGetInteractionObject<CleanerObject>();
     if (station) return SetGoal(Goal::TakeCollector, "debris to vacuum");
+  }
+  if (Shown(next)) {
+    station = next;
+    return SetGoal(Goal::NextMission, "the building is almost gone");
   }
   if (player.hasPlantedExplosives() && !player.hasExplosives()) {
     station = level.TryGetInteractionObject<DetonatorObject>();
