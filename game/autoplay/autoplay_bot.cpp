@@ -22,6 +22,7 @@
 #include "game/characters/camera_third_person.h"
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
@@ -40,7 +41,6 @@
 #include "game/world/level.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
-#include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
 
 namespace {

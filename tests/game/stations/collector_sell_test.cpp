@@ -7,10 +7,10 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/collector_area.h"
+#include "game/characters/collector_controller.h"
 #include "game/effects/sfx_pool.h"
 #include "game/world/cleaner_object.h"
-#include "game/world/collector_area.h"
-#include "game/world/collector_controller.h"
 #include "game/world/sell_object.h"
 #include "tests/game/stations/station_scene.h"
 
