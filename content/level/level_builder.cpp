@@ -19,6 +19,7 @@
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
+#include "game/core/level_intro.h"
 #include "game/world/layers.h"
 #include "game/world/level.h"
 

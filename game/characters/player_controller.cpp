@@ -28,7 +28,6 @@
 #include "game/effects/vfx_pool.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/game_ui.h"
 #include "game/world/mission_context.h"
 
 void PlayerController::Start() {
@@ -44,9 +43,8 @@ void PlayerController::Initialize() {
   if (playerInputs) {
     if (mission && mission->camera()) playerInputs->camera = mission->camera();
     // The interface's joystick, which lets go of presses that land on a sheet or a button.
-    const GameUI* ui = GameUI::Instance();
-    playerInputs->SetVariableJoystick(ui && ui->Joystick ? ui->Joystick
-                                                         : scene().FindFirstObjectOfType<engine::Joystick>());
+    engine::Joystick* joystick = mission ? mission->joystick() : nullptr;
+    playerInputs->SetVariableJoystick(joystick ? joystick : scene().FindFirstObjectOfType<engine::Joystick>());
     playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
       Move(direction, velocity, magnitude);
     };

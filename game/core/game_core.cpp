@@ -22,15 +22,18 @@
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
-#include "game/pools/mission_pool_sizes.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/ui_level_progress.h"
 #include "game/ui/ui_resource_bar.h"
+#include "game/ui/ui_upgrades_screen.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/world/mission_pool_sizes.h"
 #include "game/world/sell_object.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
@@ -55,7 +58,10 @@ void GameCore::Awake() {
 }
 
 void GameCore::StartGame() {
-  if (GameUI* ui = GameUI::Instance()) ui->Initialize();
+  if (GameUI* ui = GameUI::Instance()) {
+    ui->Initialize();
+    if (ui->TrackerScreen) ui->TrackerScreen->Initialize();
+  }
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
   LoadLevel();
 }
@@ -261,6 +267,27 @@ void GameCore::UpgradePlayerStat(StatType statType) {
   if (Player) Player->UpgradeStat(statType);
 }
 
+void GameCore::ShowLevelProgress(float progress) {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelProgress) ui->LevelProgress->SetProgress(progress);
+}
+
+void GameCore::ShowUpgradesScreen(bool open) {
+  GameUI* ui = GameUI::Instance();
+  UISystem::UIUpgradesScreen* screen = ui ? ui->UpgradesScreen : nullptr;
+  if (!screen) return;
+  if (open) {
+    screen->Open();
+  } else {
+    screen->Close();
+  }
+}
+
+engine::Joystick* GameCore::joystick() const {
+  const GameUI* ui = GameUI::Instance();
+  return ui ? ui->Joystick : nullptr;
+}
+
 void GameCore::EnableJoystick(bool enable) {
   if (Player) Player->EnableMovement(enable);
   GameUI* ui = GameUI::Instance();
@@ -301,22 +328,6 @@ void GameCore::SetGameState(GameState gameState) {
 const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType type) const {
   if (type != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
   return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
-}
-
-int GameCore::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }
-
-int GameCore::CheatPreviousGamma() { return colorGamma = std::max(colorGamma - 1, 1); }
-
-void GameCore::CheatNextLevel() {
-  LevelUp();
-  NextLevel();
-}
-
-void GameCore::CheatPreviousLevel() {
-  GameData* data = GameData::Instance();
-  data->SetLevel(std::max(1, data->Level() - 1));
-  data->SetLocation(std::max(1, data->Location() - 1));
-  NextLevel();
 }
 
 bool GameCore::CreatePlayerIfNone() {

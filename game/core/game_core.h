@@ -19,8 +19,9 @@
 #include "game/world/mission_context.h"
 
 namespace engine {
+class Joystick;
 struct Sprite;
-}
+}  // namespace engine
 
 class CameraThirdPerson;
 enum class StatType;
@@ -76,8 +77,8 @@ class GameCore : public engine::Component, public MissionContext {
   void LoadLevel();
   void LoadNextLevel();
   void StartLevel();
-  void NextLevel();
-  void LevelUp();
+  void NextLevel() override;
+  void LevelUp() override;
   void LevelWin();
   void LevelLose();
   void RestartLevel();
@@ -90,11 +91,7 @@ class GameCore : public engine::Component, public MissionContext {
   // Toggles the magnifier: the camera closes in on the player, or lets go. Returns the new state.
   bool Zoom();
   // The money icon for money; no sprite for the other kinds.
-  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
-  int CheatNextGamma();
-  int CheatPreviousGamma();
-  void CheatNextLevel();
-  void CheatPreviousLevel();
+  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const override;
 
   // The number of the level file that the next level routine builds (1-based, in range).
   int LevelNumberToBuild() const;
@@ -110,6 +107,9 @@ class GameCore : public engine::Component, public MissionContext {
   const SpritesDataSO* spritesData() const override { return SpritesData; }
   void SetLevel(::Level* level) override { Level = level; }
   void SetPlayer(PlayerController* player) override { Player = player; }
+  void ShowLevelProgress(float progress) override;
+  void ShowUpgradesScreen(bool open) override;
+  engine::Joystick* joystick() const override;
 
  private:
   engine::Routine LoadLevelCoroutine();
@@ -133,7 +133,6 @@ class GameCore : public engine::Component, public MissionContext {
   bool DebugLevel = false;
   int debugLevelNumber = 1;
   const engine::Blueprint* playerPrefab = nullptr;
-  int colorGamma = 1;
   bool playerMissingLogged = false;
   // The mission whose level stands now; the mission number moves on before the next level is built.
   int builtMission = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/enum_names.h"
+#include "game/pools/pool_return.h"
 
 namespace engine {
 class ParticleSystem;
@@ -42,6 +43,8 @@ class ExplosionEffect : public engine::Component {
   void Play();
   // Run by its pool when it takes the effect back: a blast cut short does not go on when it is next shown.
   void ResetForPool();
+  // The way back to the pool that made it (set by that pool).
+  PoolSystem::PoolReturn poolReturn;
 
  private:
   engine::ParticleSettings* meshMain = nullptr;

@@ -8,7 +8,6 @@
 #include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
-#include "game/pools/pool_controller.h"
 #include "game/world/stack_controller.h"
 
 namespace ItemSystem {
@@ -38,12 +37,7 @@ void CollectableItem::Awake() {
 }
 
 void CollectableItem::Return() {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  if (pools) {
-    pools->ReturnCollectable(*this);
-  } else {
-    ResetForPool();
-  }
+  if (!poolReturn.Return(*this)) ResetForPool();
 }
 
 void CollectableItem::ResetForPool() {

@@ -38,12 +38,7 @@ void ExplosiveItem::Awake() {
 }
 
 void ExplosiveItem::Return() {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  if (pools) {
-    pools->ReturnExplosive(*this);
-  } else {
-    ResetForPool();
-  }
+  if (!poolReturn.Return(*this)) ResetForPool();
 }
 
 void ExplosiveItem::ResetForPool() {

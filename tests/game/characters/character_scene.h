@@ -14,7 +14,7 @@
 #include "game/data/game_data.h"
 #include "game/items/explosive_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/ui_interaction_dialog.h"
+#include "game/widgets/ui_interaction_dialog.h"
 #include "game/world/stack_controller.h"
 #include "tests/game/characters/equip_character.h"
 #include "tests/game/data/data_folder_fixture.h"
