@@ -15,11 +15,11 @@
 #include "engine/math/rotation.h"
 #include "engine/nav/walkable_area.h"
 #include "engine/physics/box_collider.h"
+#include "game/core/level_intro.h"
 #include "game/items/item_system.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
-#include "game/core/level_intro.h"
 #include "game/world/layers.h"
 #include "game/world/level.h"
 
