@@ -43,7 +43,7 @@ if [ "${1:-}" = "--check" ]; then
   exit 0
 fi
 
-echo "include cycle between game/ folders: $(python3 tools/structure/include_graph.py cycle)"
+echo "include cycle between game/ folders: $(python3 tools/structure/include_graph.py cycle tools/include_rules.txt)"
 echo "Instance() calls (game/, content/, app/): $(grep -rho '::Instance()' game content app | wc -l)"
 echo "pointer fields of the game's classes: $(python3 tools/structure/pointer_fields.py)"
 echo "game/core/game_core.cpp lines: $(wc -l <game/core/game_core.cpp)"

@@ -22,9 +22,9 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
+#include "game/characters/stack_controller.h"
 #include "game/effects/closed_circle.h"
 #include "game/world/layers.h"
-#include "game/world/stack_controller.h"
 
 namespace content {
 namespace {

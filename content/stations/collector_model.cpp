@@ -11,9 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/characters/collector_area.h"
+#include "game/characters/collector_controller.h"
 #include "game/effects/closed_circle.h"
-#include "game/world/collector_area.h"
-#include "game/world/collector_controller.h"
 
 namespace content::stations {
 namespace {

@@ -22,6 +22,7 @@
 #include "game/characters/camera_third_person.h"
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
@@ -40,7 +41,6 @@
 #include "game/world/level.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
-#include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
 
 namespace {
@@ -205,10 +205,10 @@ void AutoplayBot::SetGoal(Goal next, std::string_view why) {
 
 // The goals in the order the bot weighs them: the first that applies is chosen.
 const AutoplayBot::Rule AutoplayBot::kPriorities[] = {
-    &AutoplayBot::ConsiderSell,        &AutoplayBot::ConsiderMoneyPile,     &AutoplayBot::ConsiderVacuum,
-    &AutoplayBot::ConsiderMoney,       &AutoplayBot::ConsiderLockedStation, &AutoplayBot::ConsiderUpgrade,
-    &AutoplayBot::ConsiderNextMission, &AutoplayBot::ConsiderCollector,     &AutoplayBot::ConsiderDetonate,
-    &AutoplayBot::ConsiderPlant,       &AutoplayBot::ConsiderExplosives,
+    &AutoplayBot::ConsiderSell,      &AutoplayBot::ConsiderMoneyPile,     &AutoplayBot::ConsiderVacuum,
+    &AutoplayBot::ConsiderMoney,     &AutoplayBot::ConsiderLockedStation, &AutoplayBot::ConsiderUpgrade,
+    &AutoplayBot::ConsiderCollector, &AutoplayBot::ConsiderNextMission,   &AutoplayBot::ConsiderDetonate,
+    &AutoplayBot::ConsiderPlant,     &AutoplayBot::ConsiderExplosives,
 };
 
 // Per goal, in the order of the enum: its name in the log, whether it walks onto the station's
@@ -290,6 +290,7 @@ bool AutoplayBot::ConsiderNextMission(const Situation& now) {
   return Shown(next) && GoTo(Goal::NextMission, next, "the building is almost gone");
 }
 
+// The debris is money: a player vacuums it before leaving the mission.
 bool AutoplayBot::ConsiderCollector(const Situation& now) {
   return now.debris && !now.player.hasCleaner() &&
          GoTo(Goal::TakeCollector, now.level.TryGetInteractionObject<CleanerObject>(), "debris to vacuum");

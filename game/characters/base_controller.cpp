@@ -23,6 +23,7 @@
 #include "game/characters/character_area.h"
 #include "game/characters/character_armature.h"
 #include "game/characters/character_skin.h"
+#include "game/characters/collector_controller.h"
 #include "game/characters/hands_ik.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
@@ -31,8 +32,6 @@
 #include "game/pools/pool_controller.h"
 #include "game/widgets/ui_interaction_dialog.h"
 #include "game/widgets/ui_world_popup.h"
-#include "game/world/collector_controller.h"
-#include "game/world/level.h"
 #include "game/world/mission_context.h"
 
 using BaseActionSystem::HandlerTypes;
@@ -227,10 +226,10 @@ engine::Routine BaseController::ExplosionRoutine() {
   constexpr float kBetweenExplosions = 0.3f;
   const MissionContext* mission = MissionContext::Current();
   CameraThirdPerson* camera = mission ? mission->camera() : nullptr;
-  ::Level* level = mission ? mission->level() : nullptr;
   const CameraFocusHold focus(camera);
-  if (camera && level) {
-    co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
+  if (camera && mission->level()) {
+    co_await camera->FocusCameraRoutine(mission->housePoint(), camera->ExplosionOffsetFor(mission->houseSize()),
+                                        kDelay);
   }
   // Charges planted while the sequence runs wait for the next detonation.
   const std::size_t count = plantedExplosives.size();
@@ -358,6 +357,8 @@ ItemSystem::CollectableType BaseController::RemoveTopCollectable(int value) {
   if (!resource) engine::Log::Error("BaseController : RemoveTopCollectable : \"{}\" is no resource, nothing sold", key);
   return resource.value_or(ItemSystem::CollectableType::None);
 }
+
+engine::Transform* BaseController::PickUpHolder() const { return stack ? stack->Holder() : nullptr; }
 
 // --- The collector tool ---
 

@@ -18,6 +18,7 @@
 #include "game/actions/i_action_handler.h"
 #include "game/characters/attack_data.h"
 #include "game/characters/stat_type.h"
+#include "game/items/item_collector.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -46,7 +47,7 @@ class StackController;
 // world interaction: named actions run through their handlers, the timed interaction with a
 // station, planting carried explosives, the explosion sequence, carried items and resource counts,
 // and the collector tool.
-class BaseController : public engine::Component {
+class BaseController : public engine::Component, public ItemSystem::ItemCollector {
  public:
   enum class ControllerState { None = 0, Idle = 1, Combat = 2, Collect = 3, Transport = 4, Dead = 5, Sleep = 6 };
   enum class WeaponSlot { None = 0, Collect = 1, Combat = 2 };
@@ -78,6 +79,7 @@ class BaseController : public engine::Component {
   // --- Properties ---
   engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent; }
   StackController* Stack() const { return stack; }
+  engine::Transform* PickUpHolder() const override;
   CharacterArmature* Armature() const { return characterArmature; }
   AnimatorHandler* Animator() const { return animator; }
   BaseData* Data() const { return data; }
@@ -163,7 +165,7 @@ class BaseController : public engine::Component {
   ItemSystem::ExplosiveItem* TryRemoveExplosive(ItemSystem::ExplosiveType type);
   ItemSystem::ExplosiveItem* TryRemoveExplosive();
   ItemSystem::BaseItem* TryRemoveCollectable(ItemSystem::CollectableType type);
-  bool AddCollectable(ItemSystem::CollectableItem& item, int value);
+  bool AddCollectable(ItemSystem::CollectableItem& item, int value) override;
   bool RemoveCollectable(ItemSystem::CollectableType type, int value);
   // Takes `value` of the first resource the collector holds; which one, None when it holds nothing.
   ItemSystem::CollectableType RemoveTopCollectable(int value);
@@ -193,7 +195,7 @@ class BaseController : public engine::Component {
   void SetSkinHsv(float saturation, float value);
 };
 
-#include "game/world/stack_controller.h"
+#include "game/characters/stack_controller.h"
 
 template <class T>
 T* BaseController::TryRemoveItem() {

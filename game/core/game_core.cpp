@@ -74,11 +74,11 @@ void GameCore::Configuration() {
 }
 
 void GameCore::LoadLevel() {
-  if (!isLevelLoading) StartRoutine(*this, LoadLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, BuildLevelCoroutine(LevelStart::Saved));
 }
 
 void GameCore::LoadNextLevel() {
-  if (!isLevelLoading) StartRoutine(*this, LoadNextLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, BuildLevelCoroutine(LevelStart::Next));
 }
 
 void GameCore::StartLevel() {
@@ -163,8 +163,14 @@ void GameCore::ShowMissionNumber() {
   if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", MissionShown()));
 }
 
-engine::Routine GameCore::LoadLevelCoroutine() {
+// The level flow: the mission's level is built, its saved state laid over it when the run starts
+// (or the old level cleared away when a mission ends), the player placed, the pools grown, and play
+// starts once the intro has brought the player in.
+engine::Routine GameCore::BuildLevelCoroutine(LevelStart start) {
+  const bool saved = start == LevelStart::Saved;
+  isSaveDataLoaded = false;
   isLevelLoading = true;
+  if (!saved) ClearLevelBeforeNext();
   const int levelNumber = LevelNumberToBuild();
   ShowMissionNumber();
   if (!InstantiateLevel(levelNumber)) {
@@ -173,52 +179,44 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   }
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
-  const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = ownsSavedState && IsStateOfThisMission(saved);
-  if (hasLevelData) levelState.Restore(*Level, saved);
+  const bool restored = saved && RestoreSavedState();
   // A developer's jump straight into a mission starts with the player in control.
-  if (DebugLevel) Level->introShowed = 1;
+  if (saved && DebugLevel) Level->introShowed = 1;
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
+  if (GameUI* ui = GameUI::Instance(); ui && !saved) ui->FadeScreen(false, 0);  // lifts the last mission's fade-out
   Level->AfterInitialize();
   ReservePools();
-  while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  // At a run's start the tutorial waits for the intro; after a mission change the car drives on.
+  if (saved) {
+    while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  }
   ShowPlayerAfterIntro();
-  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
+  if (saved) StartTutorial();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
-  if (!hasLevelData) StartLevel();
+  if (!saved) GameData::Instance()->SetAttempt(0);
+  if (!restored) StartLevel();
 }
 
-engine::Routine GameCore::LoadNextLevelCoroutine() {
-  isSaveDataLoaded = false;
-  isLevelLoading = true;
+void GameCore::StartTutorial() {
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
+}
+
+void GameCore::ClearLevelBeforeNext() {
   if (Camera) Camera->ResetParameters();
-  if (Level) {
-    HidePlayerBeforeNextLevel();
-    DestroyLevel();
-  }
-  const int levelNumber = LevelNumberToBuild();
-  ShowMissionNumber();
-  if (!InstantiateLevel(levelNumber)) {
-    isLevelLoading = false;
-    co_return;
-  }
-  Level->PreInitialize();
-  Level->Initialize();
-  CreatePlayerIfNone();
-  MovePlayerToPlayerPoint();
-  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
-  Level->AfterInitialize();
-  ReservePools();
-  ShowPlayerAfterIntro();
-  isLevelLoading = false;
-  co_await engine::WaitFrame{};
-  isSaveDataLoaded = true;
-  GameData::Instance()->SetAttempt(0);
-  StartLevel();
+  if (!Level) return;
+  HidePlayerBeforeNextLevel();
+  DestroyLevel();
+}
+
+bool GameCore::RestoreSavedState() {
+  const LevelJSON& saved = GameData::Instance()->LevelJson();
+  if (!ownsSavedState || !IsStateOfThisMission(saved)) return false;
+  levelState.Restore(*Level, saved);
+  return true;
 }
 
 void GameCore::ReservePools() {
@@ -282,6 +280,10 @@ void GameCore::ShowUpgradesScreen(bool open) {
     screen->Close();
   }
 }
+
+engine::Transform* GameCore::housePoint() const { return Level ? Level->HousePoint() : nullptr; }
+
+int GameCore::houseSize() const { return Level ? Level->HouseSize() : 1; }
 
 engine::Joystick* GameCore::joystick() const {
   const GameUI* ui = GameUI::Instance();

@@ -21,6 +21,7 @@
 namespace engine {
 class Joystick;
 struct Sprite;
+class Transform;
 }  // namespace engine
 
 class CameraThirdPerson;
@@ -101,6 +102,8 @@ class GameCore : public engine::Component, public MissionContext {
   ::Level* level() const override { return Level; }
   bool isBuildingLevel() const override { return isLevelLoading; }
   PlayerController* player() const override { return Player; }
+  engine::Transform* housePoint() const override;
+  int houseSize() const override;
   CameraThirdPerson* camera() const override { return Camera; }
   GameState gameState() const override { return State; }
   const GameConfigSO* gameConfig() const override { return GameConfig; }
@@ -112,8 +115,14 @@ class GameCore : public engine::Component, public MissionContext {
   engine::Joystick* joystick() const override;
 
  private:
-  engine::Routine LoadLevelCoroutine();
-  engine::Routine LoadNextLevelCoroutine();
+  // Which level a build starts: the saved mission at a run's start (its saved state restored, the
+  // tutorial started after the intro), or the next one after a mission change.
+  enum class LevelStart { Saved, Next };
+  engine::Routine BuildLevelCoroutine(LevelStart start);
+  void ClearLevelBeforeNext();
+  // Lays the saved state over the built level when it belongs to it; false when there is none.
+  bool RestoreSavedState();
+  void StartTutorial();
   bool InstantiateLevel(int levelNumber);
   bool IsStateOfThisMission(const LevelJSON& saved) const;
   void DestroyLevel();

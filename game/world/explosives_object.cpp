@@ -3,11 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "game/characters/base_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/effects/sfx_pool.h"
 #include "game/pools/pool_controller.h"
-#include "game/world/popup_colors.h"
-#include "game/world/stack_controller.h"
+#include "game/widgets/popup_colors.h"
 
 void ExplosivesObject::Initialize() {
   InteractionObject::Initialize();

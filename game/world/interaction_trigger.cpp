@@ -1,6 +1,7 @@
 #include "game/world/interaction_trigger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -103,7 +104,7 @@ void InteractionTrigger::SetGrid() {
   gridPoints = std::move(points);
 }
 
-glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float /*maxStackHeight*/) {
+glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float maxStackHeight) {
   UpdateGridPoints();
   const int n = GridPointsCount();
   if (n == 0) {
@@ -112,7 +113,8 @@ glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float /*
   }
   index = std::max(index, 0);
   if (index < n) return gridPoints[static_cast<std::size_t>(index)];
-  const int layer = index / n;
+  int layer = index / n;
   const int k = index - n * layer;
+  if (maxStackHeight > 0 && yOffset > 0) layer %= static_cast<int>(std::floor(maxStackHeight / yOffset + 1e-4f)) + 1;
   return gridPoints[static_cast<std::size_t>(k)] + glm::vec3(0, static_cast<float>(layer) * yOffset, 0);
 }

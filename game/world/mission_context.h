@@ -10,6 +10,7 @@ namespace engine {
 class Component;
 class Joystick;
 struct Sprite;
+class Transform;
 }  // namespace engine
 namespace ItemSystem {
 enum class CollectableType : std::int32_t;
@@ -32,6 +33,10 @@ class MissionContext {
   virtual ::Level* level() const = 0;
   virtual bool isBuildingLevel() const = 0;  // a level routine is building the next level
   virtual PlayerController* player() const = 0;
+  // The house of the level, where the camera looks at a blast: its point (none without a level) and
+  // its size.
+  virtual engine::Transform* housePoint() const = 0;
+  virtual int houseSize() const = 0;
   virtual CameraThirdPerson* camera() const = 0;
   virtual GameState gameState() const = 0;
   virtual const GameConfigSO* gameConfig() const = 0;

@@ -20,6 +20,9 @@ using ItemSystem::CollectableType;
 
 constexpr float kMoneyInterval = 0.05f;
 constexpr float kLayerHeight = 0.15f;
+// Money stacks no higher than the player reaches walking over it: a taller stack would keep its
+// top out of reach for good.
+constexpr float kMostStackHeight = 1.5f;
 
 }  // namespace
 
@@ -90,7 +93,8 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
       money->gameObject().SetActive(true);
       // Each sale goes on where the money lying here ends, layer upon layer, so every item shows.
       if (moneyItems.empty()) nextPlacement = 0;
-      const glm::vec3 position = grid ? grid->GetGridPosition(nextPlacement, kLayerHeight, 0) : transform().position();
+      const glm::vec3 position =
+          grid ? grid->GetGridPosition(nextPlacement, kLayerHeight, kMostStackHeight) : transform().position();
       ++nextPlacement;
       TrackMoney(*money);
       money->MoveToPosition(position, glm::vec3(0), [money, position] {
@@ -109,7 +113,8 @@ void SellObject::SetItem(CollectableItem& item) {
   item.EnableCollider(true, true);
   InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
   if (moneyItems.empty()) nextPlacement = 0;
-  item.transform().SetPosition(grid ? grid->GetGridPosition(nextPlacement++, kLayerHeight, 0) : transform().position());
+  item.transform().SetPosition(grid ? grid->GetGridPosition(nextPlacement++, kLayerHeight, kMostStackHeight)
+                                    : transform().position());
   item.gameObject().SetActive(true);
   TrackMoney(item);
 }

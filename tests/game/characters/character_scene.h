@@ -10,12 +10,12 @@
 #include "engine/physics/physics_world.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_area.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/explosive_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/widgets/ui_interaction_dialog.h"
-#include "game/world/stack_controller.h"
 #include "tests/game/characters/equip_character.h"
 #include "tests/game/data/data_folder_fixture.h"
 
