@@ -91,6 +91,8 @@ void BuildPlayer(engine::GameObject& root) {
   stack.holderParent = rig.holder;
 
   auto& player = root.AddComponent<PlayerController>();
+  player.walkAnimationSpeed = kWalkGroundSpeed;
+  player.runAnimationSpeed = kRunGroundSpeed;
   player.data = &data;
   player.characterArmature = &armature;
   player.characterSkin = &skin;

@@ -61,6 +61,7 @@ void ExplosivesObject::GetExplosive(BaseController& controller) {
   const int n = stack->ExplosivesCount;
   explosive->transform().SetLocalScale(glm::vec3(0));
   SFXPool::PlaySFXDelayed(SFXType::Whoosh, 0.08f);
-  explosive->MoveToTarget(*stack->holderParent, {0, height * static_cast<float>(n) - 1, 0}, 0.5f,
+  // Carried at full size: the stack on the back reads at a glance.
+  explosive->MoveToTarget(*stack->holderParent, {0, height * static_cast<float>(n) - 1, 0}, 1.0f,
                           [&controller, explosive] { controller.AddExplosive(*explosive); });
 }

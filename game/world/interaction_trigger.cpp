@@ -21,8 +21,11 @@ const GameConfigSO* Config() {
   return mission ? mission->gameConfig() : nullptr;
 }
 
-// Labels lie flat on the ground, readable from above.
+// Icons lie flat on the ground, readable from above.
 glm::quat FlatOnGround() { return engine::Euler(90, 0, 0); }
+// Names rise a little from the ground towards the camera behind the pad, which sees them less
+// foreshortened: the far pads' names stay readable on a small landscape screen.
+glm::quat TiltedToTheCamera() { return engine::Euler(60, 0, 0); }
 
 // Text and icon sit one behind the other as the camera sees them, however the station is turned.
 void PlaceOnGround(engine::Transform& element, float forward) {
@@ -53,7 +56,7 @@ void InteractionTrigger::SetDescriptionText(std::string_view value) {
   if (value.empty()) {
     label.SetActive(false);
   } else {
-    label.transform().SetRotation(FlatOnGround());
+    label.transform().SetRotation(TiltedToTheCamera());
     label.SetActive(true);
     descriptionText->SetText(value);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/tutorial/ui_quest.h"
 #include "game/tutorial/ui_quest_panel.h"
 #include "game/ui/ui_settings_screen.h"
@@ -122,6 +123,26 @@ TEST_P(LayoutTest, TheUpgradesSheetShowsEveryRowAndLeavesThePadInView) {
     EXPECT_GT(panel.min.y, window.y * 0.4f) << "the sheet reaches down over the player";
   } else {
     EXPECT_GT(panel.min.x, window.x * 0.53f) << "the sheet reaches over the middle of the window";
+  }
+}
+
+// Every word on screen stays readable on a phone: at least 12 window pixels to the em, after best
+// fit has shrunk it into its box.
+TEST_P(LayoutTest, NoTextOnTheHudOrTheScreensIsSmallerThanTwelvePixels) {
+  Start();
+  ui->UpgradesScreen->Open();
+  FindInUi<UISettingsScreen>()->Open();
+  ui->ShowWinScreen();
+  LayOut(GetParam());
+  LayOut(GetParam());
+  std::vector<engine::Text*> texts;
+  BoxTransform("ScreenCanvas").gameObject().GetComponentsInChildren(texts, false);
+  ASSERT_FALSE(texts.empty());
+  for (const engine::Text* text : texts) {
+    if (text->text().empty() || !text->enabled()) continue;
+    const float pixels = text->shownFontSize() * text->transform().lossyScale().y;
+    EXPECT_GE(pixels, 12.0f) << text->gameObject().name() << " \"" << text->text() << "\" under "
+                             << text->transform().parent()->gameObject().name();
   }
 }
 
