@@ -95,7 +95,7 @@ TEST(HouseGenerator, ATowerNarrowsStoreyByStoreyUnderItsSpireAndStandsOnItsDock)
   tower.steeple = 3;
   tower.dock = {2, 0.9f};
   std::vector<content::PieceBox> pieces;
-  content::CutHouse(tower, content::PaletteOf("Stone"), pieces);
+  content::CutHouse(tower, content::PaletteOf(ItemSystem::CollectableType::Stone), pieces);
 
   float highest = 0;
   int dockPieces = 0;
