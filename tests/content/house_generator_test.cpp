@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,47 @@ TEST(HouseGenerator, EveryHouseOfTheMissionsIsCutIntoPiecesThatNeitherOverlapNor
       }
     }
   }
+}
+
+// A tower of three storeys stepping in 0.3 a side each, a spire on top and a dock along its front.
+TEST(HouseGenerator, ATowerNarrowsStoreyByStoreyUnderItsSpireAndStandsOnItsDock) {
+  content::HouseFile tower;
+  tower.footprint = {5, 4};
+  tower.storeys = 3;
+  tower.storeyHeight = 2;
+  tower.unit = {0.8f, 0.5f};
+  tower.roof = "none";
+  tower.tile = {1, 1};
+  tower.taper = 0.3f;
+  tower.steeple = 3;
+  tower.dock = {2, 0.9f};
+  std::vector<content::PieceBox> pieces;
+  content::CutHouse(tower, content::PaletteOf("Stone"), pieces);
+
+  float highest = 0;
+  int dockPieces = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Box box = Bounds(pieces[i]);
+    highest = std::max(highest, box.high.y);
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      EXPECT_LT(OverlapVolume(box, Bounds(pieces[j])), 1e-4f) << "pieces " << i << " and " << j;
+    }
+    if (box.high.z < -2 + 0.01f) {
+      ++dockPieces;
+      EXPECT_NEAR(box.high.y, 0.9f, 0.02f) << "dock piece " << i;
+      EXPECT_GE(box.low.z, -4 - 0.01f) << "dock piece " << i;
+      continue;
+    }
+    const int storey = std::min(static_cast<int>(box.low.y / 2 + 1e-3f), 2);
+    if (box.low.y >= 6 - 1e-3f) {
+      EXPECT_LE(std::max(box.high.x, -box.low.x), 1.4f * (1 - (box.low.y - 6) / 3) + 0.01f) << "spire piece " << i;
+      continue;
+    }
+    const float halfWidth = 2.5f - 0.3f * static_cast<float>(storey);
+    EXPECT_LE(std::max(box.high.x, -box.low.x), halfWidth + 0.01f) << "storey " << storey << " piece " << i;
+  }
+  EXPECT_NEAR(highest, 9, 0.02f) << "the spire's tip";
+  EXPECT_GE(dockPieces, 3) << "a dock along the whole front";
 }
 
 TEST(HouseGenerator, SmallBuildingsFallApartIntoPiecesWithinTheirIntactLook) {
