@@ -123,6 +123,8 @@ const std::vector<Option>& Options() {
       Whole<std::int64_t>("--screenshot-every", "With --screenshot, also write FILE-<frame>.png every N frames", 1,
                           kMostFrames, [](AppOptions& o, std::int64_t n) { o.screenshotEvery = n; }),
       Switch("--demo", "Show the demo scene (3D scene, world dialog, HUD and joystick)", &AppOptions::demo),
+      Switch("--skins", "Show the figure's twenty looks side by side, each from the front and from behind",
+             &AppOptions::skins),
       Switch("--clear-user-data",
              "Start over: reset the three save records (mission, money, upgrades, tutorial, saved level)",
              &AppOptions::clearUserData),
@@ -229,6 +231,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
 std::vector<std::string> GameShapingArguments(const AppOptions& options) {
   std::vector<std::string> words;
   if (options.demo) words.emplace_back("--demo");
+  if (options.skins) words.emplace_back("--skins");
   if (options.clearUserData) words.emplace_back("--clear-user-data");
   if (options.creative) words.emplace_back("--creative");
   if (options.skipTutorial) words.emplace_back("--skip-tutorial");
@@ -239,6 +242,7 @@ std::vector<std::string> GameShapingArguments(const AppOptions& options) {
 
 void TakeGameShapingOptions(const AppOptions& from, AppOptions& options) {
   options.demo = from.demo;
+  options.skins = from.skins;
   options.clearUserData = from.clearUserData;
   options.creative = from.creative;
   options.skipTutorial = from.skipTutorial;

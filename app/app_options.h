@@ -20,6 +20,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window runs only)
   std::optional<std::int64_t> screenshotEvery;      // also a numbered PNG beside it every N frames
   bool demo = false;                                // the renderer's demo scene instead of the game
+  bool skins = false;                               // the lineup of the figure's looks instead of the game
   bool clearUserData = false;
   std::optional<int> level;                          // the level file to build instead of the saved location
   std::optional<std::filesystem::path> inputScript;  // timed input played from the first frame

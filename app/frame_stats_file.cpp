@@ -16,7 +16,7 @@ std::unique_ptr<FrameStatsFile> FrameStatsFile::Open(const std::filesystem::path
                          std::strerror(errno));
     return nullptr;
   }
-  std::fputs("frame,update_ms,physics_ms,render_ms,draw_calls,triangles\n", handle);
+  std::fputs("frame,update_ms,physics_ms,render_ms,draw_calls,triangles,frame_end_ms\n", handle);
   engine.SetMeasuringFrameCosts(true);
   return std::unique_ptr<FrameStatsFile>(new FrameStatsFile(handle));
 }
@@ -24,8 +24,9 @@ std::unique_ptr<FrameStatsFile> FrameStatsFile::Open(const std::filesystem::path
 FrameStatsFile::~FrameStatsFile() {
   if (frames_ > 0) {
     const auto mean = [this](double total) { return total / static_cast<double>(frames_); };
-    engine::Log::Info("Blastyard : {} frames, mean ms per frame: update {:.3f}, physics {:.3f}, render {:.3f}", frames_,
-                      mean(total_.update), mean(total_.physics), mean(total_.render));
+    engine::Log::Info(
+        "Blastyard : {} frames, mean ms per frame: update {:.3f}, physics {:.3f}, render {:.3f}, frame end {:.3f}",
+        frames_, mean(total_.update), mean(total_.physics), mean(total_.render), mean(total_.frameEnd));
   }
   if (std::fclose(file_) != 0)
     engine::Log::Warning("Blastyard : frame stats file incomplete: {}", std::strerror(errno));
@@ -37,10 +38,11 @@ void FrameStatsFile::Write(const engine::Engine& engine, const engine::Renderer*
   total_.update += costs.update;
   total_.physics += costs.physics;
   total_.render += costs.render;
+  total_.frameEnd += costs.frameEnd;
   ++frames_;
-  std::fprintf(file_, "%lld,%.4f,%.4f,%.4f,%d,%lld\n", static_cast<long long>(engine.time().frameCount), costs.update,
-               costs.physics, costs.render, stats.drawCalls + stats.shadowDrawCalls,
-               static_cast<long long>(stats.triangles));
+  std::fprintf(file_, "%lld,%.4f,%.4f,%.4f,%d,%lld,%.4f\n", static_cast<long long>(engine.time().frameCount),
+               costs.update, costs.physics, costs.render, stats.drawCalls + stats.shadowDrawCalls,
+               static_cast<long long>(stats.triangles), costs.frameEnd);
 }
 
 }  // namespace blastyard

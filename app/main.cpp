@@ -11,6 +11,7 @@
 #include "app/session_recording.h"
 #include "app/sound_capture.h"
 #include "app/startup/game_startup.h"
+#include "content/characters/skin_lineup.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -98,6 +99,8 @@ int Play(Run& run, int argc, char** argv) {
 
   if (options.demo) {
     blastyard::demo::BuildDemo(engine, *run.systems.uiEvents);
+  } else if (options.skins) {
+    content::BuildSkinLineup(engine.scene());
   } else if (!(run.game = StartGame(engine, {.clearUserData = options.clearUserData,
                                              .level = options.level,
                                              .creative = options.creative,
@@ -108,7 +111,7 @@ int Play(Run& run, int argc, char** argv) {
 #if BLASTYARD_DEVELOPER_PANELS
   if (run.game && run.systems.panels) AddDeveloperPanel(*run.systems.panels);
 #endif
-  if (options.autoplay && !options.demo) {
+  if (options.autoplay && run.game) {
     auto& bot = engine.scene().CreateObject("Autoplay").AddComponent<AutoplayBot>();
     bot.missionsToPlay = *options.autoplay;
     run.hooks.finished = [autoplay = engine::Ref<AutoplayBot>(&bot)] {

@@ -26,6 +26,9 @@
 #include "game/autoplay/autoplay_bot.h"
 #include "game/characters/base_controller.h"
 #include "game/characters/base_data.h"
+#include "game/characters/collector_area.h"
+#include "game/characters/collector_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/effects/sfx_pool.h"
@@ -33,9 +36,6 @@
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/cleaner_object.h"
-#include "game/world/collector_area.h"
-#include "game/world/collector_controller.h"
-#include "game/world/stack_controller.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "game/characters/camera_third_person.h"
+#include "game/characters/collector_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
-#include "game/world/collector_controller.h"
 
 namespace {
 

@@ -30,10 +30,10 @@
 #include "game/data/game_data.h"
 #include "game/data/zolvane.h"
 #include "game/ui/game_ui.h"
-#include "game/ui/ui_dialogue.h"
-#include "game/ui/ui_interaction_dialog.h"
 #include "game/ui/ui_level_progress.h"
-#include "game/ui/ui_world_popup.h"
+#include "game/widgets/ui_dialogue.h"
+#include "game/widgets/ui_interaction_dialog.h"
+#include "game/widgets/ui_world_popup.h"
 
 namespace {
 

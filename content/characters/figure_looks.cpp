@@ -1,14 +1,16 @@
 #include "content/characters/figure_looks.h"
-#include "content/common/swatches.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "content/characters/outfit_pieces.h"
+#include "content/common/swatches.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/math/rotation.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/character_skin.h"
 #include "game/characters/skin_outfit.h"
@@ -18,155 +20,202 @@ namespace {
 
 using engine::Color;
 using engine::ColorFromHex;
+using Piece = OutfitPiece;
 
-enum class Headwear { None, HardHat, Cap, Helmet, LongHair, ShortHair };
+struct Worn {
+  Piece piece = Piece::None;
+  Color color{};
+};
+
+struct Colors {
+  Color skin, hair, shirt, trousers, shoes, hands;
+};
 
 struct Look {
   const char* id;
-  Color skin, shirt, trousers, shoes, hands;
-  Headwear headwear;
-  Color headwearColor;
+  engine::GameObject* CharacterSkin::*field;
+  Colors colors;
+  std::array<Worn, 4> worn;
 };
+
+// Skin tones, hair colours and two cloth shades the palette lacks; the rest is the game's palette.
+constexpr Color kPale = ColorFromHex(0xF3CFB3);
+constexpr Color kTan = ColorFromHex(0xE0A57A);
+constexpr Color kBrown = ColorFromHex(0xC68642);
+constexpr Color kDeep = ColorFromHex(0x8D5A3B);
+constexpr Color kHairBrown = ColorFromHex(0x4A3020);
+constexpr Color kHairBlack = ColorFromHex(0x231A16);
+constexpr Color kHairAuburn = ColorFromHex(0x8A4B2A);
+constexpr Color kHairBlond = ColorFromHex(0xE8C169);
+constexpr Color kHairGinger = ColorFromHex(0xC4612B);
+constexpr Color kHairGrey = ColorFromHex(0xB9B4AC);
+constexpr Color kNavy = ColorFromHex(0x1F2A44);
+constexpr Color kGlove = ColorFromHex(0xF2C14E);
+constexpr Color kPeach = ColorFromHex(0xF0C29A);
+constexpr Color kUniform = ColorFromHex(0x2B4A8F);
+constexpr Color kViolet = ColorFromHex(0x6B4FA0);
+namespace sw = swatch;
 
 const Look kLooks[] = {
-    {"Default", swatch::kSkin, swatch::kBlue, swatch::kInkSoft, swatch::kInk, swatch::kSkin, Headwear::ShortHair,
-     ColorFromHex(0x4A3020)},
-    {"Player", swatch::kSkin, swatch::kOrange, swatch::kBlueDark, ColorFromHex(0x5A3A22), ColorFromHex(0xF2C14E),
-     Headwear::HardHat, swatch::kYellow},
-    {"NPCMale1", ColorFromHex(0xE0A57A), swatch::kGreen, ColorFromHex(0x8B6B4A), ColorFromHex(0x3A2A1E),
-     ColorFromHex(0xE0A57A), Headwear::Cap, swatch::kRedDark},
-    {"NPCFemale1", ColorFromHex(0xF3CFB3), swatch::kPurple, ColorFromHex(0x6B4FA0), swatch::kCream,
-     ColorFromHex(0xF3CFB3), Headwear::LongHair, ColorFromHex(0x8A4B2A)},
-    {"WorkerMale1", ColorFromHex(0xC98E63), swatch::kYellow, ColorFromHex(0x4F4F4F), swatch::kInk,
-     ColorFromHex(0x6D6D6D), Headwear::HardHat, swatch::kFlame},
-    {"PoliceMale1", ColorFromHex(0xF0C29A), ColorFromHex(0x2B4A8F), ColorFromHex(0x1F2A44), swatch::kInk,
-     ColorFromHex(0xF0C29A), Headwear::Cap, ColorFromHex(0x1F2A44)},
-    {"Fireman", ColorFromHex(0xF0C29A), swatch::kRed, ColorFromHex(0x3A3A3A), swatch::kInk, ColorFromHex(0x3A3A3A),
-     Headwear::Helmet, swatch::kGold},
+    {"Default",
+     &CharacterSkin::skinDefault,
+     {sw::kSkin, kHairBrown, sw::kBlue, sw::kInkSoft, sw::kInk, sw::kSkin},
+     {{{Piece::ShortHair, kHairBrown}}}},
+    {"Player",
+     &CharacterSkin::skinPlayer,
+     {sw::kSkin, kHairBrown, sw::kOrange, sw::kBlueDark, sw::kDoor, kGlove},
+     {{{Piece::ShortHair, kHairBrown}, {Piece::HardHat, sw::kYellow}, {Piece::ReflectiveBands, sw::kCream}}}},
+    {"NPCMale1",
+     &CharacterSkin::skinNpcMale1,
+     {kTan, kHairBrown, sw::kGreen, sw::kWoodDark, sw::kInk, kTan},
+     {{{Piece::ShortHair, kHairBrown}, {Piece::Cap, sw::kRedDark}}}},
+    {"NPCMale2",
+     &CharacterSkin::skinNpcMale2,
+     {sw::kSkin, kHairBlack, sw::kCream, sw::kSlate, sw::kInk, sw::kSkin},
+     {{{Piece::ShortHair, kHairBlack}, {Piece::Tie, sw::kRed}, {Piece::Glasses, sw::kInk}}}},
+    {"NPCMale3",
+     &CharacterSkin::skinNpcMale3,
+     {kPale, kHairAuburn, sw::kAmber, sw::kBlueDark, sw::kDoor, kPale},
+     {{{Piece::Beanie, sw::kGreenDark}, {Piece::Beard, kHairAuburn}}}},
+    {"NPCMale4",
+     &CharacterSkin::skinNpcMale4,
+     {kDeep, kHairGrey, sw::kCyan, sw::kSand, sw::kDoor, kDeep},
+     {{{Piece::Moustache, kHairGrey}}}},
+    {"NPCMale5",
+     &CharacterSkin::skinNpcMale5,
+     {kBrown, kHairBlack, sw::kPink, sw::kInk, sw::kWhite, kBrown},
+     {{{Piece::Mohawk, sw::kPurple}}}},
+    {"NPCMale6",
+     &CharacterSkin::skinNpcMale6,
+     {kPale, kHairGinger, sw::kBrick, sw::kStone, sw::kInk, kPale},
+     {{{Piece::ShortHair, kHairGinger}, {Piece::Cap, sw::kBlue}, {Piece::Glasses, sw::kInk}}}},
+    {"NPCMale7",
+     &CharacterSkin::skinNpcMale7,
+     {kTan, kHairBlack, sw::kLeaf, sw::kWoodDark, sw::kInk, kTan},
+     {{{Piece::Ponytail, kHairBlack}, {Piece::Beard, kHairBlack}}}},
+    {"NPCFemale1",
+     &CharacterSkin::skinNpcFemale1,
+     {kPale, kHairAuburn, sw::kPurple, kViolet, sw::kCream, kPale},
+     {{{Piece::LongHair, kHairAuburn}}}},
+    {"NPCFemale2",
+     &CharacterSkin::skinNpcFemale2,
+     {kDeep, kHairBlack, sw::kYellow, sw::kBlue, sw::kWhite, kDeep},
+     {{{Piece::Bun, kHairBlack}}}},
+    {"NPCFemale3",
+     &CharacterSkin::skinNpcFemale3,
+     {sw::kSkin, kHairBlond, sw::kMint, sw::kInkSoft, sw::kPink, sw::kSkin},
+     {{{Piece::Ponytail, kHairBlond}, {Piece::Glasses, sw::kInk}}}},
+    {"PoliceMale1",
+     &CharacterSkin::skinPoliceMale1,
+     {kPeach, kHairBrown, kUniform, kNavy, sw::kInk, kPeach},
+     {{{Piece::ShortHair, kHairBrown}, {Piece::PoliceCap, kNavy}, {Piece::Badge, sw::kGold}}}},
+    {"PoliceMale2",
+     &CharacterSkin::skinPoliceMale2,
+     {kBrown, kHairBlack, sw::kPanel, kNavy, sw::kInk, kBrown},
+     {{{Piece::ShortHair, kHairBlack},
+       {Piece::PoliceCap, kNavy},
+       {Piece::Badge, sw::kGold},
+       {Piece::Moustache, kHairBlack}}}},
+    {"MedicMale1",
+     &CharacterSkin::skinMedicMale1,
+     {sw::kSkin, kHairBlond, sw::kWhite, sw::kGreenDark, sw::kWhite, sw::kMist},
+     {{{Piece::ShortHair, kHairBlond}, {Piece::MedicCross, sw::kRed}}}},
+    {"Fireman",
+     &CharacterSkin::skinFireman,
+     {kPeach, kHairBrown, sw::kRed, sw::kInkSoft, sw::kInk, sw::kInkSoft},
+     {{{Piece::ShortHair, kHairBrown}, {Piece::Helmet, sw::kYellow}, {Piece::ReflectiveBands, sw::kYellowLight}}}},
+    {"BanditMale1",
+     &CharacterSkin::skinBanditMale1,
+     {kTan, kHairBlack, sw::kInk, sw::kInkSoft, sw::kInk, sw::kInk},
+     {{{Piece::Beanie, sw::kInk}, {Piece::Bandana, sw::kRed}}}},
+    {"BanditMale2",
+     &CharacterSkin::skinBanditMale2,
+     {kPale, kHairBrown, sw::kSlate, sw::kDoor, sw::kInk, kPale},
+     {{{Piece::Beanie, sw::kRedDark}, {Piece::Bandana, sw::kInk}}}},
+    {"WorkerMale1",
+     &CharacterSkin::skinWorkerMale1,
+     {kBrown, kHairBlack, sw::kYellow, sw::kSlate, sw::kInk, sw::kSlateLight},
+     {{{Piece::ShortHair, kHairBlack}, {Piece::HardHat, sw::kFlame}, {Piece::ReflectiveBands, sw::kMist}}}},
+    {"WorkerMale2",
+     &CharacterSkin::skinWorkerMale2,
+     {sw::kSkin, kHairGrey, sw::kLeafLight, sw::kBlueDark, sw::kDoor, kGlove},
+     {{{Piece::ShortHair, kHairGrey},
+       {Piece::HardHat, sw::kWhite},
+       {Piece::Moustache, kHairGrey},
+       {Piece::ReflectiveBands, sw::kMist}}}},
 };
 
-engine::GameObject* SkinField(CharacterSkin& skin, std::string_view id, engine::GameObject* look) {
-  if (id == "Default") return skin.skinDefault = look;
-  if (id == "Player") return skin.skinPlayer = look;
-  if (id == "NPCMale1") return skin.skinNpcMale1 = look;
-  if (id == "NPCFemale1") return skin.skinNpcFemale1 = look;
-  if (id == "WorkerMale1") return skin.skinWorkerMale1 = look;
-  if (id == "PoliceMale1") return skin.skinPoliceMale1 = look;
-  if (id == "Fireman") return skin.skinFireman = look;
-  return nullptr;
-}
-
-class HeadwearBuilder {
+// A look's pieces, hidden until the look is shown.
+class OutfitBuilder {
  public:
-  HeadwearBuilder(engine::GameObject& character, engine::Transform& head)
-      : scene_(&character.scene()), assets_(&engine::AssetRegistry::Of(character.scene().engine())), head_(&head) {
+  OutfitBuilder(engine::GameObject& character, const FigureRig& rig)
+      : scene_(&character.scene()), assets_(&engine::AssetRegistry::Of(character.scene().engine())), rig_(&rig) {
     material_ = assets_->GetMaterial(
         "figure_body", [] { return std::make_shared<engine::Material>(engine::Colors::white, "FigureBody"); });
   }
 
-  // A piece of headwear, hidden until its look is shown.
-  engine::GameObject* Build(const Look& look) {
-    using engine::Meshes::Box;
-    using engine::Meshes::Cylinder;
-    using engine::Meshes::Sphere;
-    if (look.headwear == Headwear::None) return nullptr;
-    engine::GameObject& piece = scene_->CreateObject(std::string(look.id) + "Headwear", head_);
-    piece.transform().SetLocalPosition({0, 0.24f, 0});
-    piece.transform().SetLocalScale(glm::vec3(1.24f));
-    switch (look.headwear) {
-      case Headwear::HardHat:
-        Add(
-            piece, "hat_dome", [] { return Sphere(0.23f, 10, 6); }, {0, 0.16f, -0.01f}, {1, 0.7f, 1.05f},
-            look.headwearColor);
-        Add(
-            piece, "hat_brim", [] { return Cylinder(0.25f, 0.03f, 12); }, {0, 0.075f, 0.03f}, glm::vec3(1),
-            look.headwearColor);
-        break;
-      case Headwear::Cap:
-        Add(
-            piece, "cap_crown", [] { return Cylinder(0.215f, 0.12f, 10); }, {0, 0.13f, 0}, glm::vec3(1),
-            look.headwearColor);
-        Add(
-            piece, "cap_peak",
-            [] {
-              return Box({0.26f, 0.025f, 0.16f});
-            },
-            {0, 0.08f, 0.24f}, glm::vec3(1), look.headwearColor);
-        break;
-      case Headwear::Helmet:
-        Add(
-            piece, "helmet_dome", [] { return Sphere(0.24f, 10, 6); }, {0, 0.06f, -0.01f}, {1, 0.8f, 1.05f},
-            look.headwearColor);
-        Add(
-            piece, "helmet_tail",
-            [] {
-              return Box({0.3f, 0.04f, 0.18f});
-            },
-            {0, 0.0f, -0.24f}, glm::vec3(1), look.headwearColor);
-        break;
-      case Headwear::LongHair:
-        Add(
-            piece, "hair_top", [] { return Sphere(0.225f, 10, 6); }, {0, 0.04f, -0.03f}, {1, 0.9f, 1},
-            look.headwearColor);
-        Add(
-            piece, "hair_long",
-            [] {
-              return Box({0.36f, 0.34f, 0.14f});
-            },
-            {0, -0.14f, -0.13f}, glm::vec3(1), look.headwearColor);
-        break;
-      case Headwear::ShortHair:
-        Add(
-            piece, "hair_short", [] { return Sphere(0.222f, 10, 6); }, {0, 0.05f, -0.025f}, {1, 0.8f, 1},
-            look.headwearColor);
-        break;
-      case Headwear::None: break;
+  engine::GameObject& Build(const Look& look, const Worn& worn) {
+    const OutfitPieceShapes piece = ShapesOf(worn.piece);
+    engine::Transform* joint = piece.joint == OutfitJoint::Head ? rig_->head : rig_->spine;
+    engine::GameObject& object = scene_->CreateObject(std::string(look.id) + "Outfit", joint);
+    for (const OutfitShape& shape : piece.shapes) {
+      engine::GameObject& part = scene_->CreateObject(shape.mesh, &object.transform());
+      part.transform().SetLocalPosition(shape.position);
+      part.transform().SetLocalRotation(engine::Euler(shape.euler.x, shape.euler.y, shape.euler.z));
+      part.transform().SetLocalScale(shape.scale);
+      auto& renderer = part.AddComponent<engine::MeshRenderer>(assets_->GetMesh(shape.mesh, shape.make), material_);
+      renderer.SetColor(worn.color);
     }
-    piece.SetActive(false);
-    return &piece;
+    object.SetActive(false);
+    return object;
   }
 
  private:
-  void Add(engine::GameObject& piece, const char* mesh, const engine::AssetRegistry::MeshMaker& make,
-           glm::vec3 position, glm::vec3 scale, Color color) {
-    engine::GameObject& part = scene_->CreateObject(mesh, &piece.transform());
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalScale(scale);
-    part.AddComponent<engine::MeshRenderer>(assets_->GetMesh(std::string("figure_") + mesh, make), material_)
-        .SetColor(color);
-  }
-
   engine::Scene* scene_;
   engine::AssetRegistry* assets_;
-  engine::Transform* head_;
+  const FigureRig* rig_;
   std::shared_ptr<engine::Material> material_;
 };
 
-Color RegionColor(const Look& look, BodyRegion region) {
+Color RegionColor(const Colors& look, BodyRegion region) {
   switch (region) {
     case BodyRegion::Skin: return look.skin;
+    case BodyRegion::Hair: return look.hair;
     case BodyRegion::Shirt: return look.shirt;
     case BodyRegion::Trousers: return look.trousers;
+    case BodyRegion::Belt: return look.shoes;
     case BodyRegion::Shoes: return look.shoes;
     case BodyRegion::Hands: return look.hands;
     case BodyRegion::Eyes: return swatch::kInk;
+    case BodyRegion::Mouth: return ColorFromHex(0x9E3B33);
   }
   return look.skin;
 }
 
 }  // namespace
 
+std::span<const char* const> FigureLookIds() {
+  static const auto ids = [] {
+    std::array<const char*, std::size(kLooks)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kLooks[i].id;
+    return all;
+  }();
+  return ids;
+}
+
 void BuildFigureLooks(engine::GameObject& character, const FigureRig& rig, CharacterSkin& skin) {
-  HeadwearBuilder headwear(character, *rig.head);
+  OutfitBuilder outfits(character, rig);
   engine::GameObject& looks = character.scene().CreateObject("Looks", &character.transform());
   for (const Look& look : kLooks) {
     engine::GameObject& object = character.scene().CreateObject(look.id, &looks.transform());
     auto& outfit = object.AddComponent<SkinOutfit>();
     for (const FigureRig::Part& part : rig.parts)
-      outfit.paints.push_back({part.renderer, RegionColor(look, part.region)});
-    if (engine::GameObject* piece = headwear.Build(look)) outfit.pieces.push_back(piece);
+      outfit.paints.push_back({part.renderer, RegionColor(look.colors, part.region)});
+    for (const Worn& worn : look.worn) {
+      if (worn.piece != Piece::None) outfit.pieces.push_back(&outfits.Build(look, worn));
+    }
     object.SetActive(false);
-    SkinField(skin, look.id, &object);
+    skin.*look.field = &object;
   }
   for (const FigureRig::Part& part : rig.parts) skin.SkinnedMeshRenderer.push_back(part.renderer);
 }

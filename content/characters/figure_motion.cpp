@@ -7,6 +7,9 @@
 namespace content {
 namespace {
 
+constexpr float kWalkCycle = 0.9f;  // seconds per two steps
+constexpr float kRunCycle = 0.62f;
+
 using engine::AnimationClip;
 using engine::AnimatorCondition;
 using engine::ConditionMode;
@@ -110,11 +113,11 @@ std::shared_ptr<AnimationClip> HoldCollector() {
 
 std::shared_ptr<engine::AnimatorController> Build() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->AddBool("Moving").AddFloat("Horizontal").AddFloat("Vertical");
+  controller->AddBool("Moving").AddFloat("Horizontal").AddFloat("Vertical").AddFloat("MoveSpeed", 1);
   controller->AddInt("Action").AddInt("TriggerNumber").AddTrigger("Trigger").AddInt("Attack").AddInt("Weapon");
   controller->AddClip(Idle());
-  controller->AddClip(Gait("Walk", 0.9f, 28, 40, 22, 18, 0.035f, 3));
-  controller->AddClip(Gait("Run", 0.62f, 45, 75, 40, 70, 0.07f, 12));
+  controller->AddClip(Gait("Walk", kWalkCycle, 28, 40, 22, 18, 0.035f, 3));
+  controller->AddClip(Gait("Run", kRunCycle, 45, 75, 40, 70, 0.07f, 12));
   controller->AddClip(Plant());
   controller->AddClip(Carry());
   controller->AddClip(HoldCollector());
@@ -127,7 +130,7 @@ std::shared_ptr<engine::AnimatorController> Build() {
   auto action = [](int value) { return AnimatorCondition{"Action", ConditionMode::Equals, static_cast<float>(value)}; };
 
   engine::AnimatorLayer& base = controller->AddLayer("Base");
-  base.AddBlendState("Idle", "Vertical", {{0, "Idle"}, {0.5f, "Walk"}, {1, "Run"}});
+  base.AddBlendState("Idle", "Vertical", {{0, "Idle"}, {0.5f, "Walk"}, {1, "Run"}}).speedParameter = "MoveSpeed";
   base.AddState("Planting", "Plant");
   base.AddAnyStateTransition("Planting", {trigger, number(3), action(1)}, 0.12f);
   base.AddAnyStateTransition("Idle", {trigger, number(3), action(0)}, 0.2f);

@@ -48,6 +48,7 @@ class RigBuilder {
 FigureRig BuildFigureRig(engine::GameObject& character) {
   using engine::Meshes::Box;
   using engine::Meshes::Capsule;
+  using engine::Meshes::Cylinder;
   using engine::Meshes::Sphere;
   RigBuilder b(character);
   FigureRig rig;
@@ -55,29 +56,42 @@ FigureRig BuildFigureRig(engine::GameObject& character) {
   rig.model = &model;
   engine::Transform& hips = b.Joint("Hips", model, {0, 0.95f, 0});
   rig.hips = &hips;
-  b.Part(
-      rig, hips, "figure_pelvis",
-      [] {
-        return Box({0.42f, 0.2f, 0.26f});
-      },
-      {0, 0, 0}, BodyRegion::Trousers);
+  // Rounded hips under a belt, the thighs set into them.
+  b.Part(rig, hips, "figure_pelvis", [] { return Sphere(0.235f, 12, 7); }, {0, -0.01f, 0}, BodyRegion::Trousers,
+         {1.0f, 0.62f, 0.8f});
+  b.Part(rig, hips, "figure_belt", [] { return Cylinder(0.222f, 0.07f, 12); }, {0, 0.1f, 0}, BodyRegion::Belt,
+         {1.0f, 1.0f, 0.8f});
   engine::Transform& spine = b.Joint("Spine", hips, {0, 0.1f, 0});
   rig.spine = &spine;
   b.Part(rig, spine, "figure_torso", [] { return Capsule(0.26f, 0.74f, 8, 3); }, {0, 0.28f, 0}, BodyRegion::Shirt,
          {1.0f, 1.0f, 0.75f});
-  engine::Transform& head = b.Joint("Head", spine, {0, 0.66f, 0});
+  engine::Transform& head = b.Joint("Head", spine, {0, 0.62f, 0});
   rig.head = &head;
   b.Part(
-      rig, head, "figure_head", [] { return Sphere(0.26f, 10, 7); }, {0, 0.24f, 0}, BodyRegion::Skin);
+      rig, head, "figure_neck", [] { return Cylinder(0.085f, 0.2f, 8); }, {0, 0.08f, 0}, BodyRegion::Skin);
+  b.Part(rig, head, "figure_head", [] { return Sphere(0.25f, 12, 8); }, {0, 0.33f, 0}, BodyRegion::Skin,
+         {1.0f, 1.04f, 0.96f});
+  // A face big enough to read from the follow camera above and behind: eyes, brows, nose and mouth
+  // on the upper half of the front, ears that show from behind.
   b.Part(
-      rig, head, "figure_nose",
+      rig, head, "figure_nose", [] { return Sphere(0.045f, 6, 4); }, {0, 0.3f, 0.245f}, BodyRegion::Skin);
+  b.Part(
+      rig, head, "figure_mouth",
       [] {
-        return Box({0.07f, 0.08f, 0.07f});
+        return Box({0.11f, 0.028f, 0.04f});
       },
-      {0, 0.19f, 0.26f}, BodyRegion::Skin);
+      {0, 0.215f, 0.205f}, BodyRegion::Mouth);
   for (const float side : {-1.0f, 1.0f}) {
+    b.Part(rig, head, "figure_eye", [] { return Sphere(0.046f, 8, 5); }, {0.09f * side, 0.36f, 0.205f},
+           BodyRegion::Eyes, {1.0f, 1.25f, 0.8f});
     b.Part(
-        rig, head, "figure_eye", [] { return Sphere(0.04f, 6, 4); }, {0.1f * side, 0.25f, 0.235f}, BodyRegion::Eyes);
+        rig, head, "figure_brow",
+        [] {
+          return Box({0.08f, 0.02f, 0.03f});
+        },
+        {0.095f * side, 0.45f, 0.19f}, BodyRegion::Hair);
+    b.Part(rig, head, "figure_ear", [] { return Sphere(0.06f, 6, 4); }, {0.245f * side, 0.32f, 0}, BodyRegion::Skin,
+           {0.5f, 1.0f, 0.8f});
   }
 
   for (const float side : {-1.0f, 1.0f}) {
@@ -112,7 +126,9 @@ FigureRig BuildFigureRig(engine::GameObject& character) {
         },
         {0, -0.02f, 0.06f}, BodyRegion::Shoes);
   }
-  rig.holder = &b.Joint("Holder", spine, {0, 0.25f, -0.32f});
+  // The carried stack stands on the back, from the belt up, a quarter again its loose size.
+  rig.holder = &b.Joint("Holder", spine, {0, 0.05f, -0.34f});
+  rig.holder->SetLocalScale(glm::vec3(1.25f));
   rig.cleanerHolder = &b.Joint("CleanerHolder", *rig.rightHand, {0, -0.08f, 0.05f});
   return rig;
 }

@@ -11,7 +11,7 @@ class Transform;
 namespace content {
 
 // The body parts a look paints.
-enum class BodyRegion { Skin, Shirt, Trousers, Shoes, Hands, Eyes };
+enum class BodyRegion { Skin, Hair, Shirt, Trousers, Belt, Shoes, Hands, Eyes, Mouth };
 
 // The figure's joints and the renderers of its body parts, by region.
 struct FigureRig {

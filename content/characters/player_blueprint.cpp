@@ -22,9 +22,9 @@
 #include "game/characters/kinematic_controller.h"
 #include "game/characters/player_controller.h"
 #include "game/characters/player_input_handler.h"
+#include "game/characters/stack_controller.h"
 #include "game/effects/closed_circle.h"
 #include "game/world/layers.h"
-#include "game/world/stack_controller.h"
 
 namespace content {
 namespace {
@@ -91,6 +91,8 @@ void BuildPlayer(engine::GameObject& root) {
   stack.holderParent = rig.holder;
 
   auto& player = root.AddComponent<PlayerController>();
+  player.walkAnimationSpeed = kWalkGroundSpeed;
+  player.runAnimationSpeed = kRunGroundSpeed;
   player.data = &data;
   player.characterArmature = &armature;
   player.characterSkin = &skin;

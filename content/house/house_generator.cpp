@@ -39,12 +39,17 @@ class Cutter {
     if (house_.roof == "gable") CutGableRoof();
     if (house_.roof == "flat") CutFlatRoof();
     if (house_.chimney && house_.roof != "none") CutChimney();
+    if (house_.steeple > 0) CutSteeple();
     if (house_.porch) CutPorch();
+    if (house_.dock[0] > 0) CutDock();
   }
 
  private:
-  float width() const { return house_.footprint[0]; }
-  float depth() const { return house_.footprint[1]; }
+  // A tapering house narrows storey by storey; its roof covers the top storey.
+  float Width(int storey) const { return house_.footprint[0] - 2 * house_.taper * static_cast<float>(storey); }
+  float Depth(int storey) const { return house_.footprint[1] - 2 * house_.taper * static_cast<float>(storey); }
+  float width() const { return Width(house_.storeys - 1); }
+  float depth() const { return Depth(house_.storeys - 1); }
   float top() const { return house_.storeys * house_.storeyHeight; }
   float rise() const { return (depth() / 2 + kOverhang) * std::tan(glm::radians(house_.roofPitch)); }
 
@@ -58,14 +63,16 @@ class Cutter {
     pieces_.push_back({position, cut, rotation, color});
   }
 
-  WallFrame Frame(std::string_view wall, float y) const {
+  WallFrame Frame(std::string_view wall, float y, int storey) const {
     const float t = house_.wallThickness;
+    const float w = Width(storey);
+    const float d = Depth(storey);
     const glm::quat turn = engine::AngleAxis(90, {0, 1, 0});
-    if (wall == "front") return {{0, y, -depth() / 2 + t / 2}, glm::quat(1, 0, 0, 0), width(), t};
-    if (wall == "back") return {{0, y, depth() / 2 - t / 2}, glm::quat(1, 0, 0, 0), width(), t};
+    if (wall == "front") return {{0, y, -d / 2 + t / 2}, glm::quat(1, 0, 0, 0), w, t};
+    if (wall == "back") return {{0, y, d / 2 - t / 2}, glm::quat(1, 0, 0, 0), w, t};
     // The side walls fit between the front and back walls.
-    const float x = wall == "left" ? -width() / 2 + t / 2 : width() / 2 - t / 2;
-    return {{x, y, 0}, turn, depth() - 2 * t, t};
+    const float x = wall == "left" ? -w / 2 + t / 2 : w / 2 - t / 2;
+    return {{x, y, 0}, turn, d - 2 * t, t};
   }
 
   // Fills one course of a wall between from and to with units, starting half a unit in on odd
@@ -106,7 +113,7 @@ class Cutter {
 
   void CutWall(std::string_view wall, int storey) {
     const float base = storey * house_.storeyHeight;
-    const WallFrame frame = Frame(wall, base);
+    const WallFrame frame = Frame(wall, base, storey);
     const int rows = std::max(1, static_cast<int>(std::lround(house_.storeyHeight / house_.unit[1])));
     const float rowHeight = house_.storeyHeight / rows;
     std::vector<Span> spans;
@@ -131,7 +138,7 @@ class Cutter {
 
   void CutFloor(int storey) {
     const float t = house_.wallThickness;
-    Slabs(storey * house_.storeyHeight, house_.floorThickness, width() - 2 * t, depth() - 2 * t,
+    Slabs(storey * house_.storeyHeight, house_.floorThickness, Width(storey) - 2 * t, Depth(storey) - 2 * t,
           std::max(house_.unit[0], 1.2f), palette_.floor, false);
   }
 
@@ -170,7 +177,7 @@ class Cutter {
     const float peak = (depth() / 2) * std::tan(glm::radians(house_.roofPitch));
     const int rows = static_cast<int>(peak / height);
     for (const char* wall : {"left", "right"}) {
-      WallFrame frame = Frame(wall, top());
+      WallFrame frame = Frame(wall, top(), house_.storeys - 1);
       frame.length = depth();
       for (int row = 0; row < rows; ++row) {
         const float middle = (row + 0.5f) * height;
@@ -193,9 +200,38 @@ class Cutter {
     }
   }
 
+  // A spire of square courses narrowing to a point, each course a ring of four blocks until it is
+  // small enough to be one, standing on the middle of the roof.
+  void CutSteeple() {
+    const float course = std::max(house_.unit[1], 0.4f);
+    const int courses = std::max(1, static_cast<int>(std::lround(house_.steeple / course)));
+    const float height = house_.steeple / static_cast<float>(courses);
+    const glm::quat none(1, 0, 0, 0);
+    float base = std::min(width(), depth());
+    float from = top();
+    if (house_.roof == "flat") from += house_.floorThickness;
+    if (house_.roof == "gable") {
+      from += (depth() / 2) * std::tan(glm::radians(house_.roofPitch));
+      base *= 0.5f;
+    }
+    const float t = house_.wallThickness;
+    for (int i = 0; i < courses; ++i) {
+      const float side = base * (1 - (static_cast<float>(i) + 0.5f) / static_cast<float>(courses));
+      const float y = from + (static_cast<float>(i) + 0.5f) * height;
+      if (side <= 2 * t + 0.2f) {
+        Add({0, y, 0}, {side, height, side}, none, RoofColor());
+        continue;
+      }
+      for (const float z : {-(side - t) / 2, (side - t) / 2}) Add({0, y, z}, {side, height, t}, none, RoofColor());
+      for (const float x : {-(side - t) / 2, (side - t) / 2}) {
+        Add({x, y, 0}, {t, height, side - 2 * t}, none, RoofColor());
+      }
+    }
+  }
+
   // In front of the front wall, touching it.
   void CutPorch() {
-    const float z = -depth() / 2 - 0.91f;
+    const float z = -Depth(0) / 2 - 0.91f;
     const float height = std::min(house_.storeyHeight, 2.6f);
     const glm::quat none(1, 0, 0, 0);
     for (int i = 0; i < 3; ++i) Add({-1.1f + i * 1.1f, 0.08f, z}, {1.1f, 0.16f, 1.8f}, none, palette_.floor);
@@ -207,6 +243,24 @@ class Cutter {
     }
     for (int i = 0; i < 3; ++i)
       Add({-1.15f + i * 1.15f, height + 0.07f, z - 0.1f}, {1.15f, 0.14f, 1.8f}, none, RoofColor());
+  }
+
+  // A raised loading platform along the whole front, of blocks about a metre and a half square.
+  void CutDock() {
+    const float dockDepth = house_.dock[0];
+    const float dockHeight = house_.dock[1];
+    const float front = -Depth(0) / 2;
+    const int nx = std::max(1, static_cast<int>(std::lround(Width(0) / 1.5f)));
+    const int nz = std::max(1, static_cast<int>(std::lround(dockDepth / 1.5f)));
+    for (int i = 0; i < nx; ++i) {
+      for (int k = 0; k < nz; ++k) {
+        const glm::vec3 position{
+            -Width(0) / 2 + (static_cast<float>(i) + 0.5f) * Width(0) / static_cast<float>(nx), dockHeight / 2,
+            front - dockDepth + (static_cast<float>(k) + 0.5f) * dockDepth / static_cast<float>(nz)};
+        Add(position, {Width(0) / static_cast<float>(nx), dockHeight, dockDepth / static_cast<float>(nz)},
+            glm::quat(1, 0, 0, 0), palette_.floor);
+      }
+    }
   }
 
   const HouseFile& house_;

@@ -9,6 +9,7 @@
 
 #include "content/stations/station_blueprints.h"
 #include "engine/platform/files.h"
+#include "game/items/item_system.h"
 #include "game/json/member_json.h"
 
 namespace content {
@@ -75,12 +76,36 @@ class Checker {
 };
 
 constexpr std::array<std::string_view, 2> kKinds{"partial", "absolute"};
-constexpr std::array<std::string_view, 3> kResources{"Stone", "Wood", "Metal"};
+// The names of the resources a destructible may be of, from the items' name table.
+constexpr auto kResources = [] {
+  std::array<std::string_view, std::size(ItemSystem::kResources)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = ItemSystem::ToString(ItemSystem::kResources[i]);
+  return names;
+}();
 constexpr std::array<std::string_view, 7> kLooks{"house", "pieces",     "shed",    "garage",
                                                  "fence", "water_tank", "outhouse"};
 constexpr std::array<std::string_view, 3> kRoofs{"gable", "flat", "none"};
 constexpr std::array<std::string_view, 4> kWalls{"front", "back", "left", "right"};
 constexpr std::array<std::string_view, 7> kDecorations{"tree", "pine", "bush", "rock", "path", "fence", "flowers"};
+
+// A tapering tower keeps a top storey with room inside its walls; the steeple and the dock stand
+// where the chimney and the porch would.
+void CheckTowerParts(const Checker& check, const HouseFile& house, const std::string& at) {
+  check.Within({house.taper}, 1, 0, 1, at + ".taper");
+  const float narrowing = 2 * house.taper * static_cast<float>(house.storeys - 1);
+  const float room = 2 * house.wallThickness + 1;
+  if (house.footprint[0] - narrowing < room || house.footprint[1] - narrowing < room) {
+    check.Refuse(at + ".taper", "leaves the top storey no room inside its walls");
+  }
+  check.Within({house.steeple}, 1, 0, 12, at + ".steeple");
+  if (house.steeple > 0 && house.chimney) check.Refuse(at + ".steeple", "and a chimney cannot share the roof");
+  check.Numbers(house.dock, 2, at + ".dock");
+  if (house.dock[0] != 0 || house.dock[1] != 0) {
+    check.Within({house.dock[0]}, 1, 1, 6, at + ".dock depth");
+    check.Within({house.dock[1]}, 1, 0.3f, 1.6f, at + ".dock height");
+    if (house.porch) check.Refuse(at + ".dock", "and a porch cannot both stand at the front");
+  }
+}
 
 // The house is cut brick by brick and tile by tile, so its sizes are bounded: a huge footprint or
 // a tiny brick would make millions of pieces and the mission would never finish loading.
@@ -93,6 +118,7 @@ void CheckHouse(const Checker& check, const HouseFile& house, const std::string&
   check.OneOf(house.roof, kRoofs, at + ".roof");
   if (house.roofPitch < 5 || house.roofPitch > 60) check.Refuse(at + ".roofPitch", "should be 5 to 60 degrees");
   check.Within(house.tile, 2, 0.3f, 4, at + ".tile");
+  CheckTowerParts(check, house, at);
   check.Count(house.openings.size(), 0, kMostOpenings, at + ".openings", "openings");
   for (std::size_t i = 0; i < house.openings.size(); ++i) {
     const OpeningFile& opening = house.openings[i];

@@ -61,6 +61,9 @@ struct HouseFile {
   std::vector<float> tile;  // [width, length] of one roof tile or roof slab
   bool chimney = false;
   bool porch = false;
+  float taper = 0;                // how far each storey's walls stand in from the storey below, every side
+  float steeple = 0;              // height of a pointed spire on the roof; 0 for none
+  std::vector<float> dock{0, 0};  // [depth, height] of a loading platform along the front; [0, 0]: none
   std::vector<OpeningFile> openings;
 
   template <class Self, class Visit>
@@ -76,6 +79,9 @@ struct HouseFile {
     visit("tile", self.tile);
     visit("chimney", self.chimney);
     visit("porch", self.porch);
+    visit("taper", self.taper);
+    visit("steeple", self.steeple);
+    visit("dock", self.dock);
     visit("openings", self.openings);
   }
 };

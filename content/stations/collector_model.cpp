@@ -11,9 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/characters/collector_area.h"
+#include "game/characters/collector_controller.h"
 #include "game/effects/closed_circle.h"
-#include "game/world/collector_area.h"
-#include "game/world/collector_controller.h"
 
 namespace content::stations {
 namespace {
@@ -99,12 +99,13 @@ CollectorController& BuildCollector(engine::Transform& holder) {
   AddPart(body, "Grip", Shape::Trunk, {0, 0, 0}, {0.07f, 0.16f, 0.07f}, palette::kDark, {90, 0, 0});
   AddPart(body, "Motor", Shape::Box, {0, -0.04f, 0.17f}, {0.26f, 0.2f, 0.3f}, palette::kYellow);
   engine::GameObject& tankObject = scene.CreateObject("Tank", &body);
-  tankObject.transform().SetLocalPosition({0, 0.15f, 0.18f});
-  tankObject.transform().SetLocalScale({0.24f, 0.28f, 0.24f});
+  // A tank big enough to see the debris rise in from the follow camera.
+  tankObject.transform().SetLocalPosition({0, 0.22f, 0.2f});
+  tankObject.transform().SetLocalScale({0.32f, 0.42f, 0.32f});
   auto& tank = tankObject.AddComponent<engine::MeshRenderer>(TrunkMesh(scene.engine()), TankMaterial(scene.engine()));
   tank.SetFloat(engine::ShaderProperty::FillAmount, 0.6f);
   collector.fillMesh = &tank;
-  AddPart(body, "Cap", Shape::Trunk, {0, 0.3f, 0.18f}, {0.26f, 0.05f, 0.26f}, palette::kBlue);
+  AddPart(body, "Cap", Shape::Trunk, {0, 0.44f, 0.2f}, {0.34f, 0.05f, 0.34f}, palette::kBlue);
   // The wand from the motor's front (0, -0.1, 0.28) to the nozzle (0, -0.86, 0.72).
   AddPart(body, "Wand", Shape::Trunk, {0, -0.48f, 0.5f}, {0.07f, 0.88f, 0.07f}, palette::kSteel, {-30, 0, 0});
   AddPart(body, "Collar", Shape::Trunk, {0, -0.12f, 0.29f}, {0.1f, 0.08f, 0.1f}, palette::kBlue, {-30, 0, 0});

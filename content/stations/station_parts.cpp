@@ -94,16 +94,18 @@ engine::GameObject& AddMarking(engine::Transform& trigger, glm::vec2 size, engin
 engine::Text& AddLabel(engine::Transform& trigger, engine::Color accent) {
   engine::Scene& scene = trigger.gameObject().scene();
   engine::GameObject& object = scene.CreateObject("Label", &trigger);
-  object.transform().SetLocalPosition({0, kMarkTop + 0.01f, 0});
+  // Its lower edge stays on the pad when the game tilts it up towards the camera.
+  object.transform().SetLocalPosition({0, kMarkTop + 0.15f, 0});
   object.transform().SetLocalScale(glm::vec3(kCanvasUnit));
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-  canvas.rectTransform().SetSizeDelta({200, 80});
+  // Wide and tall enough that the longest name keeps about 12 pixels an em across the plot.
+  canvas.rectTransform().SetSizeDelta({240, 110});
   object.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   auto& text = object.AddComponent<engine::Text>();
   text.SetFont(&engine::AssetRegistry::Of(scene.engine()).defaultFont());
-  text.SetFontSize(36);
-  text.SetBestFit(true, 24, 36);
+  text.SetFontSize(44);
+  text.SetBestFit(true, 36, 44);
   const engine::Color dark(glm::vec3(accent) * 0.4f, 1);
   const float luminance = glm::dot(glm::vec3(accent), glm::vec3(0.2126f, 0.7152f, 0.0722f));
   const bool lightPad = luminance > 0.75f;

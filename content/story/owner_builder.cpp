@@ -48,15 +48,15 @@ std::vector<engine::GameObject*> BuildOutfit(const FigureRig& rig) {
   engine::Engine& engine = E(*rig.head);
   std::vector<engine::GameObject*> outfit;
   engine::GameObject& straw = Piece(*rig.head, "StrawHat");
-  Shape(straw, TrunkMesh(engine), swatch::kPlankLight, {0, 0.44f, 0}, {0.8f, 0.04f, 0.8f});
-  Shape(straw, TrunkMesh(engine), swatch::kPlank, {0, 0.54f, 0}, {0.46f, 0.18f, 0.46f});
-  Shape(straw, TrunkMesh(engine), swatch::kRedDark, {0, 0.48f, 0}, {0.47f, 0.05f, 0.47f});
+  Shape(straw, TrunkMesh(engine), swatch::kPlankLight, {0, 0.53f, 0}, {0.8f, 0.04f, 0.8f});
+  Shape(straw, TrunkMesh(engine), swatch::kPlank, {0, 0.63f, 0}, {0.46f, 0.18f, 0.46f});
+  Shape(straw, TrunkMesh(engine), swatch::kRedDark, {0, 0.57f, 0}, {0.47f, 0.05f, 0.47f});
   outfit.push_back(&straw);
   engine::GameObject& glasses = Piece(*rig.head, "Glasses");
   for (const float side : {-1.0f, 1.0f}) {
-    Shape(glasses, BoxMesh(engine), swatch::kInk, {0.1f * side, 0.26f, 0.25f}, {0.13f, 0.09f, 0.03f});
+    Shape(glasses, BoxMesh(engine), swatch::kInk, {0.09f * side, 0.36f, 0.235f}, {0.12f, 0.09f, 0.03f});
   }
-  Shape(glasses, BoxMesh(engine), swatch::kInk, {0, 0.28f, 0.25f}, {0.1f, 0.025f, 0.03f});
+  Shape(glasses, BoxMesh(engine), swatch::kInk, {0, 0.38f, 0.235f}, {0.1f, 0.025f, 0.03f});
   outfit.push_back(&glasses);
   engine::GameObject& bowTie = Piece(*rig.spine, "BowTie");
   for (const float side : {-1.0f, 1.0f}) {
@@ -65,9 +65,9 @@ std::vector<engine::GameObject*> BuildOutfit(const FigureRig& rig) {
   Shape(bowTie, BoxMesh(engine), swatch::kRedDark, {0, 0.6f, 0.21f}, {0.05f, 0.06f, 0.05f});
   outfit.push_back(&bowTie);
   engine::GameObject& topHat = Piece(*rig.head, "TopHat");
-  Shape(topHat, TrunkMesh(engine), swatch::kInk, {0, 0.46f, 0}, {0.66f, 0.04f, 0.66f});
-  Shape(topHat, TrunkMesh(engine), swatch::kInk, {0, 0.66f, 0}, {0.42f, 0.4f, 0.42f});
-  Shape(topHat, TrunkMesh(engine), swatch::kGold, {0, 0.52f, 0}, {0.43f, 0.07f, 0.43f});
+  Shape(topHat, TrunkMesh(engine), swatch::kInk, {0, 0.55f, 0}, {0.66f, 0.04f, 0.66f});
+  Shape(topHat, TrunkMesh(engine), swatch::kInk, {0, 0.75f, 0}, {0.42f, 0.4f, 0.42f});
+  Shape(topHat, TrunkMesh(engine), swatch::kGold, {0, 0.61f, 0}, {0.43f, 0.07f, 0.43f});
   outfit.push_back(&topHat);
   return outfit;
 }

@@ -14,9 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
-#include "game/ui/ui_dialogue.h"
-#include "game/ui/ui_interaction_dialog.h"
-#include "game/ui/ui_world_popup.h"
+#include "game/widgets/ui_dialogue.h"
+#include "game/widgets/ui_interaction_dialog.h"
+#include "game/widgets/ui_world_popup.h"
 
 namespace content::ui {
 namespace {

@@ -126,9 +126,24 @@ int Animator::ClipIndexOrFallback(std::string_view clip, std::string_view state)
   return fallback;
 }
 
+int Animator::ParameterIndex(std::string_view name) const {
+  const int id = StringToHash(name);
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    if (parameters_[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 Animator::BoundState Animator::BindState(const AnimatorState& state) {
   BoundState bound;
   bound.description = &state;
+  if (!state.speedParameter.empty()) {
+    bound.speedParameter = ParameterIndex(state.speedParameter);
+    if (bound.speedParameter < 0) {
+      Log::Warning("Animator : Bind : state \"{}\" takes its speed from an unknown parameter \"{}\"", state.name,
+                   state.speedParameter);
+    }
+  }
   auto add = [&bound](int clip) {
     if (clip >= 0 && bound.clipCount < static_cast<int>(kMaxBlendEntries)) bound.clips[bound.clipCount++] = clip;
   };
@@ -137,10 +152,7 @@ Animator::BoundState Animator::BindState(const AnimatorState& state) {
     return bound;
   }
   for (const BlendTree1D::Entry& entry : state.blend.entries) add(ClipIndexOrFallback(entry.clip, state.name));
-  const int id = StringToHash(state.blend.parameter);
-  for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (parameters_[i].id == id) bound.blendParameter = static_cast<int>(i);
-  }
+  bound.blendParameter = ParameterIndex(state.blend.parameter);
   if (bound.blendParameter < 0) {
     Log::Warning("Animator : Bind : state \"{}\" blends on an unknown parameter \"{}\"", state.name,
                  state.blend.parameter);
@@ -178,6 +190,13 @@ Animator::ParameterValue* Animator::ParameterForWrite(int id) {
 
 void Animator::SetFloat(int id, float value) {
   if (ParameterValue* p = ParameterForWrite(id)) p->floatValue = value;
+}
+void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
+  ParameterValue* p = ParameterForWrite(id);
+  if (!p) return;
+  // An exponential approach: the same share of the way is left after the same time, whatever the frame rate.
+  const float share = dampTime > 0 ? 1 - std::exp(-std::max(0.0f, deltaTime) / dampTime) : 1.0f;
+  p->floatValue += (value - p->floatValue) * share;
 }
 void Animator::SetInteger(int id, int value) {
   if (ParameterValue* p = ParameterForWrite(id)) p->intValue = value;
@@ -300,33 +319,42 @@ bool Animator::TryTransition(int layer) {
   LayerRuntime& runtime = layers_[static_cast<std::size_t>(layer)];
   const AnimatorLayer& description = controller_->layers[static_cast<std::size_t>(layer)];
   // Any-state transitions are looked at first, then the current state's, in the order they were added.
-  for (int pass = 0; pass < 2; ++pass) {
+  for (const bool anyStatePass : {true, false}) {
     for (const AnimatorTransition& transition : description.transitions) {
-      const bool fromAny = transition.from == AnimatorTransition::kAnyState;
-      if (fromAny != (pass == 0)) continue;
-      if (!fromAny && transition.from != runtime.state) continue;
-      if (transition.to < 0 || transition.to >= static_cast<int>(description.states.size())) continue;
-      if (fromAny && transition.to == runtime.state && !transition.canTransitionToSelf) continue;
-      const float exitTime = transition.exitTime >= 0        ? transition.exitTime
-                             : transition.conditions.empty() ? 1.0f
-                                                             : -1.0f;
-      if (exitTime >= 0 && !ExitTimeReached(runtime, exitTime)) continue;
-      if (!ConditionsHold(transition)) continue;
+      if ((transition.from == AnimatorTransition::kAnyState) != anyStatePass) continue;
+      if (!CanTake(runtime, description, transition)) continue;
       ConsumeTriggers(transition);
-      if (transition.duration <= 0) {
-        runtime.state = transition.to;
-        runtime.time = runtime.previousTime = 0;
-        runtime.next = -1;
-      } else {
-        runtime.next = transition.to;
-        runtime.nextTime = 0;
-        runtime.fadeElapsed = 0;
-        runtime.fadeDuration = transition.duration;
-      }
+      BeginTransition(runtime, transition);
       return true;
     }
   }
   return false;
+}
+
+bool Animator::CanTake(const LayerRuntime& runtime, const AnimatorLayer& layer,
+                       const AnimatorTransition& transition) const {
+  const bool fromAny = transition.from == AnimatorTransition::kAnyState;
+  if (!fromAny && transition.from != runtime.state) return false;
+  if (transition.to < 0 || transition.to >= static_cast<int>(layer.states.size())) return false;
+  if (fromAny && transition.to == runtime.state && !transition.canTransitionToSelf) return false;
+  // Without an exit time a transition waits for the end of the state only when it has no conditions.
+  float exitTime = transition.exitTime;
+  if (exitTime < 0) exitTime = transition.conditions.empty() ? 1.0f : -1.0f;
+  if (exitTime >= 0 && !ExitTimeReached(runtime, exitTime)) return false;
+  return ConditionsHold(transition);
+}
+
+void Animator::BeginTransition(LayerRuntime& runtime, const AnimatorTransition& transition) {
+  if (transition.duration <= 0) {
+    runtime.state = transition.to;
+    runtime.time = runtime.previousTime = 0;
+    runtime.next = -1;
+    return;
+  }
+  runtime.next = transition.to;
+  runtime.nextTime = 0;
+  runtime.fadeElapsed = 0;
+  runtime.fadeDuration = transition.duration;
 }
 
 // A step long enough to pass over the part of a loop after the exit point still counts that point.
@@ -388,21 +416,26 @@ void Animator::SampleState(const BoundState& state, float normalizedTime, Pose& 
   if (accumulated == 0) out = restPose_;
 }
 
+float Animator::StateSpeed(int layer, int state) const {
+  const BoundState& bound = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+  const float speed = bound.description ? bound.description->speed : 1.0f;
+  if (bound.speedParameter < 0) return speed;
+  return speed * std::max(0.0f, parameters_[static_cast<std::size_t>(bound.speedParameter)].floatValue);
+}
+
 void Animator::StepLayer(int layer, float deltaTime) {
   LayerRuntime& runtime = layers_[static_cast<std::size_t>(layer)];
   if (runtime.states.empty()) return;
   if (runtime.next < 0) TryTransition(layer);
   std::array<float, kMaxBlendEntries> weights{};
   const BoundState& current = runtime.states[static_cast<std::size_t>(runtime.state)];
-  const float currentSpeed =
-      controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.state)].speed;
+  const float currentSpeed = StateSpeed(layer, runtime.state);
   Weights(current, weights);
   runtime.previousTime = runtime.time;
   runtime.time += deltaTime * currentSpeed / StateLength(current, weights);
   if (runtime.next >= 0) {
     const BoundState& next = runtime.states[static_cast<std::size_t>(runtime.next)];
-    const float nextSpeed =
-        controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(runtime.next)].speed;
+    const float nextSpeed = StateSpeed(layer, runtime.next);
     Weights(next, weights);
     runtime.nextTime += deltaTime * nextSpeed / StateLength(next, weights);
     runtime.fadeElapsed += deltaTime;

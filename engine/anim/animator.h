@@ -63,6 +63,12 @@ class Animator : public Component {
   // Parameters, by name or by hash. Unknown names are logged once and otherwise ignored.
   void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
   void SetFloat(int id, float value);
+  // Eases the parameter towards value, about two thirds of the way in dampTime seconds, the same
+  // whatever the frame rate (deltaTime the step since the last call; dampTime 0 sets it outright).
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    SetFloat(StringToHash(name), value, dampTime, deltaTime);
+  }
+  void SetFloat(int id, float value, float dampTime, float deltaTime);
   void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
   void SetInteger(int id, int value);
   void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
@@ -136,6 +142,7 @@ class Animator : public Component {
     std::array<int, kMaxBlendEntries> clips{};  // controller clip indices
     int clipCount = 0;
     int blendParameter = -1;  // index into parameters_, or -1 for a single motion
+    int speedParameter = -1;  // index into parameters_ of the speed's factor, or -1
     const AnimatorState* description = nullptr;
   };
   struct LayerRuntime {
@@ -168,11 +175,17 @@ class Animator : public Component {
   int JointIndex(std::string_view name);
   BoundState BindState(const AnimatorState& state);
   int ClipIndexOrFallback(std::string_view clip, std::string_view state);
+  int ParameterIndex(std::string_view name) const;  // -1 when the controller has none of that name
 
   void StepLayer(int layer, float deltaTime);
+  // A state's speed, times its speed parameter when it has one (never below zero).
+  float StateSpeed(int layer, int state) const;
   bool ConditionsHold(const AnimatorTransition& transition) const;
   void ConsumeTriggers(const AnimatorTransition& transition);
   bool TryTransition(int layer);
+  // Whether a transition may start now from the layer's current state.
+  bool CanTake(const LayerRuntime& runtime, const AnimatorLayer& layer, const AnimatorTransition& transition) const;
+  static void BeginTransition(LayerRuntime& runtime, const AnimatorTransition& transition);
   bool ExitTimeReached(const LayerRuntime& runtime, float exitTime) const;
   bool Loops(const BoundState& state) const;
   float StateLength(const BoundState& state, std::span<const float> weights) const;

@@ -51,6 +51,7 @@ struct AnimatorState {
   std::string clip;   // a single motion, or
   BlendTree1D blend;  // a blend when it has entries
   float speed = 1;
+  std::string speedParameter;  // a float parameter the speed is multiplied by; none when empty
 };
 
 struct AnimatorTransition {

@@ -66,6 +66,8 @@ Renderer::Renderer(Engine& engine, Window& window)
       silhouetteProgram_(std::make_unique<ShaderProgram>("silhouette", shaders::kInstancedPositionVertex,
                                                          shaders::kSilhouetteFragment)),
       unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
+      unlitSquareProgram_(
+          std::make_unique<ShaderProgram>("unlit squares", shaders::kUnlitSquareVertex, shaders::kUnlitFragment)),
       skyProgram_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(settings_.shadowResolution)),
       batcher_(std::make_unique<MeshBatcher>()),
@@ -320,16 +322,20 @@ void Renderer::DrawBlended() {
       case kLine: AppendLine(*static_cast<const LineRenderer*>(item.item), cameraView_, linePoints_, *unlit_); break;
       case kSprite: AppendSprite(*static_cast<const SpriteRenderer*>(item.item), *unlit_); break;
       case kParticles:
-        AppendParticles(*static_cast<const ParticleSystem*>(item.item), cameraView_, *particleTexture_, *unlit_);
+        AppendParticles(*static_cast<const ParticleSystem*>(item.item), *particleTexture_, *unlit_);
         break;
     }
   }
   unlitProgram_->Use();
   unlitProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  unlitSquareProgram_->Use();
+  unlitSquareProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  unlitSquareProgram_->Set("uRight", cameraView_.right);
+  unlitSquareProgram_->Set("uUp", cameraView_.up);
   glEnable(GL_DEPTH_TEST);
-  unlit_->Draw(*unlitProgram_, *white_);
+  unlit_->Draw(*unlitProgram_, *unlitSquareProgram_, *white_);
   stats_.drawCalls += unlit_->drawCallCount();
-  stats_.triangles += unlit_->vertexCount() / 3;
+  stats_.triangles += unlit_->triangleCount();
   CountUpload(unlit_->upload());
 }
 

@@ -114,6 +114,7 @@ class Renderer : public FrameSystem {
   std::unique_ptr<ShaderProgram> shadowProgram_;
   std::unique_ptr<ShaderProgram> silhouetteProgram_;
   std::unique_ptr<ShaderProgram> unlitProgram_;
+  std::unique_ptr<ShaderProgram> unlitSquareProgram_;
   std::unique_ptr<ShaderProgram> skyProgram_;
   std::unique_ptr<ShadowMap> shadowMap_;
   std::unique_ptr<MeshBatcher> batcher_;

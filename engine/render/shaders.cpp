@@ -221,6 +221,23 @@ void main() {
 }
 )";
 
+const std::string_view kUnlitSquareVertex = R"(
+layout(location = 0) in vec4 iCentre;  // and the half size
+layout(location = 1) in vec4 iColor;
+layout(location = 2) in vec2 aCorner;  // of a strip of four, 0..1
+uniform mat4 uViewProjection;
+uniform vec3 uRight;  // the camera's
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec2 side = (aCorner * 2.0 - 1.0) * iCentre.w;
+  vUv = aCorner;
+  vColor = iColor;
+  gl_Position = uViewProjection * vec4(iCentre.xyz + uRight * side.x + uUp * side.y, 1.0);
+}
+)";
+
 const std::string_view kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;

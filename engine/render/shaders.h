@@ -16,8 +16,9 @@ std::string MeshFragment(std::string_view defines);
 extern const std::string_view kInstancedPositionVertex;
 extern const std::string_view kShadowFragment;
 extern const std::string_view kSilhouetteFragment;
-// Coloured, textured triangles already in world space (lines, sprites, particles).
+// Coloured, textured triangles already in world space (lines, sprites).
 extern const std::string_view kUnlitVertex;
+extern const std::string_view kUnlitSquareVertex;  // instanced squares facing the camera
 extern const std::string_view kUnlitFragment;
 // A full-screen vertical gradient behind everything.
 extern const std::string_view kSkyVertex;

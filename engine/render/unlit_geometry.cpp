@@ -119,19 +119,13 @@ void AppendSprite(const SpriteRenderer& renderer, UnlitBatch& batch) {
                 {transform.TransformPoint({low.x, high.y, 0}), {uvLow.x, uvHigh.y}, color});
 }
 
-void AppendParticles(const ParticleSystem& system, const CameraView& view, Texture& defaultTexture, UnlitBatch& batch) {
+void AppendParticles(const ParticleSystem& system, Texture& defaultTexture, UnlitBatch& batch) {
   if (system.particles().empty()) return;
   const ParticleSettings& settings = system.settings();
   batch.SetState(settings.texture ? settings.texture.get() : &defaultTexture,
                  settings.additive ? BlendMode::Additive : BlendMode::Transparent);
   for (const ParticleSystem::Particle& particle : system.particles()) {
-    const glm::vec3 centre = system.WorldPositionOf(particle);
-    const float half = system.SizeOf(particle) * 0.5f;
-    const glm::vec3 r = view.right * half;
-    const glm::vec3 u = view.up * half;
-    const Color color = system.ColorOf(particle);
-    batch.AddQuad({centre - r - u, {0, 0}, color}, {centre + r - u, {1, 0}, color}, {centre + r + u, {1, 1}, color},
-                  {centre - r + u, {0, 1}, color});
+    batch.AddSquare({system.WorldPositionOf(particle), system.SizeOf(particle) * 0.5f, system.ColorOf(particle)});
   }
 }
 

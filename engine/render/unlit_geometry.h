@@ -13,11 +13,11 @@ class Texture;
 class UnlitBatch;
 struct CameraView;
 
-// Triangles of the blended, unlit things in the world, appended to the frame's batch.
+// The blended, unlit things in the world, appended to the frame's batch.
 // scratch holds the line's world points and keeps its capacity between calls.
 void AppendLine(const LineRenderer& line, const CameraView& view, std::vector<glm::vec3>& scratch, UnlitBatch& batch);
 void AppendSprite(const SpriteRenderer& sprite, UnlitBatch& batch);
-// Particles face the camera.
-void AppendParticles(const ParticleSystem& system, const CameraView& view, Texture& defaultTexture, UnlitBatch& batch);
+// Particles as squares, turned to face the camera when drawn.
+void AppendParticles(const ParticleSystem& system, Texture& defaultTexture, UnlitBatch& batch);
 
 }  // namespace engine

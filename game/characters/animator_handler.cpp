@@ -44,3 +44,6 @@ void AnimatorHandler::SetAnimatorBool(int id, bool value) {
 void AnimatorHandler::SetAnimatorFloat(int id, float value) {
   if (animator) animator->SetFloat(id, value);
 }
+void AnimatorHandler::SetAnimatorFloat(int id, float value, float dampTime, float deltaTime) {
+  if (animator) animator->SetFloat(id, value, dampTime, deltaTime);
+}

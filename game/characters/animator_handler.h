@@ -31,4 +31,6 @@ class AnimatorHandler : public engine::Component {
   void SetAnimatorInteger(int id, int value);
   void SetAnimatorBool(int id, bool value);
   void SetAnimatorFloat(int id, float value);
+  // Eased towards value over about dampTime seconds, alike at every frame rate.
+  void SetAnimatorFloat(int id, float value, float dampTime, float deltaTime);
 };

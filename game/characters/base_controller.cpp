@@ -1,5 +1,7 @@
 #include "game/characters/base_controller.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/assets/asset_registry.h"
@@ -21,16 +23,15 @@
 #include "game/characters/character_area.h"
 #include "game/characters/character_armature.h"
 #include "game/characters/character_skin.h"
+#include "game/characters/collector_controller.h"
 #include "game/characters/hands_ik.h"
 #include "game/data/game_data.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
 #include "game/items/explosive_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/ui_interaction_dialog.h"
-#include "game/ui/ui_world_popup.h"
-#include "game/world/collector_controller.h"
-#include "game/world/level.h"
+#include "game/widgets/ui_interaction_dialog.h"
+#include "game/widgets/ui_world_popup.h"
 #include "game/world/mission_context.h"
 
 using BaseActionSystem::HandlerTypes;
@@ -225,10 +226,10 @@ engine::Routine BaseController::ExplosionRoutine() {
   constexpr float kBetweenExplosions = 0.3f;
   const MissionContext* mission = MissionContext::Current();
   CameraThirdPerson* camera = mission ? mission->camera() : nullptr;
-  ::Level* level = mission ? mission->level() : nullptr;
   const CameraFocusHold focus(camera);
-  if (camera && level) {
-    co_await camera->FocusCameraRoutine(level->HousePoint(), camera->ExplosionOffsetFor(level->HouseSize()), kDelay);
+  if (camera && mission->level()) {
+    co_await camera->FocusCameraRoutine(mission->housePoint(), camera->ExplosionOffsetFor(mission->houseSize()),
+                                        kDelay);
   }
   // Charges planted while the sequence runs wait for the next detonation.
   const std::size_t count = plantedExplosives.size();
@@ -345,15 +346,19 @@ bool BaseController::RemoveCollectable(ItemSystem::CollectableType type, int val
   return true;
 }
 
-std::string BaseController::RemoveTopCollectable(int value) {
+ItemSystem::CollectableType BaseController::RemoveTopCollectable(int value) {
   GameData* gameData = GameData::Instance();
-  if (!gameData) return {};
+  if (!gameData) return ItemSystem::CollectableType::None;
   auto [key, counter] = gameData->GetTopValue();
   ReportCollectorFill();
-  if (!counter) return {};
+  if (!counter) return ItemSystem::CollectableType::None;
   counter->Game(counter->Game() - value);
-  return key;
+  const std::optional<ItemSystem::CollectableType> resource = ItemSystem::ResourceNamed(key);
+  if (!resource) engine::Log::Error("BaseController : RemoveTopCollectable : \"{}\" is no resource, nothing sold", key);
+  return resource.value_or(ItemSystem::CollectableType::None);
 }
+
+engine::Transform* BaseController::PickUpHolder() const { return stack ? stack->Holder() : nullptr; }
 
 // --- The collector tool ---
 

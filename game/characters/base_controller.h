@@ -18,6 +18,8 @@
 #include "game/actions/i_action_handler.h"
 #include "game/characters/attack_data.h"
 #include "game/characters/stat_type.h"
+#include "game/items/item_collector.h"
+#include "game/unwired/weapons.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -46,11 +48,11 @@ class StackController;
 // world interaction: named actions run through their handlers, the timed interaction with a
 // station, planting carried explosives, the explosion sequence, carried items and resource counts,
 // and the collector tool.
-class BaseController : public engine::Component {
+class BaseController : public engine::Component, public ItemSystem::ItemCollector {
  public:
   enum class ControllerState { None = 0, Idle = 1, Combat = 2, Collect = 3, Transport = 4, Dead = 5, Sleep = 6 };
-  enum class WeaponSlot { None = 0, Collect = 1, Combat = 2 };
-  enum class WeaponType { None = 0, Pistol = 1, Riffle = 2, Shotgun = 3, Axe = 4, Zombie = 5 };
+  using WeaponSlot = ::WeaponSlot;
+  using WeaponType = ::WeaponType;
 
   engine::NavMeshAgent* navMeshAgent = nullptr;
   CharacterArmature* characterArmature = nullptr;
@@ -78,6 +80,7 @@ class BaseController : public engine::Component {
   // --- Properties ---
   engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent; }
   StackController* Stack() const { return stack; }
+  engine::Transform* PickUpHolder() const override;
   CharacterArmature* Armature() const { return characterArmature; }
   AnimatorHandler* Animator() const { return animator; }
   BaseData* Data() const { return data; }
@@ -101,15 +104,18 @@ class BaseController : public engine::Component {
   virtual void Initialize();
   virtual void InteractionDialog(bool enable, const engine::Sprite* icon, float loadTime,
                                  std::function<void()> callback);
-  virtual void Return() {}
-  virtual void Drop() {}
   virtual void ResetMovement();
   virtual void UpgradeStat(StatType statType) {}
+  virtual void SetState(ControllerState state) { State = state; }
+
+  // --- The design's hooks this game leaves empty: combat, weapons, dropping and returning a
+  // character (game/unwired/README.md says why they stay) ---
+  virtual void Return() {}
+  virtual void Drop() {}
   virtual void UpgradeWeapon(bool needUpdate) {}
   virtual void Damage(const AttackData& attackData, float healthPercent) {}
   virtual void CheckState() {}
   virtual void UpdateState() {}
-  virtual void SetState(ControllerState state) { State = state; }
   virtual void AttackTarget(BaseController* target) {}
   virtual void AttackTargets(const std::vector<BaseController*>& targets) {}
   void UpdateStats() {}
@@ -163,9 +169,10 @@ class BaseController : public engine::Component {
   ItemSystem::ExplosiveItem* TryRemoveExplosive(ItemSystem::ExplosiveType type);
   ItemSystem::ExplosiveItem* TryRemoveExplosive();
   ItemSystem::BaseItem* TryRemoveCollectable(ItemSystem::CollectableType type);
-  bool AddCollectable(ItemSystem::CollectableItem& item, int value);
+  bool AddCollectable(ItemSystem::CollectableItem& item, int value) override;
   bool RemoveCollectable(ItemSystem::CollectableType type, int value);
-  std::string RemoveTopCollectable(int value);
+  // Takes `value` of the first resource the collector holds; which one, None when it holds nothing.
+  ItemSystem::CollectableType RemoveTopCollectable(int value);
   std::string_view GetSkinID() const;
   void LookAtPosition(glm::vec3 target);
   void EnableGameObject(bool enable);
@@ -192,7 +199,7 @@ class BaseController : public engine::Component {
   void SetSkinHsv(float saturation, float value);
 };
 
-#include "game/world/stack_controller.h"
+#include "game/characters/stack_controller.h"
 
 template <class T>
 T* BaseController::TryRemoveItem() {

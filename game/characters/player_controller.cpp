@@ -20,6 +20,7 @@
 #include "game/characters/camera_third_person.h"
 #include "game/characters/character_area.h"
 #include "game/characters/kinematic_controller.h"
+#include "game/characters/locomotion.h"
 #include "game/characters/player_input_handler.h"
 #include "game/characters/stat_upgrades.h"
 #include "game/data/game_data.h"
@@ -28,7 +29,6 @@
 #include "game/effects/vfx_pool.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/game_ui.h"
 #include "game/world/mission_context.h"
 
 void PlayerController::Start() {
@@ -44,9 +44,8 @@ void PlayerController::Initialize() {
   if (playerInputs) {
     if (mission && mission->camera()) playerInputs->camera = mission->camera();
     // The interface's joystick, which lets go of presses that land on a sheet or a button.
-    const GameUI* ui = GameUI::Instance();
-    playerInputs->SetVariableJoystick(ui && ui->Joystick ? ui->Joystick
-                                                         : scene().FindFirstObjectOfType<engine::Joystick>());
+    engine::Joystick* joystick = mission ? mission->joystick() : nullptr;
+    playerInputs->SetVariableJoystick(joystick ? joystick : scene().FindFirstObjectOfType<engine::Joystick>());
     playerInputs->OnMove = [this](glm::vec3 direction, glm::vec3 velocity, float magnitude) {
       Move(direction, velocity, magnitude);
     };
@@ -84,6 +83,7 @@ void PlayerController::UpgradeWeapon(bool needUpdate) {
 void PlayerController::Update() {
   if (State == ControllerState::Dead) return;
   SpawnDebugCollectables();
+  UpdateLocomotion();
   UpdatePoseLayers();
 }
 
@@ -123,7 +123,8 @@ void PlayerController::UpdatePoseLayers() {
   if (!animator) return;
   const float step = engine::Time::deltaTime() * 6;
   auto ease = [step](float& weight, bool on) { weight = engine::MoveTowards(weight, on ? 1.0f : 0.0f, step); };
-  ease(carryWeight_, hasExplosives() && !hasCleaner());
+  // Kneeling to plant, the hands leave the straps and set the charge down.
+  ease(carryWeight_, hasExplosives() && !hasCleaner() && !isPlanting());
   ease(collectorWeight_, hasCleaner());
   animator->SetLayerWeight(kCarryPoseLayer, carryWeight_);
   animator->SetLayerWeight(kCollectorPoseLayer, collectorWeight_);
@@ -131,10 +132,8 @@ void PlayerController::UpdatePoseLayers() {
 
 void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
   if (!isInitialized || !_canMove) return;
-  float vertical = 0;
   bool moving = false;
   if (magnitude >= 0.15f) {
-    vertical = std::clamp(magnitude * 3, 0.5f, 1.0f);
     HandleKinematicInput(velocity);
     SetIsMoving(true);
     moving = true;
@@ -142,7 +141,7 @@ void PlayerController::Move(glm::vec3, glm::vec3 velocity, float magnitude) {
     SetIsMoving(false);
     HandleKinematicInput(glm::vec3(0));
   }
-  SetWalkAnimation(moving, vertical);
+  SetWalkAnimation(moving);
   HandleExplosivesPlanting();
   if (playerInputs && playerInputs->camera) playerInputs->camera->FollowPositionWithOffset(Position());
 }
@@ -152,14 +151,25 @@ void PlayerController::EnableMovement(bool enable) {
   if (enable) return;
   SetIsMoving(false);
   HandleKinematicInput(glm::vec3(0));
-  SetWalkAnimation(false, 0);
+  SetWalkAnimation(false);
 }
 
-void PlayerController::SetWalkAnimation(bool moving, float vertical) {
+void PlayerController::SetWalkAnimation(bool moving) {
   if (!animator) return;
   animator->SetAnimatorBool(AnimationParameters::Moving, moving);
   animator->SetAnimatorFloat(AnimationParameters::Horizontal, 0);
-  animator->SetAnimatorFloat(AnimationParameters::Vertical, vertical);
+}
+
+void PlayerController::UpdateLocomotion() {
+  if (!animator) return;
+  const engine::KinematicCharacterMotor* motor = kinematicController ? kinematicController->Motor() : nullptr;
+  const glm::vec3 velocity = motor ? motor->baseVelocity() : glm::vec3(0);
+  // The speed the motor reached, not the stick's: walking into a wall it is nought, and so is the stride.
+  const Locomotion target =
+      LocomotionAt(glm::length(glm::vec2(velocity.x, velocity.z)), walkAnimationSpeed, runAnimationSpeed);
+  const float dt = engine::Time::deltaTime();
+  animator->SetAnimatorFloat(AnimationParameters::Vertical, target.blend, locomotionDamp, dt);
+  animator->SetAnimatorFloat(AnimationParameters::MoveSpeed, target.pace, locomotionDamp, dt);
 }
 
 void PlayerController::HandleKinematicInput(glm::vec3 velocity) {

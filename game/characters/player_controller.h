@@ -18,6 +18,11 @@ class PlayerController : public BaseController {
   PlayerInputHandler* playerInputs = nullptr;
   ::KinematicController* kinematicController = nullptr;
   int gradeLevel = 5;
+  // Ground speeds the walk and the run clips cover at their own pace: the walk blend and the clips'
+  // pace follow the speed the motor really reaches, so the feet keep to the ground (set by the figure).
+  float walkAnimationSpeed = 1.7f;
+  float runAnimationSpeed = 4.0f;
+  float locomotionDamp = 0.1f;  // seconds the blend and the pace take to cover about two thirds of a change
 
   ::KinematicController* KinematicController() const { return kinematicController; }
 
@@ -51,7 +56,9 @@ class PlayerController : public BaseController {
   void SpawnDebugCollectables();
   // Eases the carrying pose in while explosives are carried, the collector pose while it is held.
   void UpdatePoseLayers();
-  void SetWalkAnimation(bool moving, float vertical);
+  void SetWalkAnimation(bool moving);
+  // "Vertical" (idle 0, walk 0.5, run 1) and the clips' pace "MoveSpeed" from the motor's speed.
+  void UpdateLocomotion();
 
   float carryWeight_ = 0;
   float collectorWeight_ = 0;

@@ -22,15 +22,18 @@
 #include "game/data/zolvane.h"
 #include "game/effects/haptic_manager.h"
 #include "game/items/collectable_item.h"
-#include "game/pools/mission_pool_sizes.h"
 #include "game/pools/pool_controller.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/ui_level_progress.h"
 #include "game/ui/ui_resource_bar.h"
+#include "game/ui/ui_upgrades_screen.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
+#include "game/world/mission_pool_sizes.h"
 #include "game/world/sell_object.h"
 
 engine::Ref<GameCore> GameCore::_Instance;
@@ -55,7 +58,10 @@ void GameCore::Awake() {
 }
 
 void GameCore::StartGame() {
-  if (GameUI* ui = GameUI::Instance()) ui->Initialize();
+  if (GameUI* ui = GameUI::Instance()) {
+    ui->Initialize();
+    if (ui->TrackerScreen) ui->TrackerScreen->Initialize();
+  }
   if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->Initialize();
   LoadLevel();
 }
@@ -68,11 +74,11 @@ void GameCore::Configuration() {
 }
 
 void GameCore::LoadLevel() {
-  if (!isLevelLoading) StartRoutine(*this, LoadLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, BuildLevelCoroutine(LevelStart::Saved));
 }
 
 void GameCore::LoadNextLevel() {
-  if (!isLevelLoading) StartRoutine(*this, LoadNextLevelCoroutine());
+  if (!isLevelLoading) StartRoutine(*this, BuildLevelCoroutine(LevelStart::Next));
 }
 
 void GameCore::StartLevel() {
@@ -157,8 +163,14 @@ void GameCore::ShowMissionNumber() {
   if (ui && ui->LevelBar) ui->LevelBar->SetText(fmt::format("Mission {}", MissionShown()));
 }
 
-engine::Routine GameCore::LoadLevelCoroutine() {
+// The level flow: the mission's level is built, its saved state laid over it when the run starts
+// (or the old level cleared away when a mission ends), the player placed, the pools grown, and play
+// starts once the intro has brought the player in.
+engine::Routine GameCore::BuildLevelCoroutine(LevelStart start) {
+  const bool saved = start == LevelStart::Saved;
+  isSaveDataLoaded = false;
   isLevelLoading = true;
+  if (!saved) ClearLevelBeforeNext();
   const int levelNumber = LevelNumberToBuild();
   ShowMissionNumber();
   if (!InstantiateLevel(levelNumber)) {
@@ -167,52 +179,44 @@ engine::Routine GameCore::LoadLevelCoroutine() {
   }
   Level->PreInitialize();
   engine::Log::Info("GameCore : LoadLevel : {} countable pieces", Level->totalPiecesCount);
-  const LevelJSON& saved = GameData::Instance()->LevelJson();
-  const bool hasLevelData = ownsSavedState && IsStateOfThisMission(saved);
-  if (hasLevelData) levelState.Restore(*Level, saved);
+  const bool restored = saved && RestoreSavedState();
   // A developer's jump straight into a mission starts with the player in control.
-  if (DebugLevel) Level->introShowed = 1;
+  if (saved && DebugLevel) Level->introShowed = 1;
   Level->Initialize();
   CreatePlayerIfNone();
   MovePlayerToPlayerPoint();
+  if (GameUI* ui = GameUI::Instance(); ui && !saved) ui->FadeScreen(false, 0);  // lifts the last mission's fade-out
   Level->AfterInitialize();
   ReservePools();
-  while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  // At a run's start the tutorial waits for the intro; after a mission change the car drives on.
+  if (saved) {
+    while (Level && Level->IsIntro()) co_await engine::WaitFrame{};
+  }
   ShowPlayerAfterIntro();
-  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
+  if (saved) StartTutorial();
   isLevelLoading = false;
   co_await engine::WaitFrame{};
   isSaveDataLoaded = true;
-  if (!hasLevelData) StartLevel();
+  if (!saved) GameData::Instance()->SetAttempt(0);
+  if (!restored) StartLevel();
 }
 
-engine::Routine GameCore::LoadNextLevelCoroutine() {
-  isSaveDataLoaded = false;
-  isLevelLoading = true;
+void GameCore::StartTutorial() {
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->Initialize();
+}
+
+void GameCore::ClearLevelBeforeNext() {
   if (Camera) Camera->ResetParameters();
-  if (Level) {
-    HidePlayerBeforeNextLevel();
-    DestroyLevel();
-  }
-  const int levelNumber = LevelNumberToBuild();
-  ShowMissionNumber();
-  if (!InstantiateLevel(levelNumber)) {
-    isLevelLoading = false;
-    co_return;
-  }
-  Level->PreInitialize();
-  Level->Initialize();
-  CreatePlayerIfNone();
-  MovePlayerToPlayerPoint();
-  if (GameUI* ui = GameUI::Instance()) ui->FadeScreen(false, 0);
-  Level->AfterInitialize();
-  ReservePools();
-  ShowPlayerAfterIntro();
-  isLevelLoading = false;
-  co_await engine::WaitFrame{};
-  isSaveDataLoaded = true;
-  GameData::Instance()->SetAttempt(0);
-  StartLevel();
+  if (!Level) return;
+  HidePlayerBeforeNextLevel();
+  DestroyLevel();
+}
+
+bool GameCore::RestoreSavedState() {
+  const LevelJSON& saved = GameData::Instance()->LevelJson();
+  if (!ownsSavedState || !IsStateOfThisMission(saved)) return false;
+  levelState.Restore(*Level, saved);
+  return true;
 }
 
 void GameCore::ReservePools() {
@@ -261,6 +265,31 @@ void GameCore::UpgradePlayerStat(StatType statType) {
   if (Player) Player->UpgradeStat(statType);
 }
 
+void GameCore::ShowLevelProgress(float progress) {
+  GameUI* ui = GameUI::Instance();
+  if (ui && ui->LevelProgress) ui->LevelProgress->SetProgress(progress);
+}
+
+void GameCore::ShowUpgradesScreen(bool open) {
+  GameUI* ui = GameUI::Instance();
+  UISystem::UIUpgradesScreen* screen = ui ? ui->UpgradesScreen : nullptr;
+  if (!screen) return;
+  if (open) {
+    screen->Open();
+  } else {
+    screen->Close();
+  }
+}
+
+engine::Transform* GameCore::housePoint() const { return Level ? Level->HousePoint() : nullptr; }
+
+int GameCore::houseSize() const { return Level ? Level->HouseSize() : 1; }
+
+engine::Joystick* GameCore::joystick() const {
+  const GameUI* ui = GameUI::Instance();
+  return ui ? ui->Joystick : nullptr;
+}
+
 void GameCore::EnableJoystick(bool enable) {
   if (Player) Player->EnableMovement(enable);
   GameUI* ui = GameUI::Instance();
@@ -301,22 +330,6 @@ void GameCore::SetGameState(GameState gameState) {
 const engine::Sprite* GameCore::GetCollectableIconSprite(ItemSystem::CollectableType type) const {
   if (type != ItemSystem::CollectableType::Money || !SpritesData) return nullptr;
   return &engine::AssetRegistry::Of(scene().engine()).GetSprite(SpritesData->Money);
-}
-
-int GameCore::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }
-
-int GameCore::CheatPreviousGamma() { return colorGamma = std::max(colorGamma - 1, 1); }
-
-void GameCore::CheatNextLevel() {
-  LevelUp();
-  NextLevel();
-}
-
-void GameCore::CheatPreviousLevel() {
-  GameData* data = GameData::Instance();
-  data->SetLevel(std::max(1, data->Level() - 1));
-  data->SetLocation(std::max(1, data->Location() - 1));
-  NextLevel();
 }
 
 bool GameCore::CreatePlayerIfNone() {

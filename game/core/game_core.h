@@ -19,8 +19,10 @@
 #include "game/world/mission_context.h"
 
 namespace engine {
+class Joystick;
 struct Sprite;
-}
+class Transform;
+}  // namespace engine
 
 class CameraThirdPerson;
 enum class StatType;
@@ -76,8 +78,8 @@ class GameCore : public engine::Component, public MissionContext {
   void LoadLevel();
   void LoadNextLevel();
   void StartLevel();
-  void NextLevel();
-  void LevelUp();
+  void NextLevel() override;
+  void LevelUp() override;
   void LevelWin();
   void LevelLose();
   void RestartLevel();
@@ -90,11 +92,7 @@ class GameCore : public engine::Component, public MissionContext {
   // Toggles the magnifier: the camera closes in on the player, or lets go. Returns the new state.
   bool Zoom();
   // The money icon for money; no sprite for the other kinds.
-  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const;
-  int CheatNextGamma();
-  int CheatPreviousGamma();
-  void CheatNextLevel();
-  void CheatPreviousLevel();
+  const engine::Sprite* GetCollectableIconSprite(ItemSystem::CollectableType type) const override;
 
   // The number of the level file that the next level routine builds (1-based, in range).
   int LevelNumberToBuild() const;
@@ -104,16 +102,27 @@ class GameCore : public engine::Component, public MissionContext {
   ::Level* level() const override { return Level; }
   bool isBuildingLevel() const override { return isLevelLoading; }
   PlayerController* player() const override { return Player; }
+  engine::Transform* housePoint() const override;
+  int houseSize() const override;
   CameraThirdPerson* camera() const override { return Camera; }
   GameState gameState() const override { return State; }
   const GameConfigSO* gameConfig() const override { return GameConfig; }
   const SpritesDataSO* spritesData() const override { return SpritesData; }
   void SetLevel(::Level* level) override { Level = level; }
   void SetPlayer(PlayerController* player) override { Player = player; }
+  void ShowLevelProgress(float progress) override;
+  void ShowUpgradesScreen(bool open) override;
+  engine::Joystick* joystick() const override;
 
  private:
-  engine::Routine LoadLevelCoroutine();
-  engine::Routine LoadNextLevelCoroutine();
+  // Which level a build starts: the saved mission at a run's start (its saved state restored, the
+  // tutorial started after the intro), or the next one after a mission change.
+  enum class LevelStart { Saved, Next };
+  engine::Routine BuildLevelCoroutine(LevelStart start);
+  void ClearLevelBeforeNext();
+  // Lays the saved state over the built level when it belongs to it; false when there is none.
+  bool RestoreSavedState();
+  void StartTutorial();
   bool InstantiateLevel(int levelNumber);
   bool IsStateOfThisMission(const LevelJSON& saved) const;
   void DestroyLevel();
@@ -133,7 +142,6 @@ class GameCore : public engine::Component, public MissionContext {
   bool DebugLevel = false;
   int debugLevelNumber = 1;
   const engine::Blueprint* playerPrefab = nullptr;
-  int colorGamma = 1;
   bool playerMissingLogged = false;
   // The mission whose level stands now; the mission number moves on before the next level is built.
   int builtMission = 0;

@@ -10,17 +10,22 @@
 #include "engine/core/transform.h"
 #include "engine/routine/routine.h"
 #include "game/config/dialogues_data_so.h"
+#include "game/world/mission_intro.h"
 
 namespace UISystem {
 class UIDialogue;
 }
 class Car;
 class Npc;
+class PlayerController;
+namespace engine {
+class KinematicCharacterMotor;
+}
 
 // Frames a mission with its three car sequences: the intro at the level's first start (the car
 // brings the player, who talks with the house owner), the outro when the building is almost gone
 // (the car comes back and the next-mission station opens) and the next-mission drive away.
-class LevelIntro : public engine::Component {
+class LevelIntro : public engine::Component, public MissionIntro {
  public:
   // One two-person exchange in speech bubbles: after a short pause the speakers alternate, the
   // first one first, until both have run out of lines.
@@ -68,10 +73,11 @@ class LevelIntro : public engine::Component {
 
   bool playing = false;
 
-  void Initialize(bool showed);
-  void ForceOutro();
-  void Outro(engine::Transform* target, std::function<void()> callback);
-  void Next(engine::Transform* target, std::function<void()> callback);
+  bool IsPlaying() const override { return playing; }
+  void Initialize(bool showed) override;
+  void ForceOutro() override;
+  void Outro(engine::Transform* target, std::function<void()> callback) override;
+  void Next(engine::Transform* target, std::function<void()> callback) override;
   engine::Routine OutroRoutine(engine::Transform* target, std::function<void()> callback);
   engine::Routine NextRoutine(engine::Transform* target, std::function<void()> callback);
 
@@ -80,6 +86,10 @@ class LevelIntro : public engine::Component {
 
  private:
   engine::Routine IntroRoutine();
+  // The intro's steps. Drive takes the car to `to` (nowhere when null).
+  engine::Routine Drive(engine::Transform* to);
+  engine::Routine WalkToOwner(PlayerController* player, engine::KinematicCharacterMotor* motor);
+  engine::Routine Talk(PlayerController* player);
   // One frame's drive towards `goal`, never past it; true once the car stands on it.
   bool MoveCar(glm::vec3 goal);
   void PlaceCar(const engine::Transform& point);

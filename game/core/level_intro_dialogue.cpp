@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/level_intro.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/ui_dialogue.h"
+#include "game/widgets/ui_dialogue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/characters/base_controller.h"
 #include "game/core/game_core.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/ui_dialogue.h"
+#include "game/widgets/ui_dialogue.h"
 #include "game/world/interaction_trigger.h"
 #include "game/world/level.h"
 

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/effects/camera_shake.h"
-#include "game/pools/pool_controller.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ engine::ParticleSettings* SettingsOf(engine::ParticleSystem* system) { return sy
 
 void ExplosionEffect::OnDisable() {
   if (!isInitialized || gameObject().isDestroying()) return;
-  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnExplosiveEffect(*this);
+  poolReturn.Return(*this);
 }
 
 void ExplosionEffect::Initialize() {

@@ -8,6 +8,7 @@
 #include "engine/routine/routines.h"
 #include "engine/tween/inplace_function.h"
 #include "engine/tween/tween.h"
+#include "game/pools/pool_return.h"
 
 namespace engine {
 class Collider;
@@ -40,6 +41,8 @@ class BaseItem : public engine::Component {
   // Run by its pool when it takes the item back: not live, no pop or spin, the collider off and the
   // model where the template put them. The kinds also forget their holders and values.
   virtual void ResetForPool();
+  // The way back to the pool that made it (set by that pool).
+  PoolSystem::PoolReturn poolReturn;
   // Arc to a target that speeds up from rest: progress grows by velocity per second each second.
   virtual void MoveToTargetVelocity(engine::Transform& target, glm::vec3 offset, float time, float delay,
                                     float velocity, float targetScale, MoveCallback onMoveCompleted = {});

@@ -5,11 +5,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
-#include "game/characters/base_controller.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
-#include "game/pools/pool_controller.h"
-#include "game/world/stack_controller.h"
 
 namespace ItemSystem {
 namespace {
@@ -38,12 +35,7 @@ void CollectableItem::Awake() {
 }
 
 void CollectableItem::Return() {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  if (pools) {
-    pools->ReturnCollectable(*this);
-  } else {
-    ResetForPool();
-  }
+  if (!poolReturn.Return(*this)) ResetForPool();
 }
 
 void CollectableItem::ResetForPool() {
@@ -53,7 +45,7 @@ void CollectableItem::ResetForPool() {
   if (landingPuff) landingPuff->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
 }
 
-bool CollectableItem::PickUp(BaseController& controller) {
+bool CollectableItem::PickUp(ItemCollector& collector) {
   // Two characters touching it in one physics step must not both take it.
   if (baseCollider && !baseCollider->enabled()) return false;
   if (OnCollect) {
@@ -64,13 +56,13 @@ bool CollectableItem::PickUp(BaseController& controller) {
   floatAnimation.Kill();
   HapticManager::HapticMedium();
   EnableCollider(false, false);
-  controller.AddCollectable(*this, 1);
+  collector.AddCollectable(*this, 1);
   return true;
 }
 
-void CollectableItem::Collect(BaseController& controller) {
-  engine::Transform* holder = controller.Stack() ? controller.Stack()->Holder() : nullptr;
-  if (!PickUp(controller)) return;
+void CollectableItem::Collect(ItemCollector& collector) {
+  engine::Transform* holder = collector.PickUpHolder();
+  if (!PickUp(collector)) return;
   if (!holder) {
     Collected();
     return;
@@ -78,17 +70,17 @@ void CollectableItem::Collect(BaseController& controller) {
   MoveToTargetVelocity(*holder, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0, [this] { Collected(); });
 }
 
-void CollectableItem::CollectDirect(BaseController& controller, engine::Transform& target) {
-  if (!PickUp(controller)) return;
+void CollectableItem::CollectDirect(ItemCollector& collector, engine::Transform& target) {
+  if (!PickUp(collector)) return;
   MoveToTargetDirectVelocity(target, glm::vec3(0), kPickUpTime, kPickUpDelay, kPickUpVelocity, 0,
                              [this] { Collected(); });
 }
 
 void CollectableItem::OnTriggerEnter(engine::Collider& other) {
-  auto* controller = other.gameObject().GetComponent<BaseController>();
-  if (!controller) return;
-  engine::Transform* holder = controller->Stack() ? controller->Stack()->Holder() : nullptr;
-  if (!PickUp(*controller)) return;
+  auto* collector = other.gameObject().GetComponent<ItemCollector>();
+  if (!collector) return;
+  engine::Transform* holder = collector->PickUpHolder();
+  if (!PickUp(*collector)) return;
   if (type == CollectableType::Money) SFXPool::PlaySFXDelayed(SFXType::Coin, 0.04f);
   if (!holder) {
     Collected();

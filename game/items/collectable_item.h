@@ -3,9 +3,8 @@
 #include <functional>
 
 #include "game/items/base_item.h"
+#include "game/items/item_collector.h"
 #include "game/items/item_system.h"
-
-class BaseController;
 
 namespace engine {
 class Collider;
@@ -38,9 +37,9 @@ class CollectableItem : public BaseItem {
   void ResetForPool() override;
   void Awake() override;
   // Picked up by a character: counted at once, then flies into its stack's anchor.
-  void Collect(BaseController& controller);
+  void Collect(ItemCollector& collector);
   // Picked up by the collector: counted at once, then flies straight into `target`.
-  void CollectDirect(BaseController& controller, engine::Transform& target);
+  void CollectDirect(ItemCollector& collector, engine::Transform& target);
   // The arrival of every pick-up: collider solid again, model reset, back to the pool.
   void Collected();
 
@@ -51,7 +50,7 @@ class CollectableItem : public BaseItem {
   int templateSellValue_ = 1;
 
   // The first steps of every pick-up, up to the counting; false when the item was already taken.
-  bool PickUp(BaseController& controller);
+  bool PickUp(ItemCollector& collector);
 };
 
 }  // namespace ItemSystem

@@ -9,10 +9,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/effects/sfx_pool.h"
+#include "game/items/blast_target.h"
 #include "game/items/item_area.h"
 #include "game/pools/pool_controller.h"
-#include "game/world/destructible_absolute.h"
-#include "game/world/destructible_piece.h"
 #include "game/world/layers.h"
 
 namespace ItemSystem {
@@ -38,12 +37,7 @@ void ExplosiveItem::Awake() {
 }
 
 void ExplosiveItem::Return() {
-  PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-  if (pools) {
-    pools->ReturnExplosive(*this);
-  } else {
-    ResetForPool();
-  }
+  if (!poolReturn.Return(*this)) ResetForPool();
 }
 
 void ExplosiveItem::ResetForPool() {
@@ -84,9 +78,9 @@ void ExplosiveItem::Damage() {
   const int hits = physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp,
                                            radius * 0.5f, overlapBuffer, Layers::Mask(Layers::Destructible));
   for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
-    engine::GameObject& object = hit->gameObject();
-    if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(damage, origin, kForce, radius);
-    if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(damage, origin, kForce, radius);
+    targetBuffer.clear();
+    hit->gameObject().GetComponents(targetBuffer);
+    for (BlastTarget* target : targetBuffer) target->Damage(damage, origin, kForce, radius);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/items/base_item.h"
 #include "game/items/item_system.h"
@@ -12,6 +13,7 @@ class Collider;
 
 namespace ItemSystem {
 
+class BlastTarget;
 class ItemArea;
 
 // A charge of one grade. Carried on a character's stack, planted on the ground where it shows its
@@ -47,6 +49,7 @@ class ExplosiveItem : public BaseItem {
   float templateRadius_ = 1;
   float templateDamage_ = 1;
   std::array<engine::Collider*, 100> overlapBuffer{};  // reused by every blast query
+  std::vector<BlastTarget*> targetBuffer;              // the targets of one hit, reused
 };
 
 }  // namespace ItemSystem

@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/pools/free_queue.h"
+#include "game/pools/pool_return.h"
 #include "game/pools/type_name.h"
 
 namespace PoolSystem {
@@ -32,9 +33,11 @@ template <Poolable T>
 class ObjectPool {
  public:
   ObjectPool() = default;
-  // Creates max(1, amount) instances, or none when the template is missing.
-  ObjectPool(engine::Component& poolController, const engine::Blueprint* prefab, int amount)
-      : prefab(prefab), poolController(&poolController), freeName_("Free " + FullTypeName<T>()) {
+  // Creates max(1, amount) instances, or none when the template is missing. A kind with a
+  // `poolReturn` is given `way` back to the pool controller on each instance made.
+  ObjectPool(engine::Component& poolController, const engine::Blueprint* prefab, int amount,
+             PoolReturn::Way way = nullptr)
+      : prefab(prefab), poolController(&poolController), freeName_("Free " + FullTypeName<T>()), returnWay_(way) {
     if (!prefab) return;
     for (int i = 0; i < std::max(1, amount); ++i) Initialize(i);
   }
@@ -55,6 +58,9 @@ class ObjectPool {
       engine::Log::Error("ObjectPool : Initialize : template {} has no {}", prefab->name, FullTypeName<T>());
       scene.Destroy(object);
       return;
+    }
+    if constexpr (requires { item->poolReturn; }) {
+      if (returnWay_) item->poolReturn.Set(*poolController, returnWay_);
     }
     object.SetName("Pool Item");
     queue.Enqueue(item);
@@ -113,6 +119,7 @@ class ObjectPool {
   }
 
   std::string freeName_;
+  PoolReturn::Way returnWay_ = nullptr;
 };
 
 }  // namespace PoolSystem

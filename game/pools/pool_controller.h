@@ -10,9 +10,9 @@
 #include "game/items/explosive_items_data_so.h"
 #include "game/items/item_system.h"
 #include "game/pools/pool_controller_of.h"
-#include "game/ui/ui_dialogue.h"
-#include "game/ui/ui_interaction_dialog.h"
-#include "game/ui/ui_world_popup.h"
+#include "game/widgets/ui_dialogue.h"
+#include "game/widgets/ui_interaction_dialog.h"
+#include "game/widgets/ui_world_popup.h"
 
 namespace PoolSystem {
 

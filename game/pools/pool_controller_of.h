@@ -62,12 +62,16 @@ class PoolControllerOf : public engine::Component {
   typename Kinds::ExplosiveEffectsData explosiveEffectsData;
 
   void Initialize() {
-    popupPool = ObjectPool<Popup>(*this, popupPrefab, 10);
-    dialogPool = ObjectPool<InteractionDialog>(*this, dialogPrefab, 10);
-    characterPool = ObjectPool<CharacterDialog>(*this, characterDialogPrefab, 4);
-    BuildPools(collectablesPoolList, collectableItemItemsData, 5);
-    BuildPools(explosivesPoolList, explosiveItemsData, 5);
-    BuildPools(explosivesEffectsPoolList, explosiveEffectsData, 10);
+    popupPool = ObjectPool<Popup>(*this, popupPrefab, 10, &WayBack<Popup, &PoolControllerOf::ReturnPopup>);
+    dialogPool = ObjectPool<InteractionDialog>(*this, dialogPrefab, 10,
+                                               &WayBack<InteractionDialog, &PoolControllerOf::ReturnInteractionDialog>);
+    characterPool = ObjectPool<CharacterDialog>(*this, characterDialogPrefab, 4,
+                                                &WayBack<CharacterDialog, &PoolControllerOf::ReturnCharacterDialog>);
+    BuildPools(collectablesPoolList, collectableItemItemsData, 5,
+               &WayBack<Collectable, &PoolControllerOf::ReturnCollectable>);
+    BuildPools(explosivesPoolList, explosiveItemsData, 5, &WayBack<Explosive, &PoolControllerOf::ReturnExplosive>);
+    BuildPools(explosivesEffectsPoolList, explosiveEffectsData, 10,
+               &WayBack<ExplosionEffect, &PoolControllerOf::ReturnExplosiveEffect>);
   }
 
   Collectable* GetCollectable(CollectableType type) {
@@ -151,11 +155,17 @@ class PoolControllerOf : public engine::Component {
   }
 
  private:
+  // How an instance this controller made gives itself back (PoolReturn), whoever holds it then.
+  template <class T, void (PoolControllerOf::*Back)(T&)>
+  static void WayBack(engine::Component& owner, engine::Component& item) {
+    (static_cast<PoolControllerOf&>(owner).*Back)(static_cast<T&>(item));
+  }
+
   template <class T, class Templates>
-  void BuildPools(std::map<int, ObjectPool<T>>& pools, const Templates& templates, int amount) {
+  void BuildPools(std::map<int, ObjectPool<T>>& pools, const Templates& templates, int amount, PoolReturn::Way way) {
     for (const auto& entry : templates.Items) {
       const int key = static_cast<int>(entry.type);
-      if (!pools.contains(key)) pools.emplace(key, ObjectPool<T>(*this, entry.prefab, amount));
+      if (!pools.contains(key)) pools.emplace(key, ObjectPool<T>(*this, entry.prefab, amount, way));
     }
   }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/characters/base_data.h"
 #include "game/characters/player_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/data/game_data.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -28,7 +29,6 @@
 #include "game/world/mission_context.h"
 #include "game/world/next_level_object.h"
 #include "game/world/sell_object.h"
-#include "game/world/stack_controller.h"
 #include "game/world/upgrades_object.h"
 
 namespace {

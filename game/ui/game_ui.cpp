@@ -7,14 +7,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
-#include "game/tutorial/ui_tracker_screen.h"
 #include "game/ui/sound_settings.h"
 #include "game/ui/ui_popup_screen.h"
 #include "game/ui/ui_resource_bar.h"
 #include "game/ui/ui_upgrades_screen.h"
 #include "game/ui/ui_win_screen.h"
+#include "game/world/mission_context.h"
 
 engine::Ref<GameUI> GameUI::_Instance;
 
@@ -38,11 +37,10 @@ void GameUI::Initialize() {
   }
   if (WinScreen) {
     WinScreen->OnNext = [] {
-      if (GameCore* core = GameCore::Instance()) core->NextLevel();
+      if (MissionContext* mission = MissionContext::Current()) mission->NextLevel();
     };
   }
   if (PopupScreen) PopupScreen->Initialize();
-  if (TrackerScreen) TrackerScreen->Initialize();
   if (UpgradesScreen) UpgradesScreen->Initialize();
   ApplySoundSettings(scene().engine());
 }

@@ -12,10 +12,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/ui_resource_bar.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
@@ -65,21 +65,37 @@ void UICheatPanel::ShowGamma(int step) {
 }
 
 void UICheatPanel::PrevLevel() {
-  if (GameCore* core = GameCore::Instance()) core->CheatPreviousLevel();
+  CheatPreviousLevel();
   ShowLevel();
 }
 
 void UICheatPanel::NextLevel() {
-  if (GameCore* core = GameCore::Instance()) core->CheatNextLevel();
+  CheatNextLevel();
   ShowLevel();
 }
 
-void UICheatPanel::PrevGamma() {
-  if (GameCore* core = GameCore::Instance()) ShowGamma(core->CheatPreviousGamma());
+void UICheatPanel::PrevGamma() { ShowGamma(CheatPreviousGamma()); }
+
+void UICheatPanel::NextGamma() { ShowGamma(CheatNextGamma()); }
+
+int UICheatPanel::CheatNextGamma() { return colorGamma = std::min(colorGamma + 1, 3); }
+
+int UICheatPanel::CheatPreviousGamma() { return colorGamma = std::max(colorGamma - 1, 1); }
+
+void UICheatPanel::CheatNextLevel() {
+  MissionContext* mission = MissionContext::Current();
+  if (!mission) return;
+  mission->LevelUp();
+  mission->NextLevel();
 }
 
-void UICheatPanel::NextGamma() {
-  if (GameCore* core = GameCore::Instance()) ShowGamma(core->CheatNextGamma());
+void UICheatPanel::CheatPreviousLevel() {
+  MissionContext* mission = MissionContext::Current();
+  GameData* data = GameData::Instance();
+  if (!mission || !data) return;
+  data->SetLevel(std::max(1, data->Level() - 1));
+  data->SetLocation(std::max(1, data->Location() - 1));
+  mission->NextLevel();
 }
 
 void UICheatPanel::OnMoneyInput(const std::string& value) {

@@ -14,7 +14,8 @@ class Toggle;
 }  // namespace engine
 
 // A designers' panel: steps between missions and colour gamma steps, and overwrites the money and
-// the resource counters. It opens from a hidden corner button and from the F2 key.
+// the resource counters. It opens from a hidden corner button and from the F2 key. The cheats behind
+// its buttons are its own; a mission step goes through the mission context.
 class UICheatPanel : public engine::Component {
  public:
   // Set by the template.
@@ -44,8 +45,17 @@ class UICheatPanel : public engine::Component {
   void ToggleChanged(bool value);
   void SliderChanged(float value);
 
+  // The gamma step, kept from 1 to 3; each returns the new step.
+  int CheatNextGamma();
+  int CheatPreviousGamma();
+  // The mission after this one, as if this one were passed; the one before, never below the first.
+  void CheatNextLevel();
+  void CheatPreviousLevel();
+
  private:
   void ShowLevel();
   void ShowGamma(int step);
   void SetResource(const char* name, const std::string& value);
+
+  int colorGamma = 1;
 };

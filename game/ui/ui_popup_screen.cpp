@@ -9,9 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_utility.h"
-#include "game/core/game_core.h"
 #include "game/ui/game_camera.h"
 #include "game/ui/ui_text_image_popup.h"
+#include "game/world/mission_context.h"
 
 void UIPopupScreen::Awake() { rectTransform = &engine::RequireRectTransform(gameObject()); }
 
@@ -55,8 +55,8 @@ void UIPopupScreen::ResourcesPopup(ItemSystem::CollectableType collectableType, 
   const glm::vec2 start = LocalPointOf(startPosition);
   const glm::vec2 end = LocalPointOf(endPosition);
   if (amount <= 0) return;
-  const GameCore* core = GameCore::Instance();
-  const engine::Sprite* icon = core ? core->GetCollectableIconSprite(collectableType) : nullptr;
+  const MissionContext* mission = MissionContext::Current();
+  const engine::Sprite* icon = mission ? mission->GetCollectableIconSprite(collectableType) : nullptr;
   for (int i = 0; i < amount; ++i) {
     UITextImagePopup* popup = GetPopup();
     if (!popup) return;

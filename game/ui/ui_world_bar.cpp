@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/ui/world_widget_motion.h"
+#include "game/widgets/world_widget_motion.h"
 
 namespace UISystem {
 

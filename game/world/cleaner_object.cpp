@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "game/characters/base_controller.h"
+#include "game/characters/collector_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/effects/haptic_manager.h"
-#include "game/world/collector_controller.h"
-#include "game/world/stack_controller.h"
 
 void CleanerObject::Initialize() {
   if (collectorController) collectorController->SetCleaner(this);

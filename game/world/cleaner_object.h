@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/characters/collector_controller.h"
 #include "game/world/interaction_object.h"
-
-class CollectorController;
 
 // The cleaner station: the collector rests on its holder here. Taking it needs the fill dialog;
 // giving it back is instant once the player stands still inside.
-class CleanerObject : public InteractionObject {
+class CleanerObject : public InteractionObject, public CollectorHome {
  public:
   engine::Transform* cleanerHolder = nullptr;
   CollectorController* collectorController = nullptr;
@@ -17,7 +16,7 @@ class CleanerObject : public InteractionObject {
   void InteractionStay(BaseController& controller) override;
   bool UsedOnPad() const override { return true; }
   void GetCleaner(BaseController& controller);
-  void ReturnCollector();
+  void ReturnCollector() override;
 
   // The collector while it rests here; none while a character holds it.
   CollectorController* Collector() const { return collector; }

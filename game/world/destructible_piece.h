@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/routine/routines.h"
+#include "game/items/blast_target.h"
 
 namespace engine {
 class Collider;
@@ -14,7 +15,7 @@ class Rigidbody;
 
 // One pre-cut piece of a building: frozen in place until an explosion knocks it off, then it
 // tumbles for 3 s, shrinks away over 1 s and stays hidden.
-class DestructiblePiece : public engine::Component {
+class DestructiblePiece : public engine::Component, public ItemSystem::BlastTarget {
  public:
   float health = 0;
   std::function<void(DestructiblePiece&)> OnDamage;
@@ -24,7 +25,7 @@ class DestructiblePiece : public engine::Component {
 
   void Awake() override;
 
-  void Damage(float value, glm::vec3 origin, float power, float radius);
+  void Damage(float value, glm::vec3 origin, float power, float radius) override;
   // 1: destroyed and hidden; anything else: shown.
   void SetState(int value);
   void RemoveAfter();

@@ -17,8 +17,8 @@
 #include "game/config/sprites_data_so.h"
 #include "game/effects/haptic_manager.h"
 #include "game/effects/sfx_pool.h"
+#include "game/widgets/popup_colors.h"
 #include "game/world/mission_context.h"
-#include "game/world/popup_colors.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "game/characters/base_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/config/sprites_data_so.h"
 #include "game/effects/sfx_pool.h"
 #include "game/pools/pool_controller.h"
-#include "game/world/popup_colors.h"
-#include "game/world/stack_controller.h"
+#include "game/widgets/popup_colors.h"
 
 void ExplosivesObject::Initialize() {
   InteractionObject::Initialize();
@@ -61,6 +61,7 @@ void ExplosivesObject::GetExplosive(BaseController& controller) {
   const int n = stack->ExplosivesCount;
   explosive->transform().SetLocalScale(glm::vec3(0));
   SFXPool::PlaySFXDelayed(SFXType::Whoosh, 0.08f);
-  explosive->MoveToTarget(*stack->holderParent, {0, height * static_cast<float>(n) - 1, 0}, 0.5f,
+  // Carried at full size: the stack on the back reads at a glance.
+  explosive->MoveToTarget(*stack->holderParent, {0, height * static_cast<float>(n) - 1, 0}, 1.0f,
                           [&controller, explosive] { controller.AddExplosive(*explosive); });
 }

@@ -1,6 +1,7 @@
 #include "game/world/interaction_trigger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,8 +21,11 @@ const GameConfigSO* Config() {
   return mission ? mission->gameConfig() : nullptr;
 }
 
-// Labels lie flat on the ground, readable from above.
+// Icons lie flat on the ground, readable from above.
 glm::quat FlatOnGround() { return engine::Euler(90, 0, 0); }
+// Names rise a little from the ground towards the camera behind the pad, which sees them less
+// foreshortened: the far pads' names stay readable on a small landscape screen.
+glm::quat TiltedToTheCamera() { return engine::Euler(60, 0, 0); }
 
 // Text and icon sit one behind the other as the camera sees them, however the station is turned.
 void PlaceOnGround(engine::Transform& element, float forward) {
@@ -52,7 +56,7 @@ void InteractionTrigger::SetDescriptionText(std::string_view value) {
   if (value.empty()) {
     label.SetActive(false);
   } else {
-    label.transform().SetRotation(FlatOnGround());
+    label.transform().SetRotation(TiltedToTheCamera());
     label.SetActive(true);
     descriptionText->SetText(value);
   }
@@ -103,7 +107,7 @@ void InteractionTrigger::SetGrid() {
   gridPoints = std::move(points);
 }
 
-glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float /*maxStackHeight*/) {
+glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float maxStackHeight) {
   UpdateGridPoints();
   const int n = GridPointsCount();
   if (n == 0) {
@@ -112,7 +116,8 @@ glm::vec3 InteractionTrigger::GetGridPosition(int index, float yOffset, float /*
   }
   index = std::max(index, 0);
   if (index < n) return gridPoints[static_cast<std::size_t>(index)];
-  const int layer = index / n;
+  int layer = index / n;
   const int k = index - n * layer;
+  if (maxStackHeight > 0 && yOffset > 0) layer %= static_cast<int>(std::floor(maxStackHeight / yOffset + 1e-4f)) + 1;
   return gridPoints[static_cast<std::size_t>(k)] + glm::vec3(0, static_cast<float>(layer) * yOffset, 0);
 }

@@ -50,7 +50,8 @@ class InteractionTrigger : public engine::Component {
   int GridPointsCount() const { return static_cast<int>(gridPoints.size()); }
   void UpdateGridPoints();
   void SetGrid();
-  // The index-th placement: the grid point by point, then layer by layer yOffset higher.
+  // The index-th placement: the grid point by point, then layer by layer yOffset higher; with a
+  // maxStackHeight above 0 the layer above that height starts again at the bottom.
   // A trigger without grid points answers its own position (and logs it).
   glm::vec3 GetGridPosition(int index, float yOffset, float maxStackHeight);
   static float GridRanking(glm::vec3 pos) { return pos.x + 100 * pos.z; }

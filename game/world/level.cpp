@@ -8,17 +8,14 @@
 #include "engine/nav/walkable_area.h"
 #include "game/characters/camera_third_person.h"
 #include "game/characters/player_controller.h"
-#include "game/core/game_core.h"
-#include "game/core/level_intro.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/ui_dialogue.h"
-#include "game/ui/ui_level_progress.h"
+#include "game/widgets/ui_dialogue.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
 #include "game/world/mission_context.h"
+#include "game/world/mission_intro.h"
 #include "game/world/next_level_object.h"
 
 namespace {
@@ -37,7 +34,7 @@ void Level::SetLayout(const Layout& layout) {
   ground = layout.ground;
 }
 
-bool Level::IsIntro() const { return intro && intro->playing; }
+bool Level::IsIntro() const { return intro && intro->IsPlaying(); }
 
 glm::vec3 Level::OnPlot(glm::vec3 point) const {
   glm::vec3 nearest;
@@ -90,8 +87,7 @@ void Level::Initialize() {
 }
 
 void Level::ShowProgress(float progress) const {
-  GameUI* ui = GameUI::Instance();
-  if (ui && ui->LevelProgress) ui->LevelProgress->SetProgress(progress);
+  if (MissionContext* mission = MissionContext::Current()) mission->ShowLevelProgress(progress);
 }
 
 void Level::AfterInitialize() {
@@ -146,15 +142,16 @@ void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
 void Level::TransitionToNext() {
   NextLevelObject* next = TryGetInteractionObject<NextLevelObject>();
   if (next) next->gameObject().SetActive(false);
-  GameCore* core = GameCore::Instance();
-  if (!core) return;
-  core->LevelUp();
+  MissionContext* mission = MissionContext::Current();
+  if (!mission) return;
+  mission->LevelUp();
   if (!intro) {
-    core->NextLevel();
+    mission->NextLevel();
     return;
   }
-  intro->Next(next ? &next->transform() : nullptr, [core = engine::Ref<GameCore>(core)] {
-    if (GameCore* alive = core.Get()) alive->NextLevel();
+  // Read again at the end of the drive: the game core may be gone by then.
+  intro->Next(next ? &next->transform() : nullptr, [] {
+    if (MissionContext* current = MissionContext::Current()) current->NextLevel();
   });
 }
 

@@ -15,7 +15,7 @@ class DestructibleAbsolute;
 class DestructiblePartial;
 class DestructiblePiece;
 class InteractionObject;
-class LevelIntro;
+class MissionIntro;
 namespace engine {
 class WalkableArea;
 }
@@ -33,7 +33,7 @@ class Level : public engine::Component {
     engine::Transform* partial = nullptr;
     engine::Transform* absolute = nullptr;
     engine::Transform* interaction = nullptr;
-    LevelIntro* intro = nullptr;
+    MissionIntro* intro = nullptr;
     engine::WalkableArea* ground = nullptr;  // the plot inside its fences, where things may lie
   };
   void SetLayout(const Layout& layout);
@@ -93,7 +93,7 @@ class Level : public engine::Component {
   engine::Transform* partial = nullptr;
   engine::Transform* absolute = nullptr;
   engine::Transform* interaction = nullptr;
-  LevelIntro* intro = nullptr;
+  MissionIntro* intro = nullptr;
   engine::WalkableArea* ground = nullptr;
   bool isInitialized = false;
   std::vector<DestructiblePiece*> totalPieces;

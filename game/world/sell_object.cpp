@@ -20,13 +20,9 @@ using ItemSystem::CollectableType;
 
 constexpr float kMoneyInterval = 0.05f;
 constexpr float kLayerHeight = 0.15f;
-
-CollectableType TypeNamed(std::string_view name) {
-  for (const CollectableType type : {CollectableType::Stone, CollectableType::Wood, CollectableType::Metal}) {
-    if (ItemSystem::ToString(type) == name) return type;
-  }
-  return CollectableType::None;
-}
+// Money stacks no higher than the player reaches walking over it: a taller stack would keep its
+// top out of reach for good.
+constexpr float kMostStackHeight = 1.5f;
 
 }  // namespace
 
@@ -54,11 +50,10 @@ void SellObject::InteractionStay(BaseController& controller) {
 
 void SellObject::Sell(BaseController& controller) {
   if (RemoveStepDue()) {
-    const std::string name = controller.RemoveTopCollectable(1);
-    if (!name.empty()) {
-      const CollectableType type = TypeNamed(name);
+    const CollectableType type = controller.RemoveTopCollectable(1);
+    if (type != CollectableType::None) {
       PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-      CollectableItem* unit = pools && type != CollectableType::None ? pools->GetCollectable(type) : nullptr;
+      CollectableItem* unit = pools ? pools->GetCollectable(type) : nullptr;
       if (unit) {
         unit->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
         unit->gameObject().SetActive(true);
@@ -69,7 +64,7 @@ void SellObject::Sell(BaseController& controller) {
           unit->Return();
         });
       } else {
-        engine::Log::Error("SellObject : Sell : no item for resource {}", name);
+        engine::Log::Error("SellObject : Sell : no item for resource {}", ItemSystem::ToString(type));
       }
       UpdateHaptic();
     }
@@ -98,7 +93,8 @@ engine::Routine SellObject::MoneyRoutine(int amount) {
       money->gameObject().SetActive(true);
       // Each sale goes on where the money lying here ends, layer upon layer, so every item shows.
       if (moneyItems.empty()) nextPlacement = 0;
-      const glm::vec3 position = grid ? grid->GetGridPosition(nextPlacement, kLayerHeight, 0) : transform().position();
+      const glm::vec3 position =
+          grid ? grid->GetGridPosition(nextPlacement, kLayerHeight, kMostStackHeight) : transform().position();
       ++nextPlacement;
       TrackMoney(*money);
       money->MoveToPosition(position, glm::vec3(0), [money, position] {
@@ -117,7 +113,8 @@ void SellObject::SetItem(CollectableItem& item) {
   item.EnableCollider(true, true);
   InteractionTrigger* grid = moneyTriggers.empty() ? nullptr : moneyTriggers.front();
   if (moneyItems.empty()) nextPlacement = 0;
-  item.transform().SetPosition(grid ? grid->GetGridPosition(nextPlacement++, kLayerHeight, 0) : transform().position());
+  item.transform().SetPosition(grid ? grid->GetGridPosition(nextPlacement++, kLayerHeight, kMostStackHeight)
+                                    : transform().position());
   item.gameObject().SetActive(true);
   TrackMoney(item);
 }

@@ -2,14 +2,12 @@
 
 #include "game/characters/base_controller.h"
 #include "game/config/sprites_data_so.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/ui_upgrades_screen.h"
+#include "game/world/mission_context.h"
 
 namespace {
 
-UISystem::UIUpgradesScreen* Screen() {
-  GameUI* ui = GameUI::Instance();
-  return ui ? ui->UpgradesScreen : nullptr;
+void ShowUpgradesScreen(bool open) {
+  if (MissionContext* mission = MissionContext::Current()) mission->ShowUpgradesScreen(open);
 }
 
 }  // namespace
@@ -21,14 +19,14 @@ void UpgradesObject::Initialize() {
 
 void UpgradesObject::InteractionEnter(BaseController& controller) {
   if (Unlocked) {
-    if (UISystem::UIUpgradesScreen* screen = Screen()) screen->Open();
+    ShowUpgradesScreen(true);
   }
   controller.SetInteractor(this);
 }
 
 void UpgradesObject::InteractionExit(BaseController& controller) {
   if (Unlocked) {
-    if (UISystem::UIUpgradesScreen* screen = Screen()) screen->Close();
+    ShowUpgradesScreen(false);
   }
   InteractionObject::InteractionExit(controller);
 }

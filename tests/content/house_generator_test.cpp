@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ TEST(HouseGenerator, EveryHouseOfTheMissionsIsCutIntoPiecesThatNeitherOverlapNor
   ASSERT_GE(houses.size(), 5u);
   for (const content::DestructibleFile& house : houses) {
     std::vector<content::PieceBox> pieces;
-    content::CutHouse(house.house, content::PaletteOf(house.resource), pieces);
+    content::CutHouse(house.house, content::PaletteOf(ItemSystem::ResourceNamed(house.resource).value()), pieces);
     ASSERT_GT(pieces.size(), 50u) << house.name;
     const float halfWidth = house.house.footprint[0] / 2;
     const float halfDepth = house.house.footprint[1] / 2;
@@ -81,10 +82,51 @@ TEST(HouseGenerator, EveryHouseOfTheMissionsIsCutIntoPiecesThatNeitherOverlapNor
   }
 }
 
+// A tower of three storeys stepping in 0.3 a side each, a spire on top and a dock along its front.
+TEST(HouseGenerator, ATowerNarrowsStoreyByStoreyUnderItsSpireAndStandsOnItsDock) {
+  content::HouseFile tower;
+  tower.footprint = {5, 4};
+  tower.storeys = 3;
+  tower.storeyHeight = 2;
+  tower.unit = {0.8f, 0.5f};
+  tower.roof = "none";
+  tower.tile = {1, 1};
+  tower.taper = 0.3f;
+  tower.steeple = 3;
+  tower.dock = {2, 0.9f};
+  std::vector<content::PieceBox> pieces;
+  content::CutHouse(tower, content::PaletteOf(ItemSystem::CollectableType::Stone), pieces);
+
+  float highest = 0;
+  int dockPieces = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Box box = Bounds(pieces[i]);
+    highest = std::max(highest, box.high.y);
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      EXPECT_LT(OverlapVolume(box, Bounds(pieces[j])), 1e-4f) << "pieces " << i << " and " << j;
+    }
+    if (box.high.z < -2 + 0.01f) {
+      ++dockPieces;
+      EXPECT_NEAR(box.high.y, 0.9f, 0.02f) << "dock piece " << i;
+      EXPECT_GE(box.low.z, -4 - 0.01f) << "dock piece " << i;
+      continue;
+    }
+    const int storey = std::min(static_cast<int>(box.low.y / 2 + 1e-3f), 2);
+    if (box.low.y >= 6 - 1e-3f) {
+      EXPECT_LE(std::max(box.high.x, -box.low.x), 1.4f * (1 - (box.low.y - 6) / 3) + 0.01f) << "spire piece " << i;
+      continue;
+    }
+    const float halfWidth = 2.5f - 0.3f * static_cast<float>(storey);
+    EXPECT_LE(std::max(box.high.x, -box.low.x), halfWidth + 0.01f) << "storey " << storey << " piece " << i;
+  }
+  EXPECT_NEAR(highest, 9, 0.02f) << "the spire's tip";
+  EXPECT_GE(dockPieces, 3) << "a dock along the whole front";
+}
+
 TEST(HouseGenerator, SmallBuildingsFallApartIntoPiecesWithinTheirIntactLook) {
   for (const char* look : {"shed", "garage", "fence", "water_tank", "outhouse"}) {
     const content::SmallBuilding building =
-        content::CutSmallBuilding(look, {3, 2.6f, 2.4f}, content::PaletteOf("Wood"));
+        content::CutSmallBuilding(look, {3, 2.6f, 2.4f}, content::PaletteOf(ItemSystem::CollectableType::Wood));
     EXPECT_FALSE(building.intact.empty()) << look;
     EXPECT_GE(building.pieces.size(), 6u) << look << " has " << building.pieces.size();
     const Box whole{building.boundsCentre - building.boundsSize / 2.0f,
@@ -103,8 +145,8 @@ TEST_F(PieceObjects, EveryPieceIsAFrozenBodyWithABoxColliderOnItsLayerAndAllShar
   engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
   const auto houses = HousesOfTheMissions();
   std::vector<content::PieceBox> pieces;
-  content::CutHouse(houses.back().house, content::PaletteOf("Stone"), pieces);
-  content::CutHouse(houses.front().house, content::PaletteOf("Wood"), pieces);
+  content::CutHouse(houses.back().house, content::PaletteOf(ItemSystem::CollectableType::Stone), pieces);
+  content::CutHouse(houses.front().house, content::PaletteOf(ItemSystem::CollectableType::Wood), pieces);
   engine::GameObject& root = scene().CreateObject("House");
   content::BuildPieces(root.transform(), pieces, 10);
   ASSERT_EQ(root.transform().childCount(), static_cast<int>(pieces.size()));

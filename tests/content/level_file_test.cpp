@@ -19,8 +19,8 @@ content::HouseFile& FirstHouse(content::LevelFile& level) {
   throw std::logic_error("level_1.json has no house");
 }
 
-// Sizes that would cut a house into millions of pieces (a mission that never finishes loading)
-// are refused with the member named, like any other wrong value.
+// Sizes that would cut a house into millions of pieces (a mission that never finishes loading),
+// and tower parts that cannot stand, are refused with the member named, like any other wrong value.
 TEST(LevelFile, AHouseTooBigOrOfTooSmallBricksIsRefused) {
   struct Case {
     const char* member;
@@ -44,6 +44,33 @@ TEST(LevelFile, AHouseTooBigOrOfTooSmallBricksIsRefused) {
       {"house.tile should hold numbers from 0.3 to 4",
        [](auto& h) {
          h.tile = {1.2f, 1e-6f};
+       }},
+      {"house.taper should hold numbers from 0 to 1", [](auto& h) { h.taper = -0.5f; }},
+      {"house.taper leaves the top storey no room inside its walls",
+       [](auto& h) {
+         h.footprint = {4, 6};
+         h.storeys = 3;
+         h.taper = 0.9f;
+       }},
+      {"house.steeple should hold numbers from 0 to 12", [](auto& h) { h.steeple = 1e9f; }},
+      {"house.steeple and a chimney cannot share the roof",
+       [](auto& h) {
+         h.steeple = 3;
+         h.chimney = true;
+       }},
+      {"house.dock should hold 2 numbers", [](auto& h) { h.dock = {2}; }},
+      {"house.dock depth should hold numbers from 1 to 6",
+       [](auto& h) {
+         h.dock = {40, 1};
+       }},
+      {"house.dock height should hold numbers from 0.3 to 1.6",
+       [](auto& h) {
+         h.dock = {2, 0};
+       }},
+      {"house.dock and a porch cannot both stand at the front",
+       [](auto& h) {
+         h.dock = {2, 1};
+         h.porch = true;
        }},
   };
   const auto path = AssetsFolder() / "levels" / "level_1.json";

@@ -2,7 +2,8 @@
 """The include graph of the source tree, and the rules it must keep.
 
   include_graph.py check RULES   prints every include that breaks RULES and exits 1 when one does
-  include_graph.py cycle         prints the largest include cycle between the folders of game/
+  include_graph.py cycle [RULES] prints the largest include cycle between the folders of game/,
+                                 with the files RULES places elsewhere counted in their layer
 
 RULES holds one statement a line ('#' starts a comment):
   forbid FROM TO          no file under FROM includes a file under TO
@@ -160,8 +161,9 @@ def check(rules_path):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "check":
         return check(sys.argv[2])
-    if len(sys.argv) == 2 and sys.argv[1] == "cycle":
-        cycle = largest_cycle(folder_edges(includes()))
+    if len(sys.argv) in (2, 3) and sys.argv[1] == "cycle":
+        places = read_rules(sys.argv[2])[2] if len(sys.argv) == 3 else None
+        cycle = largest_cycle(folder_edges(includes(), places))
         print(len(cycle), " ".join(cycle))
         return 0
     sys.exit(__doc__)

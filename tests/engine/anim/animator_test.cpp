@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/two_bone_ik.h"
@@ -140,6 +142,42 @@ TEST_F(AnimatorTest, BlendOnVerticalWeighsTheNeighbouringMotions) {
   animator->SetFloat("Vertical", 0.75f);
   animator->Evaluate(0.02f);
   EXPECT_NEAR(ShoulderYaw(), 60, 0.05f);
+}
+
+// The figure's stride keeps to the ground by playing its clips at the pace the motor reached.
+TEST_F(AnimatorTest, ASpeedParameterScalesThePlaybackNeverBackwards) {
+  auto controller = Locomotion();
+  controller->AddFloat("MoveSpeed", 1);
+  controller->AddClip(Hold("Walk", 0, 2));
+  controller->AddLayer("Base").AddState("Walk", "Walk").speed = 0.5f;
+  controller->layers[0].states[0].speedParameter = "MoveSpeed";
+  for (const auto& [pace, advance] :
+       {std::pair{1.0f, 0.125f}, std::pair{3.0f, 0.375f}, std::pair{0.0f, 0.0f}, std::pair{-2.0f, 0.0f}}) {
+    animator->SetController(controller);
+    animator->SetFloat("MoveSpeed", pace);
+    animator->Evaluate(0.5f);
+    EXPECT_NEAR(animator->GetCurrentNormalizedTime(0), advance, 1e-5f) << "MoveSpeed " << pace;
+  }
+}
+
+TEST_F(AnimatorTest, ADampedParameterEasesAlikeAtEveryFrameRate) {
+  auto controller = Locomotion();
+  controller->AddLayer("Base");
+  animator->SetController(controller);
+  struct Case {
+    float dampTime;
+    float after;  // Vertical after a fifth of a second towards 1 from 0
+  };
+  for (const Case& c : {Case{0.1f, 1 - std::exp(-2.0f)}, Case{0.2f, 1 - std::exp(-1.0f)}, Case{0, 1}}) {
+    for (const int fps : {20, 60, 240}) {
+      animator->SetFloat("Vertical", 0);
+      const int frames = fps / 5;
+      for (int i = 0; i < frames; ++i) animator->SetFloat("Vertical", 1, c.dampTime, 1.0f / static_cast<float>(fps));
+      EXPECT_NEAR(animator->GetFloat("Vertical"), c.after, 0.01f) << "damp " << c.dampTime << " at " << fps << " fps";
+    }
+  }
+  animator->SetFloat("Vertical", 0.5f, 0.1f, 0);
+  EXPECT_EQ(animator->GetFloat("Vertical"), 1) << "no time passed, nothing changes";
 }
 
 TEST_F(AnimatorTest, LayerMixesItsMaskedJointsByItsWeight) {

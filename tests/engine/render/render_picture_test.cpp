@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +22,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
@@ -255,6 +258,55 @@ TEST_F(RenderPictureTest, LinesAndSpritesDrawOverTheGround) {
   EXPECT_LT(onSprite.x, 0.2f);
   EXPECT_GT(onSprite.y, 0.9f);
   EXPECT_GT(onSprite.z, 0.9f);
+}
+
+// Particles are drawn as squares turned to the camera, in depth order with the lines around them.
+TEST_F(RenderPictureTest, ParticlesShowAsSquaresFacingTheCameraInDepthOrderWithLines) {
+  using Rgba = std::array<std::uint8_t, 4>;
+  const Rgba yellow = {255, 255, 0, 255};
+  const Rgba cyan = {0, 255, 255, 255};
+  const auto addSystem = [&](glm::vec3 position, const Rgba& rgba) {
+    GameObject& object = scene().CreateObject("Particles");
+    object.transform().SetPosition(position);
+    ParticleSettings& settings = object.AddComponent<ParticleSystem>().settings();
+    settings.startSpeed = 0;
+    settings.startSize = 1;
+    settings.startLifetime = 10;
+    settings.shapeRadius = 0;
+    settings.burstCount = 3;
+    settings.texture = Texture::FromRgbaTopDown({1, 1}, rgba);  // fills the whole square
+  };
+  addSystem({2, 1, 2}, yellow);
+  addSystem({-2, 1, -4}, cyan);
+  // Between the two along the view: drawn after the far particles, before the near ones.
+  auto& line = scene().CreateObject("Line").AddComponent<LineRenderer>();
+  const glm::vec3 points[] = {{-4, 0.05f, -1}, {4, 0.05f, -1}};
+  line.SetPositions(points);
+  line.SetWidth(0.4f);
+  line.SetColor(ColorFromHex(0xFF00FF));
+
+  Draw();
+  const PixelImage image = Draw();
+  const glm::vec3 right = renderer->cameraView().right;
+  const glm::vec3 up = renderer->cameraView().up;
+  const struct {
+    glm::vec3 centre;
+    Color colour;
+  } systems[] = {{{2, 1, 2}, Color(1, 1, 0, 1)}, {{-2, 1, -4}, Color(0, 1, 1, 1)}};
+  for (const auto& system : systems) {
+    for (const glm::vec3 corner : {right + up, right - up, -right + up, -right - up}) {
+      const Color inside = PixelAt(image, system.centre + corner * 0.4f);
+      EXPECT_NEAR(inside.x, system.colour.x, 0.05f);
+      EXPECT_NEAR(inside.y, system.colour.y, 0.05f);
+      EXPECT_NEAR(inside.z, system.colour.z, 0.05f);
+    }
+    const Color outside = PixelAt(image, system.centre + right * 0.7f);
+    EXPECT_GT(std::abs(outside.x - system.colour.x) + std::abs(outside.z - system.colour.z), 0.5f);
+  }
+  const Color onLine = PixelAt(image, {0, 0.05f, -1});
+  EXPECT_GT(onLine.x, 0.9f);
+  EXPECT_LT(onLine.y, 0.2f);
+  EXPECT_GT(onLine.z, 0.9f);
 }
 
 TEST_F(RenderPictureTest, ScreenshotIsAReadablePngOfTheFrame) {

@@ -5,7 +5,7 @@
 #include "game/characters/base_controller.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_area.h"
-#include "game/world/stack_controller.h"
+#include "game/characters/stack_controller.h"
 
 namespace blastyard::testing {
 

@@ -15,8 +15,20 @@ using nlohmann::json;
 
 TEST(ConfigAssets, TheShippedAssetsLoad) {
   const ConfigAssets assets = LoadConfigAssets(AssetsFolder());
-  EXPECT_EQ(assets.GameConfig.UpgradeSpeedData.size(), 5u);
   EXPECT_EQ(assets.GameConfig.UpgradeSpeedData.at(0).value, 0.5f);
+  // Every step of an upgrade does more and costs more than the one before: a step that repeats
+  // its predecessor's effect is money for nothing.
+  const GameConfigSO& config = assets.GameConfig;
+  for (const auto& [name, table] : {std::pair{"speed", &config.UpgradeSpeedData},
+                                    std::pair{"explosives capacity", &config.UpgradeExplosivesCapacityData},
+                                    std::pair{"collector capacity", &config.UpgradeCollectorCapacityData},
+                                    std::pair{"explosion power", &config.UpgradeExplosivesPowerData},
+                                    std::pair{"collector power", &config.UpgradeCollectorPowerData}}) {
+    for (std::size_t i = 1; i < table->size(); ++i) {
+      EXPECT_GT((*table)[i].value, (*table)[i - 1].value) << name << " step " << i;
+      EXPECT_GT((*table)[i].price, (*table)[i - 1].price) << name << " step " << i;
+    }
+  }
   // The power tables hold whole grades of five levels.
   EXPECT_EQ(assets.GameConfig.UpgradeExplosivesPowerData.size() % 5, 0u);
   EXPECT_EQ(assets.GameConfig.UpgradeCollectorPowerData.size() % 5, 0u);

@@ -9,6 +9,7 @@
 #include "game/data/record_json.h"
 #include "game/items/collectable_item.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/ui_cheat_panel.h"
 #include "game/world/level.h"
 #include "game/world/sell_object.h"
 #include "tests/game/core/mission_fixture.h"
@@ -168,14 +169,15 @@ TEST_F(GameCoreTest, MoneyNeverGoesBelowZeroAndTheCheatsStayInTheirRanges) {
   GameData::Instance()->SetMoney(30);
   core.ModifyMoney(-50);
   EXPECT_EQ(GameData::Instance()->Money(), 0);
-  EXPECT_EQ(core.CheatNextGamma(), 2);
-  EXPECT_EQ(core.CheatNextGamma(), 3);
-  EXPECT_EQ(core.CheatNextGamma(), 3);
-  EXPECT_EQ(core.CheatPreviousGamma(), 2);
-  EXPECT_EQ(core.CheatPreviousGamma(), 1);
-  EXPECT_EQ(core.CheatPreviousGamma(), 1);
+  UICheatPanel& cheats = scene().CreateObject("Cheats").AddComponent<UICheatPanel>();
+  EXPECT_EQ(cheats.CheatNextGamma(), 2);
+  EXPECT_EQ(cheats.CheatNextGamma(), 3);
+  EXPECT_EQ(cheats.CheatNextGamma(), 3);
+  EXPECT_EQ(cheats.CheatPreviousGamma(), 2);
+  EXPECT_EQ(cheats.CheatPreviousGamma(), 1);
+  EXPECT_EQ(cheats.CheatPreviousGamma(), 1);
   Frames(2);
-  core.CheatPreviousLevel();
+  cheats.CheatPreviousLevel();
   EXPECT_EQ(GameData::Instance()->Level(), 1);
   EXPECT_EQ(GameData::Instance()->Location(), 1);
 }

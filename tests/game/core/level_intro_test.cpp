@@ -17,8 +17,8 @@
 #include "game/core/level_intro.h"
 #include "game/core/npc.h"
 #include "game/ui/game_ui.h"
-#include "game/ui/ui_dialogue.h"
 #include "game/ui/ui_upgrades_screen.h"
+#include "game/widgets/ui_dialogue.h"
 #include "game/world/interaction_object.h"
 #include "tests/game/core/mission_fixture.h"
 

@@ -6,9 +6,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/haptics.h"
 #include "game/characters/base_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
-#include "game/world/stack_controller.h"
 #include "tests/game/items/item_scene.h"
 
 namespace {

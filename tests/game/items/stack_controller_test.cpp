@@ -1,4 +1,4 @@
-#include "game/world/stack_controller.h"
+#include "game/characters/stack_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/collector_area.h"
+#include "game/characters/collector_controller.h"
 #include "game/effects/sfx_pool.h"
 #include "game/world/cleaner_object.h"
-#include "game/world/collector_area.h"
-#include "game/world/collector_controller.h"
 #include "game/world/sell_object.h"
 #include "tests/game/stations/station_scene.h"
 
@@ -177,24 +177,27 @@ TEST_F(CollectorAndSellPoint, TwentyUnitsLeaveOnePerSecondStepAndWorthlessOnesPa
   EXPECT_EQ(sell.MoneyItems().size(), lying);
 }
 
-// Every money item shows: a sale goes on where the money lying there ends, beyond six layers too,
-// and a picked-up pile starts again at the first grid point.
+// Every money item shows: a sale goes on where the money lying there ends, layer upon layer up to
+// the height the player reaches walking over it (1.5 above the grid), then again from the bottom;
+// a picked-up pile starts again at the first grid point.
 TEST_F(CollectorAndSellPoint, EverySaleLaysItsMoneyAfterWhatLiesThereLayerUponLayer) {
   auto& sell = Place<SellObject>("SellObject", {6, 0, 0});
   InteractionTrigger& grid = *sell.moneyTriggers.front();
   grid.UpdateGridPoints();
   const int layer = grid.GridPointsCount();
-  const int sales[] = {3, 2, 6 * layer};
+  const int sales[] = {3, 2, 14 * layer};
+  constexpr std::size_t kLayers = 11;
   for (const int amount : sales) {
     sell.GetMoney(amount);
     Seconds(0.05f * static_cast<float>(amount) + 1);
   }
   const auto& money = sell.MoneyItems();
-  ASSERT_EQ(money.size(), static_cast<std::size_t>(3 + 2 + 6 * layer));
+  ASSERT_EQ(money.size(), static_cast<std::size_t>(3 + 2 + 14 * layer));
   std::vector<std::size_t> misplaced;
   for (std::size_t i = 0; i < money.size(); ++i) {
-    const glm::vec3 expected = grid.gridPoints[i % static_cast<std::size_t>(layer)] +
-                               glm::vec3(0, 0.15f * static_cast<float>(i / static_cast<std::size_t>(layer)), 0);
+    const glm::vec3 expected =
+        grid.gridPoints[i % static_cast<std::size_t>(layer)] +
+        glm::vec3(0, 0.15f * static_cast<float>(i / static_cast<std::size_t>(layer) % kLayers), 0);
     if (glm::distance(money[i]->transform().position(), expected) > 1e-4f) misplaced.push_back(i);
   }
   EXPECT_TRUE(misplaced.empty()) << misplaced.size() << " items off their place, the first: item "

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "game/characters/collector_controller.h"
 #include "game/world/cleaner_object.h"
-#include "game/world/collector_controller.h"
 #include "game/world/detonator_object.h"
 #include "game/world/explosives_object.h"
 #include "tests/game/stations/station_scene.h"

@@ -17,6 +17,7 @@
 #include "game/characters/base_controller.h"
 #include "game/characters/base_data.h"
 #include "game/characters/character_area.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/items/collectable_item.h"
@@ -24,7 +25,6 @@
 #include "game/pools/pool_controller.h"
 #include "game/world/interaction_object.h"
 #include "game/world/interaction_trigger.h"
-#include "game/world/stack_controller.h"
 #include "tests/game/characters/equip_character.h"
 #include "tests/game/data/data_folder_fixture.h"
 

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/player_controller.h"
+#include "game/characters/stack_controller.h"
 #include "game/core/game_core.h"
 #include "game/data/game_data.h"
 #include "game/tutorial/arrow_pointer.h"
@@ -25,7 +26,6 @@
 #include "game/ui/game_ui.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/level.h"
-#include "game/world/stack_controller.h"
 #include "tests/game/data/data_folder_fixture.h"
 
 namespace tutorial_testing {

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/scene/scene_blueprints.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/characters/camera_third_person.h"
 #include "game/tutorial/ui_quest.h"
 #include "game/tutorial/ui_quest_panel.h"
+#include "game/ui/camera_width_fit.h"
 #include "game/ui/ui_settings_screen.h"
 #include "game/ui/ui_upgrades_screen.h"
 #include "game/ui/ui_win_screen.h"
@@ -53,6 +58,19 @@ class LayoutTest : public UiScene, public ::testing::WithParamInterface<glm::ive
     EXPECT_LE(box.max.y, window.y + 0.5f) << box.name;
     EXPECT_GT(box.max.x - box.min.x, 1) << box.name;
   }
+  // A point of the player standing at the origin, in window pixels (from the bottom left), seen
+  // by the game's camera on its close framing of the upgrades sheet.
+  glm::vec2 PlayerOnScreenWhileUpgrading(glm::vec3 point) {
+    engine::GameObject& root = scene().CreateObject("Framing");
+    CameraThirdPerson& follow = content::BuildCameraAndSun(root.transform());
+    auto& camera = *follow.gameObject().GetComponent<engine::Camera>();
+    const glm::vec2 window(GetParam());
+    camera.SetFieldOfView(follow.gameObject().GetComponent<CameraWidthFit>()->FieldOfViewFor(window.x / window.y));
+    camera.transform().SetPosition(follow.focusOffset);
+    const glm::vec3 screen = camera.WorldToScreenPoint(point);
+    scene().Destroy(root);
+    return {screen.x, screen.y};
+  }
   static bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
   }
@@ -67,6 +85,8 @@ class LayoutTest : public UiScene, public ::testing::WithParamInterface<glm::ive
 };
 
 const std::string kHud = "ScreenCanvas/GameScreen/";
+constexpr glm::vec3 kHeadTop{0, 2.45f, 0};  // the top of the hard hat
+constexpr float kHalfWidth = 30;            // window pixels beside the player's middle, arms and all
 
 TEST_P(LayoutTest, TheHudFitsTheWindowWithoutOverlaps) {
   Start();
@@ -115,13 +135,37 @@ TEST_P(LayoutTest, TheUpgradesSheetShowsEveryRowAndLeavesThePadInView) {
     EXPECT_GE(row.min.x, viewport.min.x - 0.5f) << row.name;
     EXPECT_LE(row.max.x, viewport.max.x + 0.5f) << row.name;
   }
-  // The player stands on the pad in the middle of the picture, a little below it in portrait.
+  // The player on the pad, as the camera frames it while the sheet is open, stays in sight:
+  // below the sheet in portrait, left of it in landscape.
   const glm::vec2 window(GetParam());
   const Box panel = BoxOf(sheet);
+  const glm::vec2 head = PlayerOnScreenWhileUpgrading(kHeadTop);
+  const glm::vec2 feet = PlayerOnScreenWhileUpgrading(glm::vec3(0));
+  EXPECT_GT(feet.y, 0) << "the player's feet leave the bottom of the window";
   if (window.x < window.y) {
-    EXPECT_GT(panel.min.y, window.y * 0.4f) << "the sheet reaches down over the player";
+    EXPECT_LT(head.y, panel.min.y) << "the sheet reaches down over the player's head";
   } else {
-    EXPECT_GT(panel.min.x, window.x * 0.53f) << "the sheet reaches over the middle of the window";
+    EXPECT_LT(head.x + kHalfWidth, panel.min.x) << "the sheet reaches over the player";
+  }
+}
+
+// Every word on screen stays readable on a phone: at least 12 window pixels to the em, after best
+// fit has shrunk it into its box.
+TEST_P(LayoutTest, NoTextOnTheHudOrTheScreensIsSmallerThanTwelvePixels) {
+  Start();
+  ui->UpgradesScreen->Open();
+  FindInUi<UISettingsScreen>()->Open();
+  ui->ShowWinScreen();
+  LayOut(GetParam());
+  LayOut(GetParam());
+  std::vector<engine::Text*> texts;
+  BoxTransform("ScreenCanvas").gameObject().GetComponentsInChildren(texts, false);
+  ASSERT_FALSE(texts.empty());
+  for (const engine::Text* text : texts) {
+    if (text->text().empty() || !text->enabled()) continue;
+    const float pixels = text->shownFontSize() * text->transform().lossyScale().y;
+    EXPECT_GE(pixels, 12.0f) << text->gameObject().name() << " \"" << text->text() << "\" under "
+                             << text->transform().parent()->gameObject().name();
   }
 }
 

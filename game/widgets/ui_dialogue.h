@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
+#include "game/pools/pool_return.h"
 
 namespace engine {
 class GameObject;
@@ -44,6 +45,8 @@ class UIDialogue : public engine::Component {
   void Return();
   // Run by its pool when it takes the bubble back: its growing in stops.
   void ResetForPool() { openSequence.Kill(); }
+  // The way back to the pool that made it (set by that pool).
+  PoolSystem::PoolReturn poolReturn;
 
  private:
   engine::Sequence openSequence;

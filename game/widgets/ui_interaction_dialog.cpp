@@ -1,4 +1,4 @@
-#include "game/ui/ui_interaction_dialog.h"
+#include "game/widgets/ui_interaction_dialog.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -8,8 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/effects/haptic_manager.h"
-#include "game/pools/pool_controller.h"
-#include "game/ui/world_widget_motion.h"
+#include "game/widgets/world_widget_motion.h"
 
 namespace UISystem {
 namespace {
@@ -88,11 +87,7 @@ void UIInteractionDialog::CloseAnimation() {
           .Insert(0, MoveWorldY(transform(), transform().position().y - kSink, kAnimationSeconds)
                          .SetEase(engine::Ease::OutExpo))
           .SetTarget(gameObject())
-          .AppendCallback([this] {
-            if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) {
-              pools->ReturnInteractionDialog(*this);
-            }
-          });
+          .AppendCallback([this] { poolReturn.Return(*this); });
 }
 
 void UIInteractionDialog::ResetForPool() {

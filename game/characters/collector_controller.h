@@ -13,8 +13,15 @@ class Transform;
 }  // namespace engine
 class AudioObject;
 class BaseController;
-class CleanerObject;
 class CollectorArea;
+
+// Where a collector goes back when its holder puts it down: the cleaner station it was taken from.
+class CollectorHome {
+ public:
+  virtual ~CollectorHome() = default;
+
+  virtual void ReturnCollector() = 0;
+};
 
 // The collector (the vacuum tool): held by a character, its suction circle draws the debris in
 // front of the character into the intake until the collector capacity is reached; its tank shows
@@ -31,7 +38,7 @@ class CollectorController : public engine::Component {
   BaseController* baseController = nullptr;
   int lastCount = 0;
   float lastTime = -1000;
-  CleanerObject* cleanerObject = nullptr;
+  CollectorHome* cleanerObject = nullptr;
 
   engine::Transform* Handle() const { return handle; }
   engine::Transform* FrontHandle() const { return frontHandle; }
@@ -46,7 +53,7 @@ class CollectorController : public engine::Component {
   void Equip(BaseController& controller);
   void Remove();
   void Disspose();
-  void SetCleaner(CleanerObject* cleaner) { cleanerObject = cleaner; }
+  void SetCleaner(CollectorHome* cleaner) { cleanerObject = cleaner; }
   void SetRig(float weight) { _rigWeight = weight; }
   void CollectorValue(float value);
   void Collect(std::span<engine::Collider* const> colliders, int count);

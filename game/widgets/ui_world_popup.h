@@ -6,6 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/tween/animation_curve.h"
 #include "engine/tween/tween.h"
+#include "game/pools/pool_return.h"
 
 namespace engine {
 class CanvasGroup;
@@ -36,6 +37,8 @@ class UIWorldPopup : public engine::Component {
   void PopAnimation(float delay);
   // Run by its pool when it takes the pop-up back: a rise still running would give it back again later.
   void ResetForPool() { popSequence.Kill(); }
+  // The way back to the pool that made it (set by that pool).
+  PoolSystem::PoolReturn poolReturn;
 
  private:
   engine::Sequence popSequence;

@@ -1,4 +1,4 @@
-#include "game/world/collector_area.h"
+#include "game/characters/collector_area.h"
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
+#include "game/pools/pool_return.h"
 
 namespace engine {
 class CanvasGroup;
@@ -47,6 +48,8 @@ class UIInteractionDialog : public engine::Component {
   // Run by its pool when it takes the dialog back: it follows no one and no animation of its last use
   // goes on (a close still running would give it back again later).
   void ResetForPool();
+  // The way back to the pool that made it (set by that pool).
+  PoolSystem::PoolReturn poolReturn;
 
  private:
   engine::Routine LoadRoutine(std::function<void()> onLoaded);

@@ -1,4 +1,4 @@
-#include "game/ui/world_widget_motion.h"
+#include "game/widgets/world_widget_motion.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,4 +1,4 @@
-#include "game/world/stack_controller.h"
+#include "game/characters/stack_controller.h"
 
 #include <span>
 
@@ -25,8 +25,10 @@ void StackController::Awake() {
   ExplosiveItems.reserve(kUsualLoad);
 }
 
+// The item keeps its own scale under the anchor: a figure that scales its anchor up shows the
+// whole column bigger, each item still standing on the one below.
 void StackController::Attach(ItemSystem::BaseItem& item) {
-  item.transform().SetParent(holderParent);
+  item.transform().SetParent(holderParent, false);
   item.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 

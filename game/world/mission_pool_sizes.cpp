@@ -1,4 +1,4 @@
-#include "game/pools/mission_pool_sizes.h"
+#include "game/world/mission_pool_sizes.h"
 
 #include <algorithm>
 #include <map>

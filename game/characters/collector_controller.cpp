@@ -1,4 +1,4 @@
-#include "game/world/collector_controller.h"
+#include "game/characters/collector_controller.h"
 
 #include <algorithm>
 
@@ -11,12 +11,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/base_controller.h"
 #include "game/characters/base_data.h"
+#include "game/characters/collector_area.h"
 #include "game/effects/audio_object.h"
 #include "game/effects/sfx_pool.h"
 #include "game/items/collectable_item.h"
-#include "game/world/cleaner_object.h"
-#include "game/world/collector_area.h"
-#include "game/world/popup_colors.h"
+#include "game/widgets/popup_colors.h"
 
 namespace {
 

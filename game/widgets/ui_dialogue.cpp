@@ -1,4 +1,4 @@
-#include "game/ui/ui_dialogue.h"
+#include "game/widgets/ui_dialogue.h"
 
 #include <algorithm>
 
@@ -11,8 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/pools/pool_controller.h"
-#include "game/ui/world_widget_motion.h"
+#include "game/widgets/world_widget_motion.h"
 
 namespace UISystem {
 namespace {
@@ -66,8 +65,6 @@ void UIDialogue::Open() {
 
 void UIDialogue::Close() { gameObject().SetActive(false); }
 
-void UIDialogue::Return() {
-  if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnCharacterDialog(*this);
-}
+void UIDialogue::Return() { poolReturn.Return(*this); }
 
 }  // namespace UISystem

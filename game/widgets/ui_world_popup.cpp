@@ -1,4 +1,4 @@
-#include "game/ui/ui_world_popup.h"
+#include "game/widgets/ui_world_popup.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -7,8 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/pools/pool_controller.h"
-#include "game/ui/world_widget_motion.h"
+#include "game/widgets/world_widget_motion.h"
 
 namespace UISystem {
 
@@ -30,9 +29,7 @@ void UIWorldPopup::PopAnimation(float delay) {
   popSequence = engine::Tweens::CreateSequence().Append(
       MoveWorldY(transform(), transform().position().y + yOffset, delay).SetEase(engine::Ease::OutQuint));
   if (canvasGroup) popSequence.Insert(0, engine::UiTweens::Fade(*canvasGroup, 0, delay).SetEase(colorCurve));
-  popSequence.SetTarget(gameObject()).AppendCallback([this] {
-    if (PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance()) pools->ReturnPopup(*this);
-  });
+  popSequence.SetTarget(gameObject()).AppendCallback([this] { poolReturn.Return(*this); });
 }
 
 }  // namespace UISystem
