@@ -1,6 +1,6 @@
 // The browser game's figures in headless Chromium with software WebGL, at 540x960:
-//   open to the first drawn frame of mission 1 (three runs), the engine's step time over the bot's
-//   mission 1 (fixed 1/60 s frames, as the native run beside it), and the page's frame times with
+//   open to the first drawn frame of mission 1 (three runs), the game's own frame costs over the
+//   bot's mission 1 (fixed 1/60 s frames, as the native run beside it), and the page's frame times with
 //   the house standing and in the two seconds after the blast.
 'use strict';
 
@@ -45,14 +45,14 @@ function summary(times) {
     console.log(`open to the first drawn frame of mission 1: ${firsts.sort((a, b) => a - b).join(', ')} ms`);
 
     const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, `${server.url}?autoplay=1&seed=1&fixed-frames&clear-user-data`);
+    const game = await GamePage.open(context, `${server.url}?autoplay=1&seed=1&fixed-frames&clear-user-data&frame-stats`);
     await game.waitForLine(/^PlaceExplosives$/, 300);
     const standing = await frameTimes(game, game.waitForLine(/^UseDetonator$/, 300));
     await game.waitForLine(/^UseCollector$/, 300);
     const blast = await frameTimes(game, new Promise((resolve) => setTimeout(resolve, 2000)));
     console.log(`frame time, house standing: ${summary(standing)}`);
     console.log(`frame time, the two seconds after the blast: ${summary(blast)}`);
-    const steps = await game.waitForLine(/^Blastyard : \d+ frames, [\d.]+ ms per engine step$/, 900);
+    const steps = await game.waitForLine(/^Blastyard : \d+ frames, mean ms per frame: /, 900);
     const mission = await game.waitForLine(/^Autoplay : mission 1 completed/, 1);
     console.log(`browser: ${mission.text}; ${steps.text.replace('Blastyard : ', '')}`);
     await context.close();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser game's figures (docs/performance.md): its download compressed, open to the first
-# frame in headless Chromium, the engine's step time over the bot's mission 1 in the browser and
-# natively, and the page's frame times with the house standing and after the blast. Builds
+# frame in headless Chromium, the game's own frame costs over the bot's mission 1 in the browser
+# and natively, and the page's frame times with the house standing and after the blast. Builds
 # build/web (tools/web.sh) and uses the release build for the native side.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,7 +31,8 @@ trap 'rm -rf "$data"' EXIT
 for mode in --headless ""; do
   # shellcheck disable=SC2086
   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/app/blastyard $mode --fixed-frames --autoplay 1 --seed 1 \
-    --clear-user-data --data-dir "$data" 2>&1 | grep -E "^Autoplay : mission 1 completed|ms per engine step" \
+    --clear-user-data --data-dir "$data" --frame-stats "$data/frames.csv" 2>&1 \
+    | grep -E "^Autoplay : mission 1 completed|mean ms per frame" \
     | tr '\n' ' ' | sed "s/^/native ${mode:---window (llvmpipe)}: /"
   echo
 done
