@@ -8,12 +8,8 @@ cd "$(dirname "$0")/.."
 build=${BLASTYARD_BUILD:-build/release}
 missions=$(grep -c '"level_[0-9]*\.json"' assets/config/levels.json)
 
-if ! /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
-  sudo=""
-  [[ $(id -u) == 0 ]] || sudo=sudo
-  $sudo apt-get install -y python3-pil
-fi
-cmake --build "$build" --target blastyard >/dev/null
+source tools/picture_sheet.sh
+need_pictures "$build"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -7,12 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BLASTYARD_BUILD:-build/release}
 
-if ! /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
-  sudo=""
-  [[ $(id -u) == 0 ]] || sudo=sudo
-  $sudo apt-get install -y python3-pil
-fi
-cmake --build "$build" --target blastyard >/dev/null
+source tools/picture_sheet.sh
+need_pictures "$build"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
