@@ -18,6 +18,7 @@
 #include "content/level/level_file.h"
 #include "engine/platform/files.h"
 #include "fuzz_support.h"
+#include "game/items/item_system.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<content::PieceBox> pieces;
   for (const content::DestructibleFile& part : level.destructibles) {
-    const content::Palette& palette = content::PaletteOf(part.resource);
+    const content::Palette& palette = content::PaletteOf(ItemSystem::ResourceNamed(part.resource).value());
     pieces.clear();
     if (part.look == "house") {
       content::CutHouse(part.house, palette, pieces);
