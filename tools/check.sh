@@ -3,6 +3,8 @@
 #   formatting   every C++ file as .clang-format has it (clang-format -i FILE mends one)
 #   includes     the include rules of tools/include_rules.txt, and no include cycle between the
 #                folders of game/
+#   complexity   no function outside tools/ above cognitive complexity 25 (clang-tidy over the
+#                release build's compile commands; tools/complexity_allowed.txt names the exceptions)
 #   fuzz smoke   each libFuzzer target a few thousand runs from its seeds (when clang is there;
 #                BLASTYARD_CHECK_FUZZ=0 leaves it out)
 # The compiler warnings are held by the build itself (cmake/Warnings.cmake).
@@ -18,6 +20,7 @@ fail() {
 need=()
 command -v clang-format >/dev/null || need+=(clang-format)
 command -v python3 >/dev/null || need+=(python3)
+command -v clang-tidy >/dev/null || need+=(clang-tidy)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -33,6 +36,18 @@ fi
 
 echo "== includes"
 python3 tools/structure/include_graph.py check tools/include_rules.txt || fail "include rules broken"
+
+echo "== complexity"
+# clang-tidy reads the release build's compile commands; a fresh clone configures it first.
+if [ ! -f build/release/compile_commands.json ]; then
+  bash tools/install-deps.sh >/dev/null && cmake --preset release >/dev/null ||
+    fail "the release build cannot be configured for the complexity check (cmake --preset release)"
+fi
+if [ -f build/release/compile_commands.json ]; then
+  cmake --build --preset release --target blastyard_build_version >/dev/null ||
+    fail "the build's version header cannot be made (cmake --build --preset release)"
+  bash tools/structure_figures.sh --check || fail "a function is above cognitive complexity 25 (split it)"
+fi
 
 echo "== fuzz smoke"
 if [ "${BLASTYARD_CHECK_FUZZ:-1}" = "0" ]; then

@@ -5,8 +5,43 @@
 # source outside tools/ and the test, benchmark and fuzz programs) and the length of game_core.cpp.
 # Needs a configured release build (build/release/compile_commands.json) for clang-tidy.
 #   bash tools/structure_figures.sh            # BLASTYARD_JOBS=N clang-tidy jobs (default 8)
+#   bash tools/structure_figures.sh --check    # the complexity alone: fails when a function is above 25
 set -euo pipefail
 cd "$(dirname "$0")/.."
+most=25
+
+# Every function of cognitive complexity above 15, as "file:line complexity function", highest first.
+complexities() {
+  local config='{CheckOptions: [{key: readability-function-cognitive-complexity.Threshold, value: 15},
+    {key: readability-function-cognitive-complexity.DescribeBasicIncrements, value: false}]}'
+  find engine game content app -name '*.cpp' -print0 |
+    nice xargs -0 -n 4 -P "${BLASTYARD_JOBS:-8}" clang-tidy -p build/release --quiet \
+      -checks='-*,readability-function-cognitive-complexity' -config="$config" \
+      -header-filter="^$PWD/(engine|game|content|app)/" 2>/dev/null |
+    grep -o "^$PWD/[^:]*:[0-9]*:[0-9]*: warning: function '[^']*' has cognitive complexity of [0-9]*" |
+    sed -E "s|^$PWD/||; s/:[0-9]+: warning: function '([^']*)' has cognitive complexity of ([0-9]+)/ \2 \1/" |
+    sort -u | sort -k2,2nr || true
+}
+
+# --check: a function above the limit fails, unless tools/complexity_allowed.txt names it (a list
+# that only shrinks: a named function back under the limit fails too, until its line goes).
+if [ "${1:-}" = "--check" ]; then
+  complexities | awk -v most="$most" '
+    FNR == NR { if ($0 !~ /^(#|$)/) allowed[$1 " " $2] = 1; next }
+    $2 > most {
+      file = $1
+      sub(/:[0-9]+$/, "", file)
+      if ((file " " $3) in allowed) { seen[file " " $3] = 1; next }
+      print "  above " most ": " $0
+      failed = 1
+    }
+    END {
+      for (key in allowed) if (!(key in seen)) { print "  no longer above " most " (remove it from tools/complexity_allowed.txt): " key; failed = 1 }
+      exit failed
+    }' tools/complexity_allowed.txt - || { echo "complexity: a function breaks the limit of $most"; exit 1; }
+  echo "no function above cognitive complexity $most but those tools/complexity_allowed.txt names"
+  exit 0
+fi
 
 echo "include cycle between game/ folders: $(python3 tools/structure/include_graph.py cycle tools/include_rules.txt)"
 echo "Instance() calls (game/, content/, app/): $(grep -rho '::Instance()' game content app | wc -l)"
@@ -17,15 +52,7 @@ if ! command -v clang-tidy >/dev/null || [ ! -f build/release/compile_commands.j
   echo "cognitive complexity: needs clang-tidy and a configured release build (cmake --preset release)"
   exit 0
 fi
-config='{CheckOptions: [{key: readability-function-cognitive-complexity.Threshold, value: 15},
-  {key: readability-function-cognitive-complexity.DescribeBasicIncrements, value: false}]}'
-functions=$(find engine game content app -name '*.cpp' -print0 |
-  nice xargs -0 -n 4 -P "${BLASTYARD_JOBS:-8}" clang-tidy -p build/release --quiet \
-    -checks='-*,readability-function-cognitive-complexity' -config="$config" \
-    -header-filter="^$PWD/(engine|game|content|app)/" 2>/dev/null |
-  grep -o "^$PWD/[^:]*:[0-9]*:[0-9]*: warning: function '[^']*' has cognitive complexity of [0-9]*" |
-  sed -E "s|^$PWD/||; s/:[0-9]+: warning: function '([^']*)' has cognitive complexity of ([0-9]+)/ \2 \1/" |
-  sort -u | sort -k2,2nr) || true
-echo "functions above cognitive complexity 25: $(awk '$2 > 25' <<<"$functions" | wc -l)"
+functions=$(complexities)
+echo "functions above cognitive complexity $most: $(awk -v most="$most" '$2 > most' <<<"$functions" | wc -l)"
 echo "highest cognitive complexity (file:line complexity function):"
 head -n 12 <<<"$functions" | sed 's/^/  /'

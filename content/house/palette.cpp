@@ -5,7 +5,7 @@ namespace content {
 
 // Each material keeps its walls in one hue, varied a little from piece to piece, under a roof of
 // a contrasting swatch: red over timber, slate over brick, slate grey over metal sheets.
-const Palette& PaletteOf(const std::string& resource) {
+const Palette& PaletteOf(ItemSystem::CollectableType resource) {
   static const Palette stone{{swatch::kBrick, swatch::kBrickDark, swatch::kBrickLight},
                              {swatch::kRoofSlate, swatch::kRoofSlateLight},
                              swatch::kMortar};
@@ -14,9 +14,11 @@ const Palette& PaletteOf(const std::string& resource) {
                             swatch::kTimber};
   static const Palette metal{
       {swatch::kPanel, swatch::kPanelDark, swatch::kPanelLight}, {swatch::kSlate, swatch::kSlateLight}, swatch::kSteel};
-  if (resource == "Wood") return wood;
-  if (resource == "Metal") return metal;
-  return stone;
+  switch (resource) {
+    case ItemSystem::CollectableType::Wood: return wood;
+    case ItemSystem::CollectableType::Metal: return metal;
+    default: return stone;
+  }
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/color.h"
+#include "game/items/item_system.h"
 
 namespace content {
 
@@ -24,7 +25,7 @@ struct Palette {
   engine::Color floor;
 };
 
-// "Stone" bricks, "Wood" planks or "Metal" panels; anything else is taken as stone.
-const Palette& PaletteOf(const std::string& resource);
+// Stone bricks, Wood planks or Metal panels (a kind that is no resource looks like stone).
+const Palette& PaletteOf(ItemSystem::CollectableType resource);
 
 }  // namespace content

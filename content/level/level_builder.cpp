@@ -1,5 +1,7 @@
 #include "content/level/level_builder.h"
 
+#include <optional>
+
 #include "content/house/house_generator.h"
 #include "content/house/piece_builder.h"
 #include "content/house/small_buildings.h"
@@ -14,6 +16,7 @@
 #include "engine/nav/walkable_area.h"
 #include "engine/physics/box_collider.h"
 #include "game/core/level_intro.h"
+#include "game/items/item_system.h"
 #include "game/world/destructible_absolute.h"
 #include "game/world/destructible_partial.h"
 #include "game/world/interaction_object.h"
@@ -36,15 +39,11 @@ engine::Transform& Child(engine::Transform& parent, const char* name, glm::vec3 
   return object.transform();
 }
 
-ItemSystem::CollectableType ResourceType(const std::string& resource) {
-  if (resource == "Wood") return ItemSystem::CollectableType::Wood;
-  if (resource == "Metal") return ItemSystem::CollectableType::Metal;
-  return ItemSystem::CollectableType::Stone;
-}
+using ItemSystem::CollectableType;
 
-std::vector<PieceBox> ExplicitPieces(const DestructibleFile& part) {
+std::vector<PieceBox> ExplicitPieces(const DestructibleFile& part, CollectableType resource) {
   std::vector<PieceBox> pieces;
-  const Palette& palette = PaletteOf(part.resource);
+  const Palette& palette = PaletteOf(resource);
   for (std::size_t i = 0; i < part.pieces.size(); ++i) {
     const PieceFile& piece = part.pieces[i];
     pieces.push_back({Point(piece.position), Point(piece.size), Turn(piece.turn), palette.wall[i % 3]});
@@ -53,37 +52,37 @@ std::vector<PieceBox> ExplicitPieces(const DestructibleFile& part) {
 }
 
 // A partial part shows its pieces from the start and has no intact look.
-void BuildPartial(engine::GameObject& object, const DestructibleFile& part) {
+void BuildPartial(engine::GameObject& object, const DestructibleFile& part, CollectableType resource) {
   std::vector<PieceBox> pieces;
   if (part.look == "house") {
-    CutHouse(part.house, PaletteOf(part.resource), pieces);
+    CutHouse(part.house, PaletteOf(resource), pieces);
   } else if (part.look == "pieces") {
-    pieces = ExplicitPieces(part);
+    pieces = ExplicitPieces(part, resource);
   } else {
-    pieces = CutSmallBuilding(part.look, Point(part.size), PaletteOf(part.resource)).pieces;
+    pieces = CutSmallBuilding(part.look, Point(part.size), PaletteOf(resource)).pieces;
   }
   engine::Transform& fractured = Child(object.transform(), "Fractured");
   BuildPieces(fractured, pieces, Layers::Destructible);
   auto& destructible = object.AddComponent<DestructiblePartial>();
-  destructible.type = ResourceType(part.resource);
+  destructible.type = resource;
   destructible.fractured = {&fractured.gameObject()};
 }
 
 // An absolute part stands whole behind one collider; its pieces wait hidden, off the destructible layer.
-void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
+void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part, CollectableType resource) {
   SmallBuilding building;
   if (part.look == "house") {
     // A whole house keeps the plain look of a hut of its size until it goes.
     building = CutSmallBuilding(
         "shed", {part.house.footprint[0], part.house.storeys * part.house.storeyHeight, part.house.footprint[1]},
-        PaletteOf(part.resource));
+        PaletteOf(resource));
     building.pieces.clear();
-    CutHouse(part.house, PaletteOf(part.resource), building.pieces);
+    CutHouse(part.house, PaletteOf(resource), building.pieces);
   } else if (part.look == "pieces") {
-    building.pieces = ExplicitPieces(part);
+    building.pieces = ExplicitPieces(part, resource);
     building.intact = building.pieces;
   } else {
-    building = CutSmallBuilding(part.look, Point(part.size), PaletteOf(part.resource));
+    building = CutSmallBuilding(part.look, Point(part.size), PaletteOf(resource));
   }
   engine::Transform& intact = Child(object.transform(), "Main");
   BuildLook(intact, building.intact);
@@ -94,7 +93,7 @@ void BuildAbsolute(engine::GameObject& object, const DestructibleFile& part) {
   collider.SetCenter(building.boundsCentre);
   collider.SetSize(building.boundsSize);
   auto& destructible = object.AddComponent<DestructibleAbsolute>();
-  destructible.type = ResourceType(part.resource);
+  destructible.type = resource;
   destructible.main = {&intact.gameObject()};
   destructible.fractured = {&fractured.gameObject()};
 }
@@ -147,14 +146,19 @@ void BuildLevel(engine::GameObject& root, const LevelFile& level, const Dialogue
   layout.partial = &Child(transform, "Partial");
   layout.absolute = &Child(transform, "Absolute");
   for (const DestructibleFile& part : level.destructibles) {
+    const std::optional<CollectableType> resource = ItemSystem::ResourceNamed(part.resource);
+    if (!resource) {
+      engine::Log::Error("LevelBuilder : Build : {} is of unknown resource \"{}\", left out", part.name, part.resource);
+      continue;
+    }
     const bool partial = part.kind == "partial";
     engine::GameObject& object = root.scene().CreateObject(part.name, partial ? layout.partial : layout.absolute);
     object.transform().SetLocalPosition(Point(part.position));
     object.transform().SetLocalRotation(Turn(part.turn));
     if (partial) {
-      BuildPartial(object, part);
+      BuildPartial(object, part, *resource);
     } else {
-      BuildAbsolute(object, part);
+      BuildAbsolute(object, part, *resource);
     }
   }
   layout.interaction = &Child(transform, "Interaction");

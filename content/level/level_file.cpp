@@ -9,6 +9,7 @@
 
 #include "content/stations/station_blueprints.h"
 #include "engine/platform/files.h"
+#include "game/items/item_system.h"
 #include "game/json/member_json.h"
 
 namespace content {
@@ -75,7 +76,12 @@ class Checker {
 };
 
 constexpr std::array<std::string_view, 2> kKinds{"partial", "absolute"};
-constexpr std::array<std::string_view, 3> kResources{"Stone", "Wood", "Metal"};
+// The names of the resources a destructible may be of, from the items' name table.
+constexpr auto kResources = [] {
+  std::array<std::string_view, std::size(ItemSystem::kResources)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = ItemSystem::ToString(ItemSystem::kResources[i]);
+  return names;
+}();
 constexpr std::array<std::string_view, 7> kLooks{"house", "pieces",     "shed",    "garage",
                                                  "fence", "water_tank", "outhouse"};
 constexpr std::array<std::string_view, 3> kRoofs{"gable", "flat", "none"};

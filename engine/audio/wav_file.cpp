@@ -81,6 +81,26 @@ void WavWriter::Close() {
   file_ = nullptr;
 }
 
+namespace {
+
+// The fmt chunk's body at `body`: empty when it is 16-bit PCM, else why not.
+std::string ReadFormat(const std::string& bytes, std::size_t body, std::size_t size, WavSound& sound) {
+  if (size < 16 || body + 16 > bytes.size()) return "a short fmt chunk";
+  if (Get16(bytes, body) != 1 || Get16(bytes, body + 14) != 16) return "not 16-bit PCM";
+  sound.channels = Get16(bytes, body + 2);
+  sound.sampleRate = static_cast<int>(Get32(bytes, body + 4));
+  return {};
+}
+
+void ReadSamples(const std::string& bytes, std::size_t body, std::size_t size, WavSound& sound) {
+  // A file whose writer never finished says 0: its samples run to the end of the file.
+  const std::size_t length = size == 0 || body + size > bytes.size() ? bytes.size() - body : size;
+  sound.samples.resize(length / 2);
+  std::memcpy(sound.samples.data(), bytes.data() + body, sound.samples.size() * 2);
+}
+
+}  // namespace
+
 std::optional<WavSound> ReadWav(const std::filesystem::path& file, std::string* error) {
   auto fail = [&](std::string why) -> std::optional<WavSound> {
     if (error != nullptr) *error = std::move(why);
@@ -99,17 +119,11 @@ std::optional<WavSound> ReadWav(const std::filesystem::path& file, std::string* 
     const std::size_t size = Get32(bytes, at + 4);
     const std::size_t body = at + 8;
     if (id == "fmt ") {
-      if (size < 16 || body + 16 > bytes.size()) return fail("a short fmt chunk");
-      if (Get16(bytes, body) != 1 || Get16(bytes, body + 14) != 16) return fail("not 16-bit PCM");
-      sound.channels = Get16(bytes, body + 2);
-      sound.sampleRate = static_cast<int>(Get32(bytes, body + 4));
+      if (std::string why = ReadFormat(bytes, body, size, sound); !why.empty()) return fail(std::move(why));
       sawFormat = sound.channels > 0;
     } else if (id == "data") {
       if (!sawFormat) return fail("data before the fmt chunk");
-      // A file whose writer never finished says 0: its samples run to the end of the file.
-      const std::size_t length = size == 0 || body + size > bytes.size() ? bytes.size() - body : size;
-      sound.samples.resize(length / 2);
-      std::memcpy(sound.samples.data(), bytes.data() + body, sound.samples.size() * 2);
+      ReadSamples(bytes, body, size, sound);
       return sound;
     }
     at = body + size + (size & 1);

@@ -1,5 +1,6 @@
 #include "engine/input/replay_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -197,82 +198,113 @@ class ReplayReader {
     return {};
   }
 
+  using EventReader = std::string (ReplayReader::*)(const Words&, ReplayEvent&);
+  struct EventLine {
+    std::string_view what;
+    EventReader read;
+  };
+
   std::string ReadEvent(const Words& words, ReplayEvent& event) {
-    const std::string_view what = words[2];
+    // The inputs of a frame line, by its third word.
+    static constexpr EventLine kEvents[] = {
+        {"step", &ReplayReader::ReadStep},        {"key", &ReplayReader::ReadKey},
+        {"mouse", &ReplayReader::ReadPointer},    {"touch", &ReplayReader::ReadPointer},
+        {"gamepad", &ReplayReader::ReadStick},    {"stick", &ReplayReader::ReadStick},
+        {"text", &ReplayReader::ReadText},        {"focus", &ReplayReader::ReadFocus},
+        {"clock", &ReplayReader::ReadClockEvent}, {"screen", &ReplayReader::ReadScreenEvent},
+    };
+    for (const EventLine& line : kEvents) {
+      if (line.what == words[2]) return (this->*line.read)(words, event);
+    }
+    return fmt::format("unknown input \"{}\"", words[2]);
+  }
+
+  std::string ReadStep(const Words& words, ReplayEvent& event) {
+    if (!Expect(words, 4)) return error_;
+    const auto step = ToNumber<float>(words[3]);
+    if (!step || *step < 0 || *step > kMaxStep) return fmt::format("\"{}\" is not a frame length in seconds", words[3]);
+    event.kind = Kind::Step;
+    event.step = *step;
+    return {};
+  }
+
+  std::string ReadKey(const Words& words, ReplayEvent& event) {
+    if (!Expect(words, 5)) return error_;
     const std::string_view action = words[3];
-    if (what == "step") {
-      if (!Expect(words, 4)) return error_;
-      const auto step = ToNumber<float>(words[3]);
-      if (!step || *step < 0 || *step > kMaxStep)
-        return fmt::format("\"{}\" is not a frame length in seconds", words[3]);
-      event.kind = Kind::Step;
-      event.step = *step;
-      return {};
+    if (action != "down" && action != "up")
+      return fmt::format("expected \"key down\" or \"key up\", not \"key {}\"", action);
+    const auto key = KeyCodeFromName(words[4]);
+    if (!key) return fmt::format("unknown key \"{}\"", words[4]);
+    event.kind = action == "down" ? Kind::KeyDown : Kind::KeyUp;
+    event.key = *key;
+    return {};
+  }
+
+  // A mouse or a touch: down, move or up at a point, a touch with its finger first.
+  std::string ReadPointer(const Words& words, ReplayEvent& event) {
+    struct Action {
+      std::string_view name;
+      Kind mouse;
+      Kind touch;
+    };
+    static constexpr Action kActions[] = {{"down", Kind::MouseDown, Kind::TouchDown},
+                                          {"move", Kind::MouseMove, Kind::TouchMove},
+                                          {"up", Kind::MouseUp, Kind::TouchUp}};
+    const std::string_view what = words[2];
+    const bool touch = what == "touch";
+    const auto* action = std::find_if(std::begin(kActions), std::end(kActions),
+                                      [&](const Action& each) { return each.name == words[3]; });
+    if (action == std::end(kActions))
+      return fmt::format("expected \"{0} down\", \"{0} move\" or \"{0} up\", not \"{0} {1}\"", what, words[3]);
+    event.kind = touch ? action->touch : action->mouse;
+    std::size_t first = 4;
+    if (touch) {
+      const auto finger = ToNumber<std::int64_t>(words[4]);
+      if (!finger) return fmt::format("\"{}\" is not a finger number", words[4]);
+      event.finger = *finger;
+      first = 5;
     }
-    if (what == "key") {
-      if (!Expect(words, 5)) return error_;
-      if (action != "down" && action != "up")
-        return fmt::format("expected \"key down\" or \"key up\", not \"key {}\"", action);
-      const auto key = KeyCodeFromName(words[4]);
-      if (!key) return fmt::format("unknown key \"{}\"", words[4]);
-      event.kind = action == "down" ? Kind::KeyDown : Kind::KeyUp;
-      event.key = *key;
-      return {};
-    }
-    if (what == "mouse" || what == "touch") {
-      const bool touch = what == "touch";
-      if (action == "down")
-        event.kind = touch ? Kind::TouchDown : Kind::MouseDown;
-      else if (action == "move")
-        event.kind = touch ? Kind::TouchMove : Kind::MouseMove;
-      else if (action == "up")
-        event.kind = touch ? Kind::TouchUp : Kind::MouseUp;
-      else
-        return fmt::format("expected \"{0} down\", \"{0} move\" or \"{0} up\", not \"{0} {1}\"", what, action);
-      std::size_t first = 4;
-      if (touch) {
-        const auto finger = ToNumber<std::int64_t>(words[4]);
-        if (!finger) return fmt::format("\"{}\" is not a finger number", words[4]);
-        event.finger = *finger;
-        first = 5;
-      }
-      return Expect(words, first + 2) ? ReadPair(words, first, event.value) : error_;
-    }
-    if (what == "gamepad" || what == "stick") {
-      if (!Expect(words, 5)) return error_;
-      event.kind = what == "gamepad" ? Kind::Gamepad : Kind::Stick;
-      if (std::string why = ReadPair(words, 3, event.value); !why.empty()) return why;
-      if (std::abs(event.value.x) > 1 || std::abs(event.value.y) > 1) return "stick axes must lie within -1 and 1";
-      return {};
-    }
-    if (what == "text") {
-      if (!Expect(words, 4)) return error_;
-      auto text = FromHex(words[3]);
-      if (!text || text->empty()) return fmt::format("\"{}\" is not typed text in hex", words[3]);
-      event.kind = Kind::Text;
-      event.text = std::move(*text);
-      return {};
-    }
-    if (what == "focus") {
-      if (!Expect(words, 4)) return error_;
-      if (action != "lost" && action != "gained")
-        return fmt::format("expected \"focus lost\" or \"focus gained\", not \"focus {}\"", action);
-      event.kind = Kind::Focus;
-      event.focus = action == "gained";
-      return {};
-    }
-    if (what == "clock") {
-      event.kind = Kind::Clock;
-      return ReadClock(words, 3, event.unixTime);
-    }
-    if (what == "screen") {
-      glm::ivec2 size{0};
-      if (std::string why = ReadScreen(words, 3, size); !why.empty()) return why;
-      event.kind = Kind::Screen;
-      event.value = glm::vec2(size);
-      return {};
-    }
-    return fmt::format("unknown input \"{}\"", what);
+    return Expect(words, first + 2) ? ReadPair(words, first, event.value) : error_;
+  }
+
+  std::string ReadStick(const Words& words, ReplayEvent& event) {
+    if (!Expect(words, 5)) return error_;
+    event.kind = words[2] == "gamepad" ? Kind::Gamepad : Kind::Stick;
+    if (std::string why = ReadPair(words, 3, event.value); !why.empty()) return why;
+    if (std::abs(event.value.x) > 1 || std::abs(event.value.y) > 1) return "stick axes must lie within -1 and 1";
+    return {};
+  }
+
+  std::string ReadText(const Words& words, ReplayEvent& event) {
+    if (!Expect(words, 4)) return error_;
+    auto text = FromHex(words[3]);
+    if (!text || text->empty()) return fmt::format("\"{}\" is not typed text in hex", words[3]);
+    event.kind = Kind::Text;
+    event.text = std::move(*text);
+    return {};
+  }
+
+  std::string ReadFocus(const Words& words, ReplayEvent& event) {
+    if (!Expect(words, 4)) return error_;
+    const std::string_view action = words[3];
+    if (action != "lost" && action != "gained")
+      return fmt::format("expected \"focus lost\" or \"focus gained\", not \"focus {}\"", action);
+    event.kind = Kind::Focus;
+    event.focus = action == "gained";
+    return {};
+  }
+
+  std::string ReadClockEvent(const Words& words, ReplayEvent& event) {
+    event.kind = Kind::Clock;
+    return ReadClock(words, 3, event.unixTime);
+  }
+
+  std::string ReadScreenEvent(const Words& words, ReplayEvent& event) {
+    glm::ivec2 size{0};
+    if (std::string why = ReadScreen(words, 3, size); !why.empty()) return why;
+    event.kind = Kind::Screen;
+    event.value = glm::vec2(size);
+    return {};
   }
 
   static std::string ReadPair(const Words& words, std::size_t first, glm::vec2& out) {

@@ -29,30 +29,35 @@ bool RumbleGamepad(HapticPattern pattern) {
                                   static_cast<Uint32>(rumble.milliseconds)) == 0;
 }
 
+// Per pattern: its name in the log and how it feels on a gamepad.
+struct PatternRow {
+  HapticPattern pattern;
+  std::string_view name;
+  Rumble rumble;
+};
+constexpr PatternRow kPatterns[] = {
+    {HapticPattern::Selection, "Selection", {0.0f, 0.25f, 20}}, {HapticPattern::Light, "Light", {0.2f, 0.35f, 40}},
+    {HapticPattern::Medium, "Medium", {0.45f, 0.6f, 60}},       {HapticPattern::Heavy, "Heavy", {0.9f, 0.9f, 90}},
+    {HapticPattern::Success, "Success", {0.4f, 0.8f, 150}},     {HapticPattern::Failure, "Failure", {1.0f, 0.5f, 250}},
+};
+
+const PatternRow* RowOf(HapticPattern pattern) {
+  for (const PatternRow& row : kPatterns) {
+    if (row.pattern == pattern) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Rumble RumbleOf(HapticPattern pattern) {
-  switch (pattern) {
-    case HapticPattern::Selection: return {0.0f, 0.25f, 20};
-    case HapticPattern::Light: return {0.2f, 0.35f, 40};
-    case HapticPattern::Medium: return {0.45f, 0.6f, 60};
-    case HapticPattern::Heavy: return {0.9f, 0.9f, 90};
-    case HapticPattern::Success: return {0.4f, 0.8f, 150};
-    case HapticPattern::Failure: return {1.0f, 0.5f, 250};
-  }
-  return {};
+  const PatternRow* row = RowOf(pattern);
+  return row ? row->rumble : Rumble{};
 }
 
 std::string_view HapticPatternName(HapticPattern pattern) {
-  switch (pattern) {
-    case HapticPattern::Selection: return "Selection";
-    case HapticPattern::Light: return "Light";
-    case HapticPattern::Medium: return "Medium";
-    case HapticPattern::Heavy: return "Heavy";
-    case HapticPattern::Success: return "Success";
-    case HapticPattern::Failure: return "Failure";
-  }
-  return "";
+  const PatternRow* row = RowOf(pattern);
+  return row ? row->name : std::string_view{};
 }
 
 HapticsState& HapticsState::Of(Engine& engine) { return engine.service<HapticsState>(); }

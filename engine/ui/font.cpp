@@ -48,6 +48,55 @@ bool GlyphBoxesFit(const stbtt_fontinfo& info, float scale) {
   return true;
 }
 
+bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth, int& work);
+
+// A compound glyph's parts, each a glyph of its own, after the glyph's header.
+bool PartsReadable(const stbtt_fontinfo& info, unsigned char* part, int depth, int& work) {
+  if (depth >= kMostCompoundDepth) return false;
+  while (--work > 0) {
+    const int flags = ttUSHORT(part);
+    const int index = ttSHORT(part + 2);
+    if (!(flags & 2) || index < 0 || index >= info.numGlyphs || !OutlineReadable(info, index, depth + 1, work)) {
+      return false;
+    }
+    part += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+    if (!(flags & 0x20)) return true;
+  }
+  return false;
+}
+
+// Per point of a simple glyph, whether it lies on the curve (one more, on, after the last).
+std::vector<unsigned char> OnCurveFlags(unsigned char* flagBytes, int points) {
+  std::vector<unsigned char> onCurve(static_cast<std::size_t>(points) + 1, 1);
+  for (int i = 0, repeat = 0, flags = 0; i < points; ++i) {
+    if (repeat == 0) {
+      flags = *flagBytes++;
+      if (flags & 8) repeat = *flagBytes++;
+    } else {
+      --repeat;
+    }
+    onCurve[static_cast<std::size_t>(i)] = flags & 1;
+  }
+  return onCurve;
+}
+
+// A simple glyph of `contours` contours: no contour starts off the curve on the last point.
+bool ContoursReadable(unsigned char* ends, int contours, int& work) {
+  const int points = 1 + ttUSHORT(ends + contours * 2 - 2);
+  work -= points + contours;
+  if (work < 0) return false;
+  const std::vector<unsigned char> onCurve =
+      OnCurveFlags(ends + contours * 2 + 2 + ttUSHORT(ends + contours * 2), points);
+  for (int i = 0, move = 0, contour = 0; i < points; ++i) {
+    if (i != move) continue;
+    const auto point = static_cast<std::size_t>(i);
+    if (!onCurve[point] && i + 1 == points) return false;
+    move = 1 + ttUSHORT(ends + contour++ * 2);
+    if (!onCurve[point] && onCurve[point + 1]) ++i;
+  }
+  return true;
+}
+
 // The outline reader trusts a glyph's points: a contour that starts off the curve on the last point
 // reads past its own list, a compound glyph that holds itself never ends, and a part with a
 // negative index reads before the glyph table. Walks a glyph as the reader will (every read lies
@@ -57,44 +106,8 @@ bool OutlineReadable(const stbtt_fontinfo& info, int glyph, int depth, int& work
   if (at < 0) return true;  // no outline
   unsigned char* data = info.data + at;
   const int contours = ttSHORT(data);
-  if (contours < 0) {
-    if (depth >= kMostCompoundDepth) return false;
-    unsigned char* part = data + 10;
-    while (--work > 0) {
-      const int flags = ttUSHORT(part);
-      const int index = ttSHORT(part + 2);
-      if (!(flags & 2) || index < 0 || index >= info.numGlyphs || !OutlineReadable(info, index, depth + 1, work)) {
-        return false;
-      }
-      part += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
-      if (!(flags & 0x20)) return true;
-    }
-    return false;
-  }
-  if (contours == 0) return true;
-  unsigned char* ends = data + 10;
-  const int points = 1 + ttUSHORT(ends + contours * 2 - 2);
-  work -= points + contours;
-  if (work < 0) return false;
-  unsigned char* next = ends + contours * 2 + 2 + ttUSHORT(ends + contours * 2);
-  std::vector<unsigned char> onCurve(static_cast<std::size_t>(points) + 1, 1);
-  for (int i = 0, repeat = 0, flags = 0; i < points; ++i) {
-    if (repeat == 0) {
-      flags = *next++;
-      if (flags & 8) repeat = *next++;
-    } else {
-      --repeat;
-    }
-    onCurve[static_cast<std::size_t>(i)] = flags & 1;
-  }
-  for (int i = 0, move = 0, contour = 0; i < points; ++i) {
-    if (i != move) continue;
-    const auto point = static_cast<std::size_t>(i);
-    if (!onCurve[point] && i + 1 == points) return false;
-    move = 1 + ttUSHORT(ends + contour++ * 2);
-    if (!onCurve[point] && onCurve[point + 1]) ++i;
-  }
-  return true;
+  if (contours < 0) return PartsReadable(info, data + 10, depth, work);
+  return contours == 0 || ContoursReadable(data + 10, contours, work);
 }
 
 bool OutlinesReadable(const stbtt_fontinfo& info) {

@@ -90,21 +90,41 @@ glm::vec2 LayoutGroup::preferredSize() const {
   return total + glm::vec2(padding_.left + padding_.right, padding_.top + padding_.bottom);
 }
 
+bool LayoutGroup::Controls(int axis) const { return axis == 0 ? childControlWidth_ : childControlHeight_; }
+bool LayoutGroup::Expands(int axis) const { return axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_; }
+
+float LayoutGroup::ShareOf(const RectTransform& child, int axis) const {
+  const float flexible = FlexibleSizeOf(child)[axis];
+  return Expands(axis) ? std::max(flexible, 1.0f) : flexible;
+}
+
+glm::vec2 LayoutGroup::SizeOf(const RectTransform& child, glm::vec2 inner, float room, float flexibleTotal) const {
+  const int main = direction_ == LayoutDirection::Vertical ? 1 : 0;
+  const int cross = 1 - main;
+  glm::vec2 size = child.rect().size;
+  if (Controls(main)) {
+    size[main] =
+        PreferredSizeOf(child)[main] + (flexibleTotal > 0 ? room * ShareOf(child, main) / flexibleTotal : 0.0f);
+  }
+  if (Controls(cross)) {
+    const bool fill = Expands(cross) || FlexibleSizeOf(child)[cross] > 0;
+    size[cross] = fill ? inner[cross] : std::min(PreferredSizeOf(child)[cross], inner[cross]);
+  }
+  return size;
+}
+
 void LayoutGroup::Arrange() {
   RectTransform& self = RequireRectTransform(gameObject());
   const int main = direction_ == LayoutDirection::Vertical ? 1 : 0;
   const int cross = 1 - main;
   const glm::vec2 inner = self.rect().size - glm::vec2(padding_.left + padding_.right, padding_.top + padding_.bottom);
-  const bool control[2] = {childControlWidth_, childControlHeight_};
-  const bool expand[2] = {childForceExpandWidth_, childForceExpandHeight_};
 
   float used = 0;
   float flexibleTotal = 0;
   int count = 0;
   ForEachLaidOutChild(transform(), [&](RectTransform& child) {
-    used += control[main] ? PreferredSizeOf(child)[main] : child.rect().size[main];
-    const float flexible = FlexibleSizeOf(child)[main];
-    flexibleTotal += control[main] ? (expand[main] ? std::max(flexible, 1.0f) : flexible) : 0.0f;
+    used += Controls(main) ? PreferredSizeOf(child)[main] : child.rect().size[main];
+    flexibleTotal += Controls(main) ? ShareOf(child, main) : 0.0f;
     ++count;
   });
   used += spacing_ * static_cast<float>(std::max(count - 1, 0));
@@ -114,16 +134,7 @@ void LayoutGroup::Arrange() {
   float cursor = flexibleTotal > 0 ? 0.0f : room * (main == 0 ? align.x : 1.0f - align.y);
 
   ForEachLaidOutChild(transform(), [&](RectTransform& child) {
-    glm::vec2 size = child.rect().size;
-    if (control[main]) {
-      const float flexible = FlexibleSizeOf(child)[main];
-      const float share = expand[main] ? std::max(flexible, 1.0f) : flexible;
-      size[main] = PreferredSizeOf(child)[main] + (flexibleTotal > 0 ? room * share / flexibleTotal : 0.0f);
-    }
-    if (control[cross]) {
-      const bool fill = expand[cross] || FlexibleSizeOf(child)[cross] > 0;
-      size[cross] = fill ? inner[cross] : std::min(PreferredSizeOf(child)[cross], inner[cross]);
-    }
+    const glm::vec2 size = SizeOf(child, inner, room, flexibleTotal);
     const float crossRoom = inner[cross] - size[cross];
     const float crossStart = crossRoom * (cross == 0 ? align.x : 1.0f - align.y);
     // Offsets of the child's top-left corner from the group's top-left corner, x right and y down.

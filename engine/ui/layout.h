@@ -100,6 +100,13 @@ class LayoutGroup final : public LayoutSettings {
   glm::vec2 preferredSize() const;
 
  private:
+  // Per axis (0 across, 1 down): whether the group sizes its children, and stretches them.
+  bool Controls(int axis) const;
+  bool Expands(int axis) const;
+  // A child's part of the room left over on `axis`.
+  float ShareOf(const RectTransform& child, int axis) const;
+  glm::vec2 SizeOf(const RectTransform& child, glm::vec2 inner, float room, float flexibleTotal) const;
+
   LayoutDirection direction_ = LayoutDirection::Vertical;
   Padding padding_;
   float spacing_ = 0;

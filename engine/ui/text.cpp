@@ -94,18 +94,7 @@ void Text::Refresh() const {
 
   const float wrapWidth = wrap_ ? rect.width() : kNoWrap;
   BreakLines(*f, text_, shownSize_, wrapWidth, lines_);
-  if (bestFit_) {
-    // Largest whole size from the top of the range down that fits the rectangle.
-    for (shownSize_ = std::floor(maxSize_); shownSize_ > minSize_; shownSize_ -= 1) {
-      BreakLines(*f, text_, shownSize_, wrapWidth, lines_);
-      float widest = 0;
-      for (const TextLine& line : lines_) widest = std::max(widest, line.width);
-      const float height = static_cast<float>(lines_.size()) * LineHeight(*f, shownSize_);
-      if (widest <= rect.width() && height <= rect.height()) break;
-    }
-    shownSize_ = std::max(shownSize_, minSize_);
-    BreakLines(*f, text_, shownSize_, wrapWidth, lines_);
-  }
+  if (bestFit_) FitSize(*f, rect, wrapWidth);
 
   const float scale = shownSize_ / f->bakedPixelHeight();
   const float lineHeight = LineHeight(*f, shownSize_);
@@ -114,29 +103,46 @@ void Text::Refresh() const {
   // Baseline of the first line: the block sits in the rectangle by the vertical alignment.
   const float blockTop = rect.max().y - (rect.height() - blockHeight) * (1.0f - align.y);
   float baseline = blockTop - f->ascent() * shownSize_ - (lineHeight - f->lineHeight() * shownSize_) * 0.5f;
-  const glm::vec4 white(1);
   for (const TextLine& line : lines_) {
-    float pen = rect.min().x + (rect.width() - line.width) * align.x;
-    char32_t previous = 0;
-    const std::string_view part = std::string_view(text_).substr(line.begin, line.end - line.begin);
-    for (std::size_t at = 0; at < part.size();) {
-      const char32_t c = NextCodepoint(part, at);
-      const Glyph* glyph = f->Find(c);
-      if (!glyph) continue;
-      if (previous) pen += f->Kerning(previous, c) * shownSize_;
-      previous = c;
-      const glm::vec2 low = glm::vec2(pen, baseline) + glyph->boxMin * scale;
-      const glm::vec2 high = glm::vec2(pen, baseline) + glyph->boxMax * scale;
-      if (high.x > low.x && high.y > low.y) {
-        const UiLocalVertex bl{low, glyph->uvMin, white};
-        const UiLocalVertex tl{{low.x, high.y}, {glyph->uvMin.x, glyph->uvMax.y}, white};
-        const UiLocalVertex tr{high, glyph->uvMax, white};
-        const UiLocalVertex br{{high.x, low.y}, {glyph->uvMax.x, glyph->uvMin.y}, white};
-        glyphQuads_.insert(glyphQuads_.end(), {bl, tl, tr, bl, tr, br});
-      }
-      pen += glyph->advance * scale;
-    }
+    PlaceGlyphs(*f, line, {rect.min().x + (rect.width() - line.width) * align.x, baseline}, scale);
     baseline -= lineHeight;
+  }
+}
+
+// Largest whole size from the top of the range down that fits the rectangle.
+void Text::FitSize(const Font& f, const UiRect& rect, float wrapWidth) const {
+  for (shownSize_ = std::floor(maxSize_); shownSize_ > minSize_; shownSize_ -= 1) {
+    BreakLines(f, text_, shownSize_, wrapWidth, lines_);
+    float widest = 0;
+    for (const TextLine& line : lines_) widest = std::max(widest, line.width);
+    const float height = static_cast<float>(lines_.size()) * LineHeight(f, shownSize_);
+    if (widest <= rect.width() && height <= rect.height()) break;
+  }
+  shownSize_ = std::max(shownSize_, minSize_);
+  BreakLines(f, text_, shownSize_, wrapWidth, lines_);
+}
+
+void Text::PlaceGlyphs(const Font& f, const TextLine& line, glm::vec2 start, float scale) const {
+  const glm::vec4 white(1);
+  float pen = start.x;
+  char32_t previous = 0;
+  const std::string_view part = std::string_view(text_).substr(line.begin, line.end - line.begin);
+  for (std::size_t at = 0; at < part.size();) {
+    const char32_t c = NextCodepoint(part, at);
+    const Glyph* glyph = f.Find(c);
+    if (!glyph) continue;
+    if (previous) pen += f.Kerning(previous, c) * shownSize_;
+    previous = c;
+    const glm::vec2 low = glm::vec2(pen, start.y) + glyph->boxMin * scale;
+    const glm::vec2 high = glm::vec2(pen, start.y) + glyph->boxMax * scale;
+    if (high.x > low.x && high.y > low.y) {
+      const UiLocalVertex bl{low, glyph->uvMin, white};
+      const UiLocalVertex tl{{low.x, high.y}, {glyph->uvMin.x, glyph->uvMax.y}, white};
+      const UiLocalVertex tr{high, glyph->uvMax, white};
+      const UiLocalVertex br{{high.x, low.y}, {glyph->uvMax.x, glyph->uvMin.y}, white};
+      glyphQuads_.insert(glyphQuads_.end(), {bl, tl, tr, bl, tr, br});
+    }
+    pen += glyph->advance * scale;
   }
 }
 

@@ -59,6 +59,9 @@ class Text final : public Graphic {
     bool operator==(const Shape&) const = default;
   };
   void Refresh() const;
+  void FitSize(const Font& font, const UiRect& rect, float wrapWidth) const;
+  // Appends the quads of one line's glyphs, its pen starting at `start` on the baseline.
+  void PlaceGlyphs(const Font& font, const TextLine& line, glm::vec2 start, float scale) const;
   float LineHeight(const Font& font, float size) const;
 
   std::string text_;

@@ -108,9 +108,7 @@ void CanvasMesh::BuildAll(const CanvasContent& content, std::vector<UiLocalVerte
   built_ = true;
 }
 
-bool CanvasMesh::BuildChanged(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
-  const std::vector<CanvasItem>& items = content.items();
-  if (!built_ || items.size() != stamps_.size()) return false;
+bool CanvasMesh::FindChanged(const std::vector<CanvasItem>& items) {
   changed_.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Stamp now = StampOf(items[i]);
@@ -123,6 +121,12 @@ bool CanvasMesh::BuildChanged(const CanvasContent& content, std::vector<UiLocalV
     }
     changed_.push_back(i);
   }
+  return true;
+}
+
+bool CanvasMesh::BuildChanged(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {
+  const std::vector<CanvasItem>& items = content.items();
+  if (!built_ || items.size() != stamps_.size() || !FindChanged(items)) return false;
   builtElements_ = 0;
   if (changed_.empty()) return true;
 
@@ -137,36 +141,45 @@ bool CanvasMesh::BuildChanged(const CanvasContent& content, std::vector<UiLocalV
     if (items[i].alpha > 0) items[i].graphic->Populate(scratch);
     if (scratch.empty() != (span.count == 0)) return false;  // it joins or leaves the batches
     if (scratch.empty()) continue;
-    const UiBatch& batch = mesh_.batches[span.batch];
-    if (!items[i].graphic->mainTexture() && batch.texture) UseWhiteTexel(*batch.texture, scratch);
-    elementVertices_.clear();
-    AppendVertices(items[i], scratch, elementVertices_);
-    const auto at = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first);
-    if (elementVertices_.size() == span.count) {
-      std::copy(elementVertices_.begin(), elementVertices_.end(), at);
-    } else {
-      mesh_.vertices.erase(at, at + static_cast<std::ptrdiff_t>(span.count));
-      mesh_.vertices.insert(mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first), elementVertices_.begin(),
-                            elementVertices_.end());
-      shift += static_cast<std::ptrdiff_t>(elementVertices_.size()) - static_cast<std::ptrdiff_t>(span.count);
-      span.count = elementVertices_.size();
-    }
+    shift += ReplaceVertices(items[i], span, scratch);
     changedEnd_ = shift != 0 ? mesh_.vertices.size() : std::max(changedEnd_, span.first + span.count);
     ++builtElements_;
   }
-  if (shift != 0) {
-    for (; next < spans_.size(); ++next) Shift(spans_[next], shift);
-    // Backwards, so each batch ends with the first of its elements.
-    for (UiBatch& batch : mesh_.batches) batch.count = 0;
-    for (std::size_t i = spans_.size(); i-- > 0;) {
-      if (spans_[i].count == 0) continue;
-      UiBatch& batch = mesh_.batches[spans_[i].batch];
-      batch.count += spans_[i].count;
-      batch.first = spans_[i].first;
-    }
-  }
+  if (shift != 0) ShiftAfter(next, shift);
   for (const std::size_t i : changed_) stamps_[i] = StampOf(items[i]);
   return true;
+}
+
+std::ptrdiff_t CanvasMesh::ReplaceVertices(const CanvasItem& item, UiElementSpan& span,
+                                           std::vector<UiLocalVertex>& scratch) {
+  const UiBatch& batch = mesh_.batches[span.batch];
+  if (!item.graphic->mainTexture() && batch.texture) UseWhiteTexel(*batch.texture, scratch);
+  elementVertices_.clear();
+  AppendVertices(item, scratch, elementVertices_);
+  const auto at = mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first);
+  if (elementVertices_.size() == span.count) {
+    std::copy(elementVertices_.begin(), elementVertices_.end(), at);
+    return 0;
+  }
+  mesh_.vertices.erase(at, at + static_cast<std::ptrdiff_t>(span.count));
+  mesh_.vertices.insert(mesh_.vertices.begin() + static_cast<std::ptrdiff_t>(span.first), elementVertices_.begin(),
+                        elementVertices_.end());
+  const std::ptrdiff_t grown =
+      static_cast<std::ptrdiff_t>(elementVertices_.size()) - static_cast<std::ptrdiff_t>(span.count);
+  span.count = elementVertices_.size();
+  return grown;
+}
+
+void CanvasMesh::ShiftAfter(std::size_t next, std::ptrdiff_t shift) {
+  for (; next < spans_.size(); ++next) Shift(spans_[next], shift);
+  // Backwards, so each batch ends with the first of its elements.
+  for (UiBatch& batch : mesh_.batches) batch.count = 0;
+  for (std::size_t i = spans_.size(); i-- > 0;) {
+    if (spans_[i].count == 0) continue;
+    UiBatch& batch = mesh_.batches[spans_[i].batch];
+    batch.count += spans_[i].count;
+    batch.first = spans_[i].first;
+  }
 }
 
 bool CanvasMesh::Update(const CanvasContent& content, std::vector<UiLocalVertex>& scratch) {

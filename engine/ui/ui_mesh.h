@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +87,12 @@ class CanvasMesh {
   void BuildAll(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
   // Builds the changed elements in place; false when the change needs the whole canvas built.
   bool BuildChanged(const CanvasContent& content, std::vector<UiLocalVertex>& scratch);
+  // Lists the elements whose stamp changed; false when a change needs the whole canvas built.
+  bool FindChanged(const std::vector<CanvasItem>& items);
+  // Writes an element's new vertices over its old ones; returns how many more it has.
+  std::ptrdiff_t ReplaceVertices(const CanvasItem& item, UiElementSpan& span, std::vector<UiLocalVertex>& scratch);
+  // Moves the spans from `next` on by `shift` vertices and the batches with them.
+  void ShiftAfter(std::size_t next, std::ptrdiff_t shift);
 
   UiMesh mesh_;
   std::vector<Stamp> stamps_;

@@ -62,12 +62,6 @@ constexpr int kMoneyPile = 40;           // money items lying at the sell point 
 constexpr float kPlantClearance = 0.9f;  // from any standing piece
 constexpr float kPlantStep = 0.5f;
 
-const char* Name(int goal) {
-  constexpr const char* kNames[] = {"None", "TakeExplosives", "Plant",      "Detonate",    "TakeCollector", "Vacuum",
-                                    "Sell", "PickMoney",      "BuyStation", "NextMission", "BuyUpgrade"};
-  return kNames[goal];
-}
-
 bool Shown(const InteractionObject* station) { return station && station->gameObject().activeInHierarchy(); }
 
 bool IsDebris(const CollectableItem* item) {
@@ -206,184 +200,248 @@ void AutoplayBot::SetGoal(Goal next, std::string_view why) {
   goal = next;
   goalTime = Now();
   walker.Reset(Now());
-  engine::Log::Info("Autoplay : {} : {} (at {:.1f} s)", Name(static_cast<int>(next)), why, Now() - missionStart);
+  engine::Log::Info("Autoplay : {} : {} (at {:.1f} s)", Name(next), why, Now() - missionStart);
 }
+
+// The goals in the order the bot weighs them: the first that applies is chosen.
+const AutoplayBot::Rule AutoplayBot::kPriorities[] = {
+    &AutoplayBot::ConsiderSell,      &AutoplayBot::ConsiderMoneyPile,     &AutoplayBot::ConsiderVacuum,
+    &AutoplayBot::ConsiderMoney,     &AutoplayBot::ConsiderLockedStation, &AutoplayBot::ConsiderUpgrade,
+    &AutoplayBot::ConsiderCollector, &AutoplayBot::ConsiderNextMission,   &AutoplayBot::ConsiderDetonate,
+    &AutoplayBot::ConsiderPlant,     &AutoplayBot::ConsiderExplosives,
+};
+
+// Per goal, in the order of the enum: its name in the log, whether it walks onto the station's
+// pad first, and its frame once there.
+const AutoplayBot::GoalRow AutoplayBot::kGoals[] = {
+    {"None", false, nullptr},
+    {"TakeExplosives", true, &AutoplayBot::PursueTakeExplosives},
+    {"Plant", false, &AutoplayBot::PursuePlant},
+    {"Detonate", true, &AutoplayBot::PursueDetonate},
+    {"TakeCollector", true, &AutoplayBot::PursueTakeCollector},
+    {"Vacuum", false, &AutoplayBot::PursueVacuum},
+    {"Sell", false, &AutoplayBot::PursueSell},
+    {"PickMoney", false, &AutoplayBot::PursuePickMoney},
+    {"BuyStation", true, &AutoplayBot::PursueBuyStation},
+    {"NextMission", true, &AutoplayBot::KeepOn},
+    {"BuyUpgrade", true, &AutoplayBot::PressUpgrade},
+};
+
+const char* AutoplayBot::Name(Goal of) { return kGoals[static_cast<std::size_t>(of)].name; }
 
 void AutoplayBot::Decide(PlayerController& player, Level& level) {
   Release();
   station = nullptr;
   Survey(player, level, false);
-  auto* next = level.TryGetInteractionObject<NextLevelObject>();
-  auto* sell = level.TryGetInteractionObject<SellObject>();
-  const bool debris = NearestDebris(level, player.Position()) != nullptr;
-  const bool moneyLying = sell && !sell->MoneyItems().empty();
-
-  if (player.hasCleaner() && Carried() > 0 && (player.isCollectorMax() || !debris) && sell) {
-    station = sell;
-    return SetGoal(Goal::Sell, player.isCollectorMax() ? "the collector is full" : "no debris left to take");
-  }
-  // A pile of money is picked up before going on, as a player does who walks past it anyway.
-  if (sell && static_cast<int>(sell->MoneyItems().size()) >= kMoneyPile) {
-    return SetGoal(Goal::PickMoney, "a pile of money at the sell point");
-  }
-  if (player.hasCleaner() && debris && !player.isCollectorMax()) return SetGoal(Goal::Vacuum, "debris on the ground");
-  if (moneyLying || (sell && sell->isProducingMoney())) return SetGoal(Goal::PickMoney, "money at the sell point");
-  if (InteractionObject* locked = LockedStation(level); locked && Money() > 0) {
-    station = locked;
-    return SetGoal(Goal::BuyStation, "a locked station and money to pay for it");
-  }
-  if (auto* upgrades = level.TryGetInteractionObject<UpgradesObject>();
-      upgrades && upgrades->Unlocked && Shown(upgrades) && Now() >= upgradesRestUntil) {
-    if (const UpgradeChoice choice = ChooseUpgrade(player, level)) {
-      station = upgrades;
-      return SetGoal(Goal::BuyUpgrade,
-                     fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price, Money()));
-    }
-  }
-  // The debris is money: a player vacuums it before leaving the mission.
-  if (debris && !player.hasCleaner()) {
-    station = level.TryGetInteractionObject<CleanerObject>();
-    if (station) return SetGoal(Goal::TakeCollector, "debris to vacuum");
-  }
-  if (Shown(next)) {
-    station = next;
-    return SetGoal(Goal::NextMission, "the building is almost gone");
-  }
-  if (player.hasPlantedExplosives() && !player.hasExplosives()) {
-    station = level.TryGetInteractionObject<DetonatorObject>();
-    if (station) return SetGoal(Goal::Detonate, "every carried explosive is planted");
-  }
-  if (player.hasExplosives()) {
-    plantSpots = ChoosePlantSpots(player, level);
-    plantedBefore = player.plantedExplosives.size();
-    if (!plantSpots.empty()) {
-      const glm::vec3 spot = plantSpots.front();
-      return SetGoal(Goal::Plant, fmt::format("explosives to plant, first at ({:.1f}, {:.1f})", spot.x, spot.z));
-    }
-    blockedSpots.clear();
-    // Nowhere left to plant the rest: fire what is planted.
-    if (player.hasPlantedExplosives()) {
-      station = level.TryGetInteractionObject<DetonatorObject>();
-      if (station) return SetGoal(Goal::Detonate, "no spot left for the other explosives");
-    }
-    if (Now() >= explosivesRestUntil) {
-      engine::Log::Info("Autoplay : Plant : no spot reaches the pieces left, waiting");
-      explosivesRestUntil = Now() + kUpgradesRest;
-    }
-    // Waiting is no goal: the station of the goal before may be gone from this level.
-    goal = Goal::None;
-    return;
-  }
-  if (StandingPieces(level) > 0) {
-    station = level.TryGetInteractionObject<ExplosivesObject>();
-    if (station) return SetGoal(Goal::TakeExplosives, "pieces still standing");
+  const Situation now{player, level, level.TryGetInteractionObject<SellObject>(),
+                      NearestDebris(level, player.Position()) != nullptr};
+  for (const Rule rule : kPriorities) {
+    if ((this->*rule)(now)) return;
   }
   goal = Goal::None;
 }
 
+bool AutoplayBot::GoTo(Goal next, InteractionObject* at, std::string_view why) {
+  if (!at) return false;
+  station = at;
+  SetGoal(next, why);
+  return true;
+}
+
+bool AutoplayBot::ConsiderSell(const Situation& now) {
+  const PlayerController& player = now.player;
+  if (!player.hasCleaner() || Carried() <= 0 || (!player.isCollectorMax() && now.debris)) return false;
+  return GoTo(Goal::Sell, now.sell, player.isCollectorMax() ? "the collector is full" : "no debris left to take");
+}
+
+// A pile of money is picked up before going on, as a player does who walks past it anyway.
+bool AutoplayBot::ConsiderMoneyPile(const Situation& now) {
+  if (!now.sell || static_cast<int>(now.sell->MoneyItems().size()) < kMoneyPile) return false;
+  SetGoal(Goal::PickMoney, "a pile of money at the sell point");
+  return true;
+}
+
+bool AutoplayBot::ConsiderVacuum(const Situation& now) {
+  if (!now.player.hasCleaner() || !now.debris || now.player.isCollectorMax()) return false;
+  SetGoal(Goal::Vacuum, "debris on the ground");
+  return true;
+}
+
+bool AutoplayBot::ConsiderMoney(const Situation& now) {
+  if (!now.sell || (now.sell->MoneyItems().empty() && !now.sell->isProducingMoney())) return false;
+  SetGoal(Goal::PickMoney, "money at the sell point");
+  return true;
+}
+
+bool AutoplayBot::ConsiderLockedStation(const Situation& now) {
+  return Money() > 0 && GoTo(Goal::BuyStation, LockedStation(now.level), "a locked station and money to pay for it");
+}
+
+bool AutoplayBot::ConsiderUpgrade(const Situation& now) {
+  auto* upgrades = now.level.TryGetInteractionObject<UpgradesObject>();
+  if (!upgrades || !upgrades->Unlocked || !Shown(upgrades) || Now() < upgradesRestUntil) return false;
+  const UpgradeChoice choice = ChooseUpgrade(now.player, now.level);
+  return choice && GoTo(Goal::BuyUpgrade, upgrades,
+                        fmt::format("{} for {} of {} money", UpgradeChoice::Name(choice.stat), choice.price, Money()));
+}
+
+bool AutoplayBot::ConsiderNextMission(const Situation& now) {
+  auto* next = now.level.TryGetInteractionObject<NextLevelObject>();
+  return Shown(next) && GoTo(Goal::NextMission, next, "the building is almost gone");
+}
+
+// The debris is money: a player vacuums it before leaving the mission.
+bool AutoplayBot::ConsiderCollector(const Situation& now) {
+  return now.debris && !now.player.hasCleaner() &&
+         GoTo(Goal::TakeCollector, now.level.TryGetInteractionObject<CleanerObject>(), "debris to vacuum");
+}
+
+bool AutoplayBot::ConsiderDetonate(const Situation& now) {
+  return now.player.hasPlantedExplosives() && !now.player.hasExplosives() &&
+         GoTo(Goal::Detonate, now.level.TryGetInteractionObject<DetonatorObject>(),
+              "every carried explosive is planted");
+}
+
+bool AutoplayBot::ConsiderPlant(const Situation& now) {
+  PlayerController& player = now.player;
+  if (!player.hasExplosives()) return false;
+  plantSpots = ChoosePlantSpots(player, now.level);
+  plantedBefore = player.plantedExplosives.size();
+  if (!plantSpots.empty()) {
+    const glm::vec3 spot = plantSpots.front();
+    SetGoal(Goal::Plant, fmt::format("explosives to plant, first at ({:.1f}, {:.1f})", spot.x, spot.z));
+    return true;
+  }
+  blockedSpots.clear();
+  // Nowhere left to plant the rest: fire what is planted.
+  if (player.hasPlantedExplosives() && GoTo(Goal::Detonate, now.level.TryGetInteractionObject<DetonatorObject>(),
+                                            "no spot left for the other explosives")) {
+    return true;
+  }
+  if (Now() >= explosivesRestUntil) {
+    engine::Log::Info("Autoplay : Plant : no spot reaches the pieces left, waiting");
+    explosivesRestUntil = Now() + kUpgradesRest;
+  }
+  // Waiting is no goal: the station of the goal before may be gone from this level.
+  goal = Goal::None;
+  return true;
+}
+
+bool AutoplayBot::ConsiderExplosives(const Situation& now) {
+  return StandingPieces(now.level) > 0 &&
+         GoTo(Goal::TakeExplosives, now.level.TryGetInteractionObject<ExplosivesObject>(), "pieces still standing");
+}
+
 bool AutoplayBot::Pursue(PlayerController& player, Level& level) {
   if (Now() - goalTime > kGiveUp && goal != Goal::PickMoney) {
-    engine::Log::Info("Autoplay : {} : taking too long, thinking again", Name(static_cast<int>(goal)));
-    if (goal == Goal::Plant && !plantSpots.empty()) blockedSpots.push_back(plantSpots.front());
-    // Going back and forth between pieces of debris it cannot take (over a fence, say) never
-    // keeps one target long enough to give it up: the last one is left now.
-    if (goal == Goal::Vacuum && vacuumTarget) {
-      const glm::vec3 at = vacuumTarget->transform().position();
-      engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
-      Skip(*vacuumTarget, level);
-      vacuumTarget = nullptr;
-    }
-    Survey(player, level, true);
+    ThinkAgain(player, level);
     return false;
   }
-  // A station the bot cannot get to: think again on a fresh map.
-  auto walkToStation = [&]() {
-    const BotWalker::Step step = WalkTo(player, PadOf(*station), kArrive);
-    if (step == BotWalker::Step::Stuck) {
-      engine::Log::Info("Autoplay : {} : cannot get to the station, thinking again", Name(static_cast<int>(goal)));
-      Survey(player, level, true);
-      goal = Goal::None;
-    }
-    return step == BotWalker::Step::Arrived;
-  };
-  switch (goal) {
-    case Goal::TakeExplosives:
-      if (!walkToStation()) return goal != Goal::None;
-      // Done once full and every explosive has landed on the stack.
-      return !(player.isExplosivesMax() && player.Stack() &&
-               player.Stack()->ExplosivesCount == static_cast<int>(player.Stack()->ExplosiveItems.size()) &&
-               player.hasExplosives());
-    case Goal::Plant: {
-      if (!player.hasExplosives()) return false;
-      if (plantSpots.empty()) return false;
-      const BotWalker::Step step = WalkTo(player, plantSpots.front(), kArrive);
-      if (step == BotWalker::Step::Stuck) {
-        engine::Log::Info("Autoplay : Plant : cannot get to ({:.1f}, {:.1f}), choosing again", plantSpots.front().x,
-                          plantSpots.front().z);
-        blockedSpots.push_back(plantSpots.front());
-        return false;
-      }
-      if (step == BotWalker::Step::Walking) return true;
-      if (player.plantedExplosives.size() > plantedBefore) {
-        plantSpots.erase(plantSpots.begin());
-        plantedBefore = player.plantedExplosives.size();
-        goalTime = Now();
-      }
-      return true;
-    }
-    case Goal::Detonate: {
-      if (!walkToStation()) return goal != Goal::None;
-      auto* detonator = static_cast<DetonatorObject*>(station);
-      if (player.hasPlantedExplosives() || player.isExploading() || detonator->isDetonating()) return true;
-      settleUntil = Now() + kSettle;
-      return false;
-    }
-    case Goal::TakeCollector:
-      if (!walkToStation()) return goal != Goal::None;
-      return !player.hasCleaner();
-    case Goal::Vacuum: {
-      if (!player.hasCleaner() || player.isCollectorMax()) return false;
-      const CollectableItem* item = NearestDebris(level, player.Position());
-      if (!item) return false;
-      if (item != vacuumTarget) {
-        vacuumTarget = item;
-        vacuumSince = Now();
-      }
-      // Debris the bot reaches without the collector taking it (lying up on a ledge, say) is left too.
-      if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck ||
-          Now() - vacuumSince > kItemTime) {
-        const glm::vec3 at = item->transform().position();
-        engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
-        Skip(*item, level);
-      }
-      return true;
-    }
-    case Goal::Sell:
-      if (!player.hasCleaner()) return false;
-      if (!walkToStation()) return goal != Goal::None;
-      if (Carried() > 0) return true;
-      settleUntil = Now() + 0.8f;
-      return false;
-    case Goal::PickMoney: {
-      auto* sell = level.TryGetInteractionObject<SellObject>();
-      if (!sell) return false;
-      if (sell->MoneyItems().empty()) {
-        Release();
-        return sell->isProducingMoney();
-      }
-      return WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f) != BotWalker::Step::Stuck;
-    }
-    case Goal::BuyStation:
-      if (!walkToStation()) return goal != Goal::None;
-      return !station->Unlocked && Money() > 0;
-    case Goal::BuyUpgrade:
-      if (!walkToStation()) return goal != Goal::None;
-      return PressUpgrade(player, level);
-    case Goal::NextMission: walkToStation(); return goal != Goal::None;
-    case Goal::None: break;
+  const GoalRow& row = kGoals[static_cast<std::size_t>(goal)];
+  if (!row.pursue) return false;
+  if (row.atStation && !WalkToStation(player, level)) return goal != Goal::None;
+  return (this->*row.pursue)(player, level);
+}
+
+void AutoplayBot::ThinkAgain(PlayerController& player, Level& level) {
+  engine::Log::Info("Autoplay : {} : taking too long, thinking again", Name(goal));
+  if (goal == Goal::Plant && !plantSpots.empty()) blockedSpots.push_back(plantSpots.front());
+  // Going back and forth between pieces of debris it cannot take (over a fence, say) never
+  // keeps one target long enough to give it up: the last one is left now.
+  if (goal == Goal::Vacuum && vacuumTarget) {
+    LeaveDebris(*vacuumTarget, level);
+    vacuumTarget = nullptr;
   }
+  Survey(player, level, true);
+}
+
+void AutoplayBot::LeaveDebris(const CollectableItem& item, const Level& level) {
+  const glm::vec3 at = item.transform().position();
+  engine::Log::Info("Autoplay : Vacuum : cannot get at the debris at ({:.1f}, {:.1f}), leaving it", at.x, at.z);
+  Skip(item, level);
+}
+
+// A station the bot cannot get to: think again on a fresh map.
+bool AutoplayBot::WalkToStation(PlayerController& player, Level& level) {
+  const BotWalker::Step step = WalkTo(player, PadOf(*station), kArrive);
+  if (step == BotWalker::Step::Stuck) {
+    engine::Log::Info("Autoplay : {} : cannot get to the station, thinking again", Name(goal));
+    Survey(player, level, true);
+    goal = Goal::None;
+  }
+  return step == BotWalker::Step::Arrived;
+}
+
+bool AutoplayBot::KeepOn(PlayerController&, Level&) { return true; }
+
+// Done once full and every explosive has landed on the stack.
+bool AutoplayBot::PursueTakeExplosives(PlayerController& player, Level&) {
+  return !(player.isExplosivesMax() && player.Stack() &&
+           player.Stack()->ExplosivesCount == static_cast<int>(player.Stack()->ExplosiveItems.size()) &&
+           player.hasExplosives());
+}
+
+bool AutoplayBot::PursuePlant(PlayerController& player, Level&) {
+  if (!player.hasExplosives() || plantSpots.empty()) return false;
+  const BotWalker::Step step = WalkTo(player, plantSpots.front(), kArrive);
+  if (step == BotWalker::Step::Stuck) {
+    engine::Log::Info("Autoplay : Plant : cannot get to ({:.1f}, {:.1f}), choosing again", plantSpots.front().x,
+                      plantSpots.front().z);
+    blockedSpots.push_back(plantSpots.front());
+    return false;
+  }
+  if (step == BotWalker::Step::Arrived && player.plantedExplosives.size() > plantedBefore) {
+    plantSpots.erase(plantSpots.begin());
+    plantedBefore = player.plantedExplosives.size();
+    goalTime = Now();
+  }
+  return true;
+}
+
+bool AutoplayBot::PursueDetonate(PlayerController& player, Level&) {
+  auto* detonator = static_cast<DetonatorObject*>(station);
+  if (player.hasPlantedExplosives() || player.isExploading() || detonator->isDetonating()) return true;
+  settleUntil = Now() + kSettle;
   return false;
 }
+
+bool AutoplayBot::PursueTakeCollector(PlayerController& player, Level&) { return !player.hasCleaner(); }
+
+bool AutoplayBot::PursueVacuum(PlayerController& player, Level& level) {
+  if (!player.hasCleaner() || player.isCollectorMax()) return false;
+  const CollectableItem* item = NearestDebris(level, player.Position());
+  if (!item) return false;
+  if (item != vacuumTarget) {
+    vacuumTarget = item;
+    vacuumSince = Now();
+  }
+  // Debris the bot reaches without the collector taking it (lying up on a ledge, say) is left too.
+  if (WalkTo(player, item->transform().position(), 0.05f) == BotWalker::Step::Stuck ||
+      Now() - vacuumSince > kItemTime) {
+    LeaveDebris(*item, level);
+  }
+  return true;
+}
+
+bool AutoplayBot::PursueSell(PlayerController& player, Level& level) {
+  if (!player.hasCleaner()) return false;
+  if (!WalkToStation(player, level)) return goal != Goal::None;
+  if (Carried() > 0) return true;
+  settleUntil = Now() + 0.8f;
+  return false;
+}
+
+bool AutoplayBot::PursuePickMoney(PlayerController& player, Level& level) {
+  auto* sell = level.TryGetInteractionObject<SellObject>();
+  if (!sell) return false;
+  if (sell->MoneyItems().empty()) {
+    Release();
+    return sell->isProducingMoney();
+  }
+  return WalkTo(player, sell->MoneyItems().front()->transform().position(), 0.05f) != BotWalker::Step::Stuck;
+}
+
+bool AutoplayBot::PursueBuyStation(PlayerController&, Level&) { return !station->Unlocked && Money() > 0; }
 
 BotWalker::Step AutoplayBot::WalkTo(PlayerController& player, glm::vec3 target, float radius) {
   const float speed = player.Data() ? player.Data()->stats.moveSpeed : 5.0f;

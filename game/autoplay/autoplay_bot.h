@@ -14,6 +14,7 @@
 class InteractionObject;
 class Level;
 class PlayerController;
+class SellObject;
 namespace ItemSystem {
 class CollectableItem;
 }
@@ -90,12 +91,59 @@ class AutoplayBot : public engine::Component {
   float explosivesRestUntil = 0;  // the last "no spot" line, so it is not repeated every frame  // when the bot first
                                   // saw the upgrades screen open
 
+  // What a decision looks at.
+  struct Situation {
+    PlayerController& player;
+    Level& level;
+    SellObject* sell;
+    bool debris;  // debris the bot can get at lies on the ground
+  };
+  // A goal the bot may choose: true when it chose it (or chose to wait).
+  using Rule = bool (AutoplayBot::*)(const Situation&);
+  static const Rule kPriorities[];
+  // One frame of a goal; false when it is done (or given up).
+  using Step = bool (AutoplayBot::*)(PlayerController&, Level&);
+  struct GoalRow {
+    const char* name;
+    bool atStation;  // walks onto the station's pad before its step
+    Step pursue;
+  };
+  static const GoalRow kGoals[];
+  static const char* Name(Goal of);
+
   // Notes a mission change (and logs it); true on the frame it happens.
   bool TrackMission();
   void Decide(PlayerController& player, Level& level);
   void SetGoal(Goal next, std::string_view why);
-  // One frame of the goal; false when it is done (or given up).
+  // Sets the goal with its station; false when the level has no such station.
+  bool GoTo(Goal next, InteractionObject* at, std::string_view why);
+  bool ConsiderSell(const Situation& now);
+  bool ConsiderMoneyPile(const Situation& now);
+  bool ConsiderVacuum(const Situation& now);
+  bool ConsiderMoney(const Situation& now);
+  bool ConsiderLockedStation(const Situation& now);
+  bool ConsiderUpgrade(const Situation& now);
+  bool ConsiderNextMission(const Situation& now);
+  bool ConsiderCollector(const Situation& now);
+  bool ConsiderDetonate(const Situation& now);
+  bool ConsiderPlant(const Situation& now);
+  bool ConsiderExplosives(const Situation& now);
+
   bool Pursue(PlayerController& player, Level& level);
+  // The goal took too long: what kept it is left, and the ground mapped again.
+  void ThinkAgain(PlayerController& player, Level& level);
+  void LeaveDebris(const ItemSystem::CollectableItem& item, const Level& level);
+  // Walks to the station's pad; true once there. A station it cannot get to ends the goal.
+  bool WalkToStation(PlayerController& player, Level& level);
+  bool KeepOn(PlayerController& player, Level& level);
+  bool PursueTakeExplosives(PlayerController& player, Level& level);
+  bool PursuePlant(PlayerController& player, Level& level);
+  bool PursueDetonate(PlayerController& player, Level& level);
+  bool PursueTakeCollector(PlayerController& player, Level& level);
+  bool PursueVacuum(PlayerController& player, Level& level);
+  bool PursueSell(PlayerController& player, Level& level);
+  bool PursuePickMoney(PlayerController& player, Level& level);
+  bool PursueBuyStation(PlayerController& player, Level& level);
   // Walks towards `target` around what is in the way; Arrived once within `radius` of it (the
   // stick is then released), Stuck when it cannot get there.
   BotWalker::Step WalkTo(PlayerController& player, glm::vec3 target, float radius);

@@ -17,17 +17,7 @@ int UpgradeChoice::PriceShown(const UISystem::UIHorizontalUpgradePanel& panel) {
   return error == std::errc{} && end == text.data() + text.size() && price >= 0 ? price : -1;
 }
 
-std::string_view UpgradeChoice::Name(StatType stat) {
-  switch (stat) {
-    case StatType::Speed: return "Speed";
-    case StatType::ExplosionCapacity: return "ExplosionCapacity";
-    case StatType::CollectorCapacity: return "CollectorCapacity";
-    case StatType::ExplosionPower: return "ExplosionPower";
-    case StatType::CollectorPower: return "CollectorPower";
-    case StatType::None: break;
-  }
-  return "None";
-}
+std::string_view UpgradeChoice::Name(StatType stat) { return ToString(stat); }
 
 UpgradeChoice UpgradeChoice::Next(const UISystem::UIUpgradesScreen& screen, bool needsPower, int money) {
   const auto offer = [&](StatType stat, UISystem::UIHorizontalUpgradePanel* panel) {

@@ -19,7 +19,8 @@ class QueryFilter;
 // from overlap queries of an upright capsule against everything solid. Plans the cheapest 8-way
 // path between two points, tight cells costing more and free ones near a wall a little more, so
 // the way keeps a person's distance from walls where there is room; straightens it where the way
-// is clear without going nearer the walls than the planned way did.
+// is clear without going nearer the walls than the planned way did. The grid is surveyed in
+// walk_grid.cpp, searched in walk_search.cpp and the way straightened in walk_smoothing.cpp.
 class WalkPlanner {
  public:
   struct Settings {
@@ -66,6 +67,14 @@ class WalkPlanner {
 
  private:
   enum class Cell : std::uint8_t { Free, Tight, Blocked };
+  struct Probe;
+
+  void SurveyBlock(const Probe& probe, int bx, int bz, int blockColumns);
+  // Looks at the quarters of the square of `size` cells from (x0, z0), down to single cells.
+  void LookInside(const Probe& probe, int x0, int z0, int size);
+  void Look(const Probe& probe, int x0, int z0, int size);
+  glm::vec2 SquareCentre(int x0, int z0, int size) const;
+  float SquareRadius(int size) const;  // reaches every corner of the square, and the comfort beyond
 
   int Index(int x, int z) const { return z * columns_ + x; }
   glm::ivec2 CellOf(glm::vec2 point) const;
@@ -78,6 +87,12 @@ class WalkPlanner {
   float RoomAt(glm::vec2 point) const;
   bool Avoided(glm::vec2 point) const;
   float StepCost(int cell) const;
+  // The cheapest way's last cell from `first` to within `reach` of `target`, -1 when none.
+  int Search(int first, glm::vec2 target, float reach);
+  void Expand(int index, glm::vec2 target, float reach);
+  // The neighbour one `step` from `index` the way may go to, -1 when it may not.
+  int StepFrom(int index, glm::ivec2 step) const;
+  float Estimate(int index, glm::vec2 target, float reach) const;
   void Straighten(glm::vec2 from, const std::vector<int>& cells, glm::vec2 end, float height,
                   std::vector<glm::vec3>& path) const;
 

@@ -1,5 +1,7 @@
 #include "game/characters/base_controller.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/assets/asset_registry.h"
@@ -344,14 +346,16 @@ bool BaseController::RemoveCollectable(ItemSystem::CollectableType type, int val
   return true;
 }
 
-std::string BaseController::RemoveTopCollectable(int value) {
+ItemSystem::CollectableType BaseController::RemoveTopCollectable(int value) {
   GameData* gameData = GameData::Instance();
-  if (!gameData) return {};
+  if (!gameData) return ItemSystem::CollectableType::None;
   auto [key, counter] = gameData->GetTopValue();
   ReportCollectorFill();
-  if (!counter) return {};
+  if (!counter) return ItemSystem::CollectableType::None;
   counter->Game(counter->Game() - value);
-  return key;
+  const std::optional<ItemSystem::CollectableType> resource = ItemSystem::ResourceNamed(key);
+  if (!resource) engine::Log::Error("BaseController : RemoveTopCollectable : \"{}\" is no resource, nothing sold", key);
+  return resource.value_or(ItemSystem::CollectableType::None);
 }
 
 engine::Transform* BaseController::PickUpHolder() const { return stack ? stack->Holder() : nullptr; }

@@ -167,7 +167,8 @@ class BaseController : public engine::Component, public ItemSystem::ItemCollecto
   ItemSystem::BaseItem* TryRemoveCollectable(ItemSystem::CollectableType type);
   bool AddCollectable(ItemSystem::CollectableItem& item, int value) override;
   bool RemoveCollectable(ItemSystem::CollectableType type, int value);
-  std::string RemoveTopCollectable(int value);
+  // Takes `value` of the first resource the collector holds; which one, None when it holds nothing.
+  ItemSystem::CollectableType RemoveTopCollectable(int value);
   std::string_view GetSkinID() const;
   void LookAtPosition(glm::vec3 target);
   void EnableGameObject(bool enable);

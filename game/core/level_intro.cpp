@@ -134,6 +134,7 @@ void LevelIntro::SetPlayerWalk(bool moving) {
   animator->SetAnimatorFloat(AnimationParameters::Vertical, moving ? 1.0f : 0.0f);
 }
 
+// Drive in, walk up to the owner, talk, drive off.
 engine::Routine LevelIntro::IntroRoutine() {
   playing = true;
   // The player has nothing to steer until the owner has spoken, so the joystick stays away meanwhile.
@@ -142,7 +143,7 @@ engine::Routine LevelIntro::IntroRoutine() {
   if (_car) {
     _car->gameObject().SetActive(true);
     if (CameraThirdPerson* camera = Camera()) camera->SetCameraTarget(&_car->transform(), camera->npcOffset, 1);
-    while (carMiddle && !MoveCar(carMiddle->position())) co_await engine::WaitFrame{};
+    co_await Drive(carMiddle);
   }
   PlayerController* player = Player();
   engine::KinematicCharacterMotor* motor =
@@ -150,43 +151,8 @@ engine::Routine LevelIntro::IntroRoutine() {
   if (motor) motor->SetPosition(DoorPosition());
   ShowPlayer(true);
   if (player && _npc) {
-    const glm::vec3 owner = _npc->transform().position();
-    glm::vec3 away = player->transform().position() - owner;
-    away.y = 0;
-    const glm::vec3 d = glm::dot(away, away) > 1e-8f ? glm::normalize(away) : glm::vec3(0, 0, -1);
-    const glm::vec3 t = owner + d * kStopBesideOwner;
-    glm::vec3 p = player->transform().position();
-    float rest = glm::distance(p, t);
-    SetPlayerWalk(true);
-    if (CameraThirdPerson* camera = Camera()) camera->SetCameraTargetPosition((t + owner) * 0.5f, camera->npcOffset, 1);
-    const glm::quat r = engine::LookRotation(-d);
-    const float speed = player->Data() ? player->Data()->stats.moveSpeed : 5.0f;
-    while (rest >= kCloseEnough) {
-      const glm::vec3 toT = t - p;
-      const float step = speed * engine::Time::deltaTime();
-      p = rest <= step ? t : p + toT / rest * step;
-      if (motor) {
-        motor->SetPositionAndRotation(p, r);
-      } else {
-        player->transform().SetPositionAndRotation(p, r);
-      }
-      rest = glm::distance(p, t);
-      co_await engine::WaitFrame{};
-    }
-    SetPlayerWalk(false);
-    if (const DialoguesDataSO::Data* quotes = NextDialogue()) {
-      Dialogue dialogue;
-      dialogue.actorA = &_npc->transform();
-      dialogue.actorB = &player->transform();
-      dialogue.actorAQuotes = quotes->quotesA;
-      dialogue.actorBQuotes = quotes->quotesB;
-      dialogue.offset = kBubbleOffset;
-      dialogue.Start();
-      while (dialogue.isActive) {
-        dialogue.Update();
-        co_await engine::WaitFrame{};
-      }
-    }
+    co_await WalkToOwner(player, motor);
+    co_await Talk(player);
   }
   EnableJoystick(true);
   if (CameraThirdPerson* camera = Camera()) camera->SetSmoothDamp(0.5f);
@@ -194,8 +160,56 @@ engine::Routine LevelIntro::IntroRoutine() {
   playing = false;
   if (CameraThirdPerson* camera = Camera()) camera->SetCameraTarget(nullptr, 1);
   if (!_car) co_return;
-  while (carEnd && !MoveCar(carEnd->position())) co_await engine::WaitFrame{};
+  co_await Drive(carEnd);
   _car->gameObject().SetActive(false);
+}
+
+engine::Routine LevelIntro::Drive(engine::Transform* to) {
+  while (to && !MoveCar(to->position())) co_await engine::WaitFrame{};
+}
+
+// The player walks from the car to a stop beside the owner, facing them, the camera between the two.
+engine::Routine LevelIntro::WalkToOwner(PlayerController* player, engine::KinematicCharacterMotor* motor) {
+  const glm::vec3 owner = _npc->transform().position();
+  glm::vec3 away = player->transform().position() - owner;
+  away.y = 0;
+  const glm::vec3 d = glm::dot(away, away) > 1e-8f ? glm::normalize(away) : glm::vec3(0, 0, -1);
+  const glm::vec3 t = owner + d * kStopBesideOwner;
+  glm::vec3 p = player->transform().position();
+  float rest = glm::distance(p, t);
+  SetPlayerWalk(true);
+  if (CameraThirdPerson* camera = Camera()) camera->SetCameraTargetPosition((t + owner) * 0.5f, camera->npcOffset, 1);
+  const glm::quat r = engine::LookRotation(-d);
+  const float speed = player->Data() ? player->Data()->stats.moveSpeed : 5.0f;
+  while (rest >= kCloseEnough) {
+    const glm::vec3 toT = t - p;
+    const float step = speed * engine::Time::deltaTime();
+    p = rest <= step ? t : p + toT / rest * step;
+    if (motor) {
+      motor->SetPositionAndRotation(p, r);
+    } else {
+      player->transform().SetPositionAndRotation(p, r);
+    }
+    rest = glm::distance(p, t);
+    co_await engine::WaitFrame{};
+  }
+  SetPlayerWalk(false);
+}
+
+engine::Routine LevelIntro::Talk(PlayerController* player) {
+  const DialoguesDataSO::Data* quotes = NextDialogue();
+  if (!quotes) co_return;
+  Dialogue dialogue;
+  dialogue.actorA = &_npc->transform();
+  dialogue.actorB = &player->transform();
+  dialogue.actorAQuotes = quotes->quotesA;
+  dialogue.actorBQuotes = quotes->quotesB;
+  dialogue.offset = kBubbleOffset;
+  dialogue.Start();
+  while (dialogue.isActive) {
+    dialogue.Update();
+    co_await engine::WaitFrame{};
+  }
 }
 
 engine::Routine LevelIntro::OutroRoutine(engine::Transform* target, std::function<void()> callback) {
@@ -208,7 +222,7 @@ engine::Routine LevelIntro::OutroRoutine(engine::Transform* target, std::functio
   }
   EnableJoystick(false);
   if (CameraThirdPerson* camera = Camera()) camera->SetCameraTarget(target, camera->npcOffset, 0.5f);
-  while (_car && carNext && !MoveCar(carNext->position())) co_await engine::WaitFrame{};
+  if (_car) co_await Drive(carNext);
   if (callback) callback();
   co_await engine::WaitSeconds(kOutroHold);
   EnableJoystick(true);

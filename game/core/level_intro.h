@@ -17,6 +17,10 @@ class UIDialogue;
 }
 class Car;
 class Npc;
+class PlayerController;
+namespace engine {
+class KinematicCharacterMotor;
+}
 
 // Frames a mission with its three car sequences: the intro at the level's first start (the car
 // brings the player, who talks with the house owner), the outro when the building is almost gone
@@ -82,6 +86,10 @@ class LevelIntro : public engine::Component, public MissionIntro {
 
  private:
   engine::Routine IntroRoutine();
+  // The intro's steps. Drive takes the car to `to` (nowhere when null).
+  engine::Routine Drive(engine::Transform* to);
+  engine::Routine WalkToOwner(PlayerController* player, engine::KinematicCharacterMotor* motor);
+  engine::Routine Talk(PlayerController* player);
   // One frame's drive towards `goal`, never past it; true once the car stands on it.
   bool MoveCar(glm::vec3 goal);
   void PlaceCar(const engine::Transform& point);

@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/files.h"
 #include "engine/platform/persistent_data.h"
+#include "game/data/record_copy.h"
 #include "game/data/saturating.h"
 #include "game/data/zolvane.h"
 
@@ -247,48 +248,21 @@ void GameData::LoadLevelData(Reading& reading) {
   LoadRecord<LevelData>("LoadLevelData", LevelData::LEVEL_DATA_KEY, reading, SaveRecord::Level);
 }
 
+template <class T>
+void GameData::TakeChosen(const Reading& reading, SaveRecord record, T& live) {
+  const std::optional<T>& file = reading.Of<T>()[reading.choice.usePrevious[static_cast<int>(record)] ? 1 : 0];
+  if (!file) return;
+  CopyMembers(*file, live, T::kNotRestored);
+  Slot(record).serial = file->savePoint.serial;
+}
+
 // The members that persist are copied in from the chosen file of each record; the rest keep the
 // defaults of a new record.
 void GameData::TakeChosenRecords(const Reading& reading) {
-  const auto chosen = [&reading]<class T>(const Reading::Files<T>& files, SaveRecord record) -> const T* {
-    const std::optional<T>& file = files[reading.choice.usePrevious[static_cast<int>(record)] ? 1 : 0];
-    return file ? &*file : nullptr;
-  };
   for (int i = 0; i < kSaveRecordCount; ++i) slots[i] = RecordSlot{.whole = !reading.choice.usePrevious[i]};
-  if (const UserData* file = chosen(reading.Of<UserData>(), SaveRecord::User)) {
-    userData.level = file->level;
-    userData.location = file->location;
-    userData.bestScore = file->bestScore;
-    userData.attempt = file->attempt;
-    userData.sound = file->sound;
-    userData.music = file->music;
-    userData.soundVolume = file->soundVolume;
-    userData.musicVolume = file->musicVolume;
-    userData.vibration = file->vibration;
-    userData.levelStartTime = file->levelStartTime;
-    userData.tutorialStartTime = file->tutorialStartTime;
-    Slot(SaveRecord::User).serial = file->savePoint.serial;
-  }
-  if (const PlayerData* file = chosen(reading.Of<PlayerData>(), SaveRecord::Player)) {
-    playerData.money = file->money;
-    playerData.moveSpeedLevel = file->moveSpeedLevel;
-    playerData.explosiveLevel = file->explosiveLevel;
-    playerData.explosiveGrade = file->explosiveGrade;
-    playerData.explosiveCapacityLevel = file->explosiveCapacityLevel;
-    playerData.collectorLevel = file->collectorLevel;
-    playerData.collectorGrade = file->collectorGrade;
-    playerData.collectorCapacityLevel = file->collectorCapacityLevel;
-    playerData.valuesData = file->valuesData;
-    Slot(SaveRecord::Player).serial = file->savePoint.serial;
-  }
-  if (const LevelData* file = chosen(reading.Of<LevelData>(), SaveRecord::Level)) {
-    levelData.railroadLevel = file->railroadLevel;
-    levelData.trainLevel = file->trainLevel;
-    levelData.trainWagons = file->trainWagons;
-    levelData.tutorial = file->tutorial;
-    levelData.level = file->level;
-    Slot(SaveRecord::Level).serial = file->savePoint.serial;
-  }
+  TakeChosen(reading, SaveRecord::User, userData);
+  TakeChosen(reading, SaveRecord::Player, playerData);
+  TakeChosen(reading, SaveRecord::Level, levelData);
   BringIntoRange(userData);
   BringIntoRange(playerData);
 }

@@ -139,6 +139,9 @@ class GameData : public engine::Component {
   void LoadPlayerData(Reading& reading);
   void LoadLevelData(Reading& reading);
   void TakeChosenRecords(const Reading& reading);
+  // Copies the record's stored members in from its chosen file, if there is one.
+  template <class T>
+  void TakeChosen(const Reading& reading, SaveRecord record, T& live);
   void TurnSavingOff(const std::string& why);
   void ClaimDataFolder();
   bool CaptureLevelState();

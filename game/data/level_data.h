@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/data/level_json.h"
 #include "game/data/secure_data.h"
 
@@ -12,6 +14,9 @@ struct LevelData : SecureData {
   int trainWagons = 0;
   int tutorial = 0;
   LevelJSON level;
+
+  // Written, but started afresh at each launch: the file's own stamps.
+  static constexpr std::string_view kNotRestored[] = {"dataVersion", "savePoint"};
 
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {

@@ -24,6 +24,9 @@ class PlayerData : public SecureData {
   int collectorCapacityLevel = 0;
   ValuesData valuesData;
 
+  // Written, but started afresh at each launch: the file's own stamps, health and energy.
+  static constexpr std::string_view kNotRestored[] = {"dataVersion", "health", "energy", "savePoint"};
+
   // The container of `name`, added all-zero when missing.
   ValueContainer& GetValue(std::string_view name);
   // The first key, in dictionary order, whose game is above 0; ("", nullptr) when none is.

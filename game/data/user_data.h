@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/data/secure_data.h"
 
@@ -21,6 +22,10 @@ struct UserData : SecureData {
   bool vibration = true;
   std::string levelStartTime;
   std::string tutorialStartTime;
+
+  // Written, but started afresh at each launch: the file's own stamps and the question counters.
+  static constexpr std::string_view kNotRestored[] = {"dataVersion", "questionIndex", "questionIndexObstacle",
+                                                      "savePoint"};
 
   template <class Self, class Visit>
   static void Members(Self& self, Visit&& visit) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_names.h"
 #include "game/pools/pool_return.h"
 
 namespace engine {
@@ -14,13 +15,10 @@ struct ParticleSettings;
 // The shape of an explosion effect.
 enum class EffectType : std::int32_t { Sphere = 0, Box = 1 };
 
-constexpr std::string_view ToString(EffectType type) {
-  switch (type) {
-    case EffectType::Sphere: return "Sphere";
-    case EffectType::Box: return "Box";
-  }
-  return "";
-}
+inline constexpr engine::EnumName<EffectType> kEffectTypeNames[] = {{EffectType::Sphere, "Sphere"},
+                                                                    {EffectType::Box, "Box"}};
+
+constexpr std::string_view ToString(EffectType type) { return engine::NameOf(kEffectTypeNames, type); }
 
 // The blast of one explosive: a flash, a shock wave, a glow, smoke and fire, sized to the blast
 // radius. Pooled by power level; it goes back to its pool when its particles are done and disable

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/enum_names.h"
 
 // The kinds of sound effects. After the three spawn sounds come this game's own: the blast, the
 // collector's hum, pops, coins, whooshes, clicks and the fanfare of an upgrade or a purchase.
@@ -19,27 +22,15 @@ enum class SFXType : std::int32_t {
   Upgrade = 9,
 };
 
-inline constexpr int kSFXTypeCount = 10;
+inline constexpr engine::EnumName<SFXType> kSFXTypeNames[] = {
+    {SFXType::Spawn_1, "Spawn_1"},     {SFXType::Spawn_2, "Spawn_2"}, {SFXType::Spawn_3, "Spawn_3"},
+    {SFXType::Explosion, "Explosion"}, {SFXType::Vacuum, "Vacuum"},   {SFXType::Pop, "Pop"},
+    {SFXType::Coin, "Coin"},           {SFXType::Whoosh, "Whoosh"},   {SFXType::Click, "Click"},
+    {SFXType::Upgrade, "Upgrade"},
+};
 
-constexpr std::string_view ToString(SFXType type) {
-  switch (type) {
-    case SFXType::Spawn_1: return "Spawn_1";
-    case SFXType::Spawn_2: return "Spawn_2";
-    case SFXType::Spawn_3: return "Spawn_3";
-    case SFXType::Explosion: return "Explosion";
-    case SFXType::Vacuum: return "Vacuum";
-    case SFXType::Pop: return "Pop";
-    case SFXType::Coin: return "Coin";
-    case SFXType::Whoosh: return "Whoosh";
-    case SFXType::Click: return "Click";
-    case SFXType::Upgrade: return "Upgrade";
-  }
-  return "";
-}
+inline constexpr int kSFXTypeCount = static_cast<int>(std::size(kSFXTypeNames));
 
-constexpr std::optional<SFXType> ParseSFXType(std::string_view name) {
-  for (int i = 0; i < kSFXTypeCount; ++i) {
-    if (ToString(static_cast<SFXType>(i)) == name) return static_cast<SFXType>(i);
-  }
-  return std::nullopt;
-}
+constexpr std::string_view ToString(SFXType type) { return engine::NameOf(kSFXTypeNames, type); }
+
+constexpr std::optional<SFXType> ParseSFXType(std::string_view name) { return engine::ValueNamed(kSFXTypeNames, name); }

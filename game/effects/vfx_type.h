@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+
+#include "engine/core/enum_names.h"
 
 // The kinds of short effects; the value is also the index of the kind's entry in the effect list.
 // The last is this game's own: the pop of money landing on the sell point's grid.
@@ -18,20 +21,19 @@ enum class VFXType : std::int32_t {
   MoneyPop = 9,
 };
 
-inline constexpr int kVFXTypeCount = 10;
+inline constexpr engine::EnumName<VFXType> kVFXTypeNames[] = {
+    {VFXType::Muzzle, "Muzzle"},
+    {VFXType::Hit, "Hit"},
+    {VFXType::ExplosionFire075, "ExplosionFire075"},
+    {VFXType::ExplosionFire125, "ExplosionFire125"},
+    {VFXType::ExplosionFire200, "ExplosionFire200"},
+    {VFXType::BurnFire, "BurnFire"},
+    {VFXType::BuffYellow, "BuffYellow"},
+    {VFXType::BuffWideYellow, "BuffWideYellow"},
+    {VFXType::ExplosionSmokeRay, "ExplosionSmokeRay"},
+    {VFXType::MoneyPop, "MoneyPop"},
+};
 
-constexpr std::string_view ToString(VFXType type) {
-  switch (type) {
-    case VFXType::Muzzle: return "Muzzle";
-    case VFXType::Hit: return "Hit";
-    case VFXType::ExplosionFire075: return "ExplosionFire075";
-    case VFXType::ExplosionFire125: return "ExplosionFire125";
-    case VFXType::ExplosionFire200: return "ExplosionFire200";
-    case VFXType::BurnFire: return "BurnFire";
-    case VFXType::BuffYellow: return "BuffYellow";
-    case VFXType::BuffWideYellow: return "BuffWideYellow";
-    case VFXType::ExplosionSmokeRay: return "ExplosionSmokeRay";
-    case VFXType::MoneyPop: return "MoneyPop";
-  }
-  return "";
-}
+inline constexpr int kVFXTypeCount = static_cast<int>(std::size(kVFXTypeNames));
+
+constexpr std::string_view ToString(VFXType type) { return engine::NameOf(kVFXTypeNames, type); }

@@ -58,16 +58,11 @@ const GameConfigSO::UpgradeData* NextRow(const std::vector<GameConfigSO::Upgrade
 
 std::string LevelText(int level) { return fmt::format("lvl {0}", level); }
 
+// The stat's name in the analytics reports: its enum name in lower case.
 std::string StatName(StatType statType) {
-  switch (statType) {
-    case StatType::Speed: return "speed";
-    case StatType::ExplosionCapacity: return "explosioncapacity";
-    case StatType::CollectorCapacity: return "collectorcapacity";
-    case StatType::ExplosionPower: return "explosionpower";
-    case StatType::CollectorPower: return "collectorpower";
-    case StatType::None: break;
-  }
-  return "none";
+  std::string name(ToString(statType));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
 }
 
 }  // namespace

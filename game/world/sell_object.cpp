@@ -24,13 +24,6 @@ constexpr float kLayerHeight = 0.15f;
 // top out of reach for good.
 constexpr float kMostStackHeight = 1.5f;
 
-CollectableType TypeNamed(std::string_view name) {
-  for (const CollectableType type : {CollectableType::Stone, CollectableType::Wood, CollectableType::Metal}) {
-    if (ItemSystem::ToString(type) == name) return type;
-  }
-  return CollectableType::None;
-}
-
 }  // namespace
 
 void SellObject::Initialize() {
@@ -57,11 +50,10 @@ void SellObject::InteractionStay(BaseController& controller) {
 
 void SellObject::Sell(BaseController& controller) {
   if (RemoveStepDue()) {
-    const std::string name = controller.RemoveTopCollectable(1);
-    if (!name.empty()) {
-      const CollectableType type = TypeNamed(name);
+    const CollectableType type = controller.RemoveTopCollectable(1);
+    if (type != CollectableType::None) {
       PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
-      CollectableItem* unit = pools && type != CollectableType::None ? pools->GetCollectable(type) : nullptr;
+      CollectableItem* unit = pools ? pools->GetCollectable(type) : nullptr;
       if (unit) {
         unit->transform().SetPosition(controller.Position() + glm::vec3(0, 1, 0));
         unit->gameObject().SetActive(true);
@@ -72,7 +64,7 @@ void SellObject::Sell(BaseController& controller) {
           unit->Return();
         });
       } else {
-        engine::Log::Error("SellObject : Sell : no item for resource {}", name);
+        engine::Log::Error("SellObject : Sell : no item for resource {}", ItemSystem::ToString(type));
       }
       UpdateHaptic();
     }

@@ -55,7 +55,7 @@ TEST(HouseGenerator, EveryHouseOfTheMissionsIsCutIntoPiecesThatNeitherOverlapNor
   ASSERT_GE(houses.size(), 5u);
   for (const content::DestructibleFile& house : houses) {
     std::vector<content::PieceBox> pieces;
-    content::CutHouse(house.house, content::PaletteOf(house.resource), pieces);
+    content::CutHouse(house.house, content::PaletteOf(ItemSystem::ResourceNamed(house.resource).value()), pieces);
     ASSERT_GT(pieces.size(), 50u) << house.name;
     const float halfWidth = house.house.footprint[0] / 2;
     const float halfDepth = house.house.footprint[1] / 2;
@@ -95,7 +95,7 @@ TEST(HouseGenerator, ATowerNarrowsStoreyByStoreyUnderItsSpireAndStandsOnItsDock)
   tower.steeple = 3;
   tower.dock = {2, 0.9f};
   std::vector<content::PieceBox> pieces;
-  content::CutHouse(tower, content::PaletteOf("Stone"), pieces);
+  content::CutHouse(tower, content::PaletteOf(ItemSystem::CollectableType::Stone), pieces);
 
   float highest = 0;
   int dockPieces = 0;
@@ -126,7 +126,7 @@ TEST(HouseGenerator, ATowerNarrowsStoreyByStoreyUnderItsSpireAndStandsOnItsDock)
 TEST(HouseGenerator, SmallBuildingsFallApartIntoPiecesWithinTheirIntactLook) {
   for (const char* look : {"shed", "garage", "fence", "water_tank", "outhouse"}) {
     const content::SmallBuilding building =
-        content::CutSmallBuilding(look, {3, 2.6f, 2.4f}, content::PaletteOf("Wood"));
+        content::CutSmallBuilding(look, {3, 2.6f, 2.4f}, content::PaletteOf(ItemSystem::CollectableType::Wood));
     EXPECT_FALSE(building.intact.empty()) << look;
     EXPECT_GE(building.pieces.size(), 6u) << look << " has " << building.pieces.size();
     const Box whole{building.boundsCentre - building.boundsSize / 2.0f,
@@ -145,8 +145,8 @@ TEST_F(PieceObjects, EveryPieceIsAFrozenBodyWithABoxColliderOnItsLayerAndAllShar
   engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
   const auto houses = HousesOfTheMissions();
   std::vector<content::PieceBox> pieces;
-  content::CutHouse(houses.back().house, content::PaletteOf("Stone"), pieces);
-  content::CutHouse(houses.front().house, content::PaletteOf("Wood"), pieces);
+  content::CutHouse(houses.back().house, content::PaletteOf(ItemSystem::CollectableType::Stone), pieces);
+  content::CutHouse(houses.front().house, content::PaletteOf(ItemSystem::CollectableType::Wood), pieces);
   engine::GameObject& root = scene().CreateObject("House");
   content::BuildPieces(root.transform(), pieces, 10);
   ASSERT_EQ(root.transform().childCount(), static_cast<int>(pieces.size()));

@@ -153,8 +153,15 @@ TEST_F(BaseControllerTest, CollectablesCountIntoMoneyAndResources) {
   EXPECT_EQ(gameData->GetValue("Wood").Game(), 1);
 
   EXPECT_FALSE(character->RemoveCollectable(ItemSystem::CollectableType::Metal, 1)) << "none held";
-  EXPECT_EQ(character->RemoveTopCollectable(1), "Stone");
+  EXPECT_EQ(character->RemoveTopCollectable(1), ItemSystem::CollectableType::Stone);
   EXPECT_EQ(gameData->GetValue("Stone").Game(), 3);
+}
+
+TEST_F(BaseControllerTest, AHeldValueThatNamesNoResourceIsLoggedAndSellsNothing) {
+  gameData->GetValue("Gold").Game(2);  // from a damaged save
+  engine::Log::ClearHistory();
+  EXPECT_EQ(character->RemoveTopCollectable(1), ItemSystem::CollectableType::None);
+  EXPECT_TRUE(engine::Log::Contains("\"Gold\" is no resource"));
 }
 
 TEST_F(BaseControllerTest, ExplosiveGradePicksKindAndSpacing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -23,6 +24,24 @@ TEST_F(ItemKinds, ResourceKeysAreTheTypeNames) {
   EXPECT_EQ(ItemSystem::ToString(CollectableType::Metal), "Metal");
   EXPECT_EQ(ItemSystem::ToString(ExplosiveType::Level3), "Level3");
   EXPECT_EQ(ItemSystem::ToString(static_cast<CollectableType>(9)), "");
+}
+
+// Level files and the collector's saved values name resources; only the three kinds of debris are one.
+TEST_F(ItemKinds, OnlyTheDebrisKindsAreResourcesByName) {
+  const struct {
+    const char* name;
+    std::optional<CollectableType> resource;
+  } cases[] = {
+      {"Stone", CollectableType::Stone},
+      {"Wood", CollectableType::Wood},
+      {"Metal", CollectableType::Metal},
+      {"Money", std::nullopt},
+      {"None", std::nullopt},
+      {"stone", std::nullopt},
+      {"Gold", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ItemSystem::ResourceNamed(c.name), c.resource) << c.name;
 }
 
 TEST_F(ItemKinds, ANewItemLiesWithoutCollisionUntilEnabled) {
