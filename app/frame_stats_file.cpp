@@ -16,7 +16,7 @@ std::unique_ptr<FrameStatsFile> FrameStatsFile::Open(const std::filesystem::path
                          std::strerror(errno));
     return nullptr;
   }
-  std::fputs("frame,update_ms,physics_ms,render_ms,draw_calls,triangles\n", handle);
+  std::fputs("frame,update_ms,physics_ms,render_ms,draw_calls,triangles,frame_end_ms\n", handle);
   engine.SetMeasuringFrameCosts(true);
   return std::unique_ptr<FrameStatsFile>(new FrameStatsFile(handle));
 }
@@ -29,9 +29,9 @@ FrameStatsFile::~FrameStatsFile() {
 void FrameStatsFile::Write(const engine::Engine& engine, const engine::Renderer* renderer) {
   const engine::FrameCosts& costs = engine.lastFrameCosts();
   const engine::Renderer::Stats stats = renderer ? renderer->stats() : engine::Renderer::Stats{};
-  std::fprintf(file_, "%lld,%.4f,%.4f,%.4f,%d,%lld\n", static_cast<long long>(engine.time().frameCount), costs.update,
-               costs.physics, costs.render, stats.drawCalls + stats.shadowDrawCalls,
-               static_cast<long long>(stats.triangles));
+  std::fprintf(file_, "%lld,%.4f,%.4f,%.4f,%d,%lld,%.4f\n", static_cast<long long>(engine.time().frameCount),
+               costs.update, costs.physics, costs.render, stats.drawCalls + stats.shadowDrawCalls,
+               static_cast<long long>(stats.triangles), costs.frameEnd);
 }
 
 }  // namespace blastyard

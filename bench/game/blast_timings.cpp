@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "bench/game/mission_world.h"
+#include "engine/core/engine.h"
 
 namespace bench {
 namespace {
@@ -75,11 +76,14 @@ double BlastTimings::afterWorstOfAnyRun() const {
   return knocked;
 }
 
-[[gnu::noinline]] void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times) {
-  for (double& time : times) {
+[[gnu::noinline]] void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times,
+                                            BlastTimings::FramesAfter& frameEndMs) {
+  world.engine().SetMeasuringFrameCosts(true);
+  for (std::size_t i = 0; i < times.size(); ++i) {
     const double start = ThreadMilliseconds();
     world.Step();
-    time = ThreadMilliseconds() - start;
+    times[i] = ThreadMilliseconds() - start;
+    frameEndMs[i] = world.engine().lastFrameCosts().frameEnd;
   }
 }
 

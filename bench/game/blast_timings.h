@@ -39,7 +39,8 @@ class BlastTimings {
 // off, and the frame's time in blastMs. Out of line, like the next, so that callgrind can count it
 // alone (--toggle-collect=*BlastFrame*).
 int TimeBlastFrame(MissionWorld& world, double& blastMs);
-// Each of the frames after the blast, one by one (--toggle-collect=*FramesAfterBlast*).
-void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times);
+// Each of the frames after the blast, one by one (--toggle-collect=*FramesAfterBlast*), and of each
+// the part spent at the frame's end (the save point's writes) in frameEndMs.
+void TimeFramesAfterBlast(MissionWorld& world, BlastTimings::FramesAfter& times, BlastTimings::FramesAfter& frameEndMs);
 
 }  // namespace bench

@@ -43,7 +43,8 @@ void ExplosionFrame(benchmark::State& state) {
     knocked = bench::TimeBlastFrame(*world, blast);
     state.PauseTiming();
     bench::BlastTimings::FramesAfter after{};
-    bench::TimeFramesAfterBlast(*world, after);
+    bench::BlastTimings::FramesAfter frameEnds{};
+    bench::TimeFramesAfterBlast(*world, after, frameEnds);
     timings.Add(blast, after);
     world.reset();
     state.ResumeTiming();

@@ -100,6 +100,7 @@ int Autoplay(int mission, int maxFrames) {
 
 int Explosion(int runs, bool printFrames) {
   bench::BlastTimings timings;
+  bench::BlastTimings frameEnds;  // the frame-end part of each frame after (the save point)
   int knocked = 0;
   int units = 0;
   for (int run = 0; run < runs; ++run) {
@@ -108,21 +109,25 @@ int Explosion(int runs, bool printFrames) {
     double blast = 0;
     knocked = bench::TimeBlastFrame(world, blast);
     bench::BlastTimings::FramesAfter after{};
-    bench::TimeFramesAfterBlast(world, after);
+    bench::BlastTimings::FramesAfter afterFrameEnds{};
+    bench::TimeFramesAfterBlast(world, after, afterFrameEnds);
     timings.Add(blast, after);
+    frameEnds.Add(0, afterFrameEnds);
     units = world.core().Level->totalPiecesCount;
   }
   if (printFrames) {
     const bench::BlastTimings::FramesAfter medians = timings.afterMedians();
+    const bench::BlastTimings::FramesAfter frameEndMedians = frameEnds.afterMedians();
     for (std::size_t i = 0; i < medians.size(); ++i)
-      std::printf("  frame %3zu after: cpu %.2f ms\n", i + 1, medians[i]);
+      std::printf("  frame %3zu after: cpu %.2f ms, of it frame end %.2f ms\n", i + 1, medians[i], frameEndMedians[i]);
   }
   std::printf(
       "explosion mission 5: %d of %d units knocked off; %d runs, each frame's median over them: blast frame cpu "
       "%.2f ms (slowest run %.2f ms); %d frames after: cpu mean %.2f ms worst %.2f ms (frame %d); slowest single "
-      "frame after of any run %.2f ms\n",
+      "frame after of any run %.2f ms; frame end (the save point) worst %.2f ms (frame %d)\n",
       knocked, units, timings.runs(), timings.blastMedian(), timings.blastWorst(), bench::kFramesAfterBlast,
-      timings.afterMean(), timings.afterWorst(), timings.afterWorstFrame(), timings.afterWorstOfAnyRun());
+      timings.afterMean(), timings.afterWorst(), timings.afterWorstFrame(), timings.afterWorstOfAnyRun(),
+      frameEnds.afterWorst(), frameEnds.afterWorstFrame());
   return 0;
 }
 
@@ -182,6 +187,7 @@ int Drawn(int mission, bool blown, const char* screenshot) {
   FrameTimes update;
   FrameTimes physics;
   FrameTimes render;
+  FrameTimes frameEnd;
   engine::Renderer::Stats worst;
   int worstFrame = 0;
   for (int frame = 1; frame <= 120; ++frame) {
@@ -193,6 +199,7 @@ int Drawn(int mission, bool blown, const char* screenshot) {
     update.Add(costs.update, 0);
     physics.Add(costs.physics, 0);
     render.Add(costs.render, 0);
+    frameEnd.Add(costs.frameEnd, 0);
     if (costs.render >= render.cpuWorst) worstFrame = frame;
     const engine::Renderer::Stats& stats = renderer.stats();
     worst.visibleMeshes = std::max(worst.visibleMeshes, stats.visibleMeshes);
@@ -204,12 +211,14 @@ int Drawn(int mission, bool blown, const char* screenshot) {
   }
   std::printf(
       "drawn mission %d %s: frame cpu mean %.2f ms worst %.2f ms, wall mean %.2f ms worst %.2f ms; cpu mean / worst: "
-      "update %.2f / %.2f, physics %.2f / %.2f, render submission %.2f / %.2f ms (worst render in frame %d); most "
+      "update %.2f / %.2f, physics %.2f / %.2f, render submission %.2f / %.2f, frame end %.2f / %.2f ms (worst render "
+      "in frame %d); most "
       "per frame: %d meshes visible, %d draw calls, %lld triangles, %lld vertices and %lld bytes uploaded\n",
       mission, blown ? "after a whole-house blast" : "standing", total.cpuMean(), total.cpuWorst, total.wallMean(),
       total.wallWorst, update.cpuMean(), update.cpuWorst, physics.cpuMean(), physics.cpuWorst, render.cpuMean(),
-      render.cpuWorst, worstFrame, worst.visibleMeshes, worst.drawCalls, static_cast<long long>(worst.triangles),
-      static_cast<long long>(worst.verticesUploaded), static_cast<long long>(worst.bytesUploaded));
+      render.cpuWorst, frameEnd.cpuMean(), frameEnd.cpuWorst, worstFrame, worst.visibleMeshes, worst.drawCalls,
+      static_cast<long long>(worst.triangles), static_cast<long long>(worst.verticesUploaded),
+      static_cast<long long>(worst.bytesUploaded));
   return 0;
 }
 

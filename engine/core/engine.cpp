@@ -84,7 +84,9 @@ void Engine::Step(float frameSeconds) {
     lastFrameCosts_.render = renderEnd - renderStart;
     lastFrameCosts_.update = clock() - frameStart - lastFrameCosts_.physics - lastFrameCosts_.render;
   }
+  const double frameEndStart = clock();
   for (std::size_t i = 0; i < frameEnd_.size(); ++i) frameEnd_[i]->OnFrameEnd();
+  if (measuring) lastFrameCosts_.frameEnd = clock() - frameEndStart;
 }
 
 void Engine::RunFixedSteps() {

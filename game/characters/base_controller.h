@@ -19,6 +19,7 @@
 #include "game/characters/attack_data.h"
 #include "game/characters/stat_type.h"
 #include "game/items/item_collector.h"
+#include "game/unwired/weapons.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -50,8 +51,8 @@ class StackController;
 class BaseController : public engine::Component, public ItemSystem::ItemCollector {
  public:
   enum class ControllerState { None = 0, Idle = 1, Combat = 2, Collect = 3, Transport = 4, Dead = 5, Sleep = 6 };
-  enum class WeaponSlot { None = 0, Collect = 1, Combat = 2 };
-  enum class WeaponType { None = 0, Pistol = 1, Riffle = 2, Shotgun = 3, Axe = 4, Zombie = 5 };
+  using WeaponSlot = ::WeaponSlot;
+  using WeaponType = ::WeaponType;
 
   engine::NavMeshAgent* navMeshAgent = nullptr;
   CharacterArmature* characterArmature = nullptr;
@@ -103,15 +104,18 @@ class BaseController : public engine::Component, public ItemSystem::ItemCollecto
   virtual void Initialize();
   virtual void InteractionDialog(bool enable, const engine::Sprite* icon, float loadTime,
                                  std::function<void()> callback);
-  virtual void Return() {}
-  virtual void Drop() {}
   virtual void ResetMovement();
   virtual void UpgradeStat(StatType statType) {}
+  virtual void SetState(ControllerState state) { State = state; }
+
+  // --- The design's hooks this game leaves empty: combat, weapons, dropping and returning a
+  // character (game/unwired/README.md says why they stay) ---
+  virtual void Return() {}
+  virtual void Drop() {}
   virtual void UpgradeWeapon(bool needUpdate) {}
   virtual void Damage(const AttackData& attackData, float healthPercent) {}
   virtual void CheckState() {}
   virtual void UpdateState() {}
-  virtual void SetState(ControllerState state) { State = state; }
   virtual void AttackTarget(BaseController* target) {}
   virtual void AttackTargets(const std::vector<BaseController*>& targets) {}
   void UpdateStats() {}

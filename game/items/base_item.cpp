@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/interpolation.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
-#include "game/effects/easing_effects.h"
 #include "game/pools/pool_controller.h"
 
 namespace ItemSystem {
@@ -22,7 +22,7 @@ constexpr float kBaseHopRest = 0.5f;
 constexpr float kPopupSeconds = 0.5f;
 
 // Flight progress 0..1 after `elapsed` of `timer` seconds.
-float Progress(float elapsed, float timer) { return EasingEffects::Linear(0, 1, elapsed / timer); }
+float Progress(float elapsed, float timer) { return engine::Clamp01(elapsed / timer); }
 
 void Complete(MoveCallback& onMoveCompleted) {
   if (onMoveCompleted) onMoveCompleted();

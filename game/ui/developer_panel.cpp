@@ -77,7 +77,8 @@ void ShowFrameCosts() {
   engine::Engine& engine = engine::Engine::Current();
   engine.SetMeasuringFrameCosts(true);  // from the frame the panel is first shown
   const engine::FrameCosts& costs = engine.lastFrameCosts();
-  ImGui::Text("cpu: update %.2f ms, physics %.2f ms, render %.2f ms", costs.update, costs.physics, costs.render);
+  ImGui::Text("cpu: update %.2f ms, physics %.2f ms, render %.2f ms, frame end %.2f ms", costs.update, costs.physics,
+              costs.render, costs.frameEnd);
   const engine::Renderer* renderer = engine.GetSystem<engine::Renderer>();
   if (!renderer) return;
   const engine::Renderer::Stats& stats = renderer->stats();

@@ -1,5 +1,6 @@
 #include "game/world/destructible.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -50,7 +51,9 @@ void Destructible::DropDebris(glm::vec3 origin) {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
   if (!pools || !level) return;
   float delay = 0;
-  for (const glm::vec3& around : RandomPointsInAnnulus(origin, kDebrisPerUnit, 0.5f, 2)) {
+  std::array<glm::vec3, kDebrisPerUnit> points;
+  RandomPointsInAnnulus(origin, points, 0.5f, 2);
+  for (const glm::vec3& around : points) {
     // Rubble by a fence lands on the near side of it, where the player can get at it.
     const glm::vec3 point = level->OnPlot(around);
     ItemSystem::CollectableItem* item = pools->GetCollectable(type);
@@ -74,16 +77,14 @@ void Destructible::SetState(int value) {
   gameObject().SetActive(!_destroyed);
 }
 
-std::vector<glm::vec3> Destructible::RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius,
-                                                           float maxRadius) const {
-  std::vector<glm::vec3> points;
-  for (int i = 0; i < amount; ++i) {
+void Destructible::RandomPointsInAnnulus(glm::vec3 origin, std::span<glm::vec3> points, float minRadius,
+                                         float maxRadius) const {
+  for (glm::vec3& point : points) {
     glm::vec2 direction = engine::Random::insideUnitCircle();
     // A draw at the very centre has no direction; any direction serves then.
     direction = glm::dot(direction, direction) > 1e-12f ? glm::normalize(direction) : glm::vec2(1, 0);
     const float u = engine::Random::value();
     const float r = std::sqrt(minRadius * minRadius + (maxRadius * maxRadius - minRadius * minRadius) * u);
-    points.emplace_back(origin.x + direction.x * r, origin.y, origin.z + direction.y * r);
+    point = {origin.x + direction.x * r, origin.y, origin.z + direction.y * r};
   }
-  return points;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,7 +33,8 @@ class Destructible : public engine::Component {
 
   // 1: demolished and hidden; anything else: shown.
   void SetState(int value);
-  std::vector<glm::vec3> RandomPointsInAnnulus(glm::vec3 origin, int amount, float minRadius, float maxRadius) const;
+  // Fills points with places drawn evenly over the ring around origin (at its height).
+  void RandomPointsInAnnulus(glm::vec3 origin, std::span<glm::vec3> points, float minRadius, float maxRadius) const;
 
  protected:
   void CollectPieces();

@@ -20,6 +20,7 @@ struct Row {
   long long frame = 0;
   double update = 0, physics = 0, render = 0;
   long long drawCalls = 0, triangles = 0;
+  double frameEnd = 0;
 };
 
 class FrameStatsTest : public blastyard::testing::ScratchFolderTest {
@@ -40,7 +41,7 @@ class FrameStatsTest : public blastyard::testing::ScratchFolderTest {
       std::replace(line.begin(), line.end(), ',', ' ');
       std::istringstream fields(line);
       Row row;
-      fields >> row.frame >> row.update >> row.physics >> row.render >> row.drawCalls >> row.triangles;
+      fields >> row.frame >> row.update >> row.physics >> row.render >> row.drawCalls >> row.triangles >> row.frameEnd;
       EXPECT_FALSE(fields.fail()) << line;
       rows.push_back(row);
     }
@@ -64,13 +65,14 @@ TEST_F(FrameStatsTest, EveryFrameGetsARowOfCostsAndDrawFigures) {
     ASSERT_EQ(Run(std::string(c.arguments) + " --frame-stats '" + csv.string() + "'"), 0);
     std::string header;
     const std::vector<Row> rows = Read(csv, header);
-    EXPECT_EQ(header, "frame,update_ms,physics_ms,render_ms,draw_calls,triangles");
+    EXPECT_EQ(header, "frame,update_ms,physics_ms,render_ms,draw_calls,triangles,frame_end_ms");
     ASSERT_EQ(rows.size(), 12u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       EXPECT_EQ(rows[i].frame, static_cast<long long>(i + 1));
       EXPECT_GE(rows[i].update, 0);
       EXPECT_GE(rows[i].physics, 0);
       EXPECT_GE(rows[i].render, 0);
+      EXPECT_GE(rows[i].frameEnd, 0);
     }
     const Row& last = rows.back();
     EXPECT_EQ(last.drawCalls > 0, c.draws);

@@ -85,7 +85,9 @@ TEST_F(DestructibleTest, AWholePartCountsOnceAndAllItsPiecesFlyFromTheExplosion)
 TEST_F(DestructibleTest, RandomPointsLieOnTheRingAroundTheOrigin) {
   Level& level = BuildLevel(0, 1);
   const glm::vec3 origin{3, 0, -2};
-  for (const glm::vec3& point : level.partialDestructible[0]->RandomPointsInAnnulus(origin, 200, 0.5f, 2)) {
+  std::vector<glm::vec3> points(200);
+  level.partialDestructible[0]->RandomPointsInAnnulus(origin, points, 0.5f, 2);
+  for (const glm::vec3& point : points) {
     const float distance = glm::length(glm::vec2(point.x - origin.x, point.z - origin.z));
     EXPECT_GE(distance, 0.5f - 1e-4f);
     EXPECT_LE(distance, 2 + 1e-4f);

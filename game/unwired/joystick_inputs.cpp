@@ -1,4 +1,4 @@
-#include "game/characters/joystick_inputs.h"
+#include "game/unwired/joystick_inputs.h"
 
 #include "engine/core/game_object.h"
 #include "engine/input/joystick.h"

@@ -2,7 +2,8 @@
 
 // Easing curves for interpolating in code: each maps progress `value` in 0..1 from `start` to
 // `end`; back and elastic curves overshoot on the way. Every curve has its derivative with respect
-// to `value` (trailing D). Tweens ease through the engine; item flights use these.
+// to `value` (trailing D). The game eases through the engine's tweens (engine/tween/ease.h); these
+// are the design's own set, kept unwired (game/unwired/README.md).
 class EasingEffects {
  public:
   enum class Ease {

@@ -1,4 +1,4 @@
-#include "game/effects/easing_effects.h"
+#include "game/unwired/easing_effects.h"
 
 #include <algorithm>
 #include <array>

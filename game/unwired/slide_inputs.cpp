@@ -1,4 +1,4 @@
-#include "game/characters/slide_inputs.h"
+#include "game/unwired/slide_inputs.h"
 
 #include "engine/input/input.h"
 

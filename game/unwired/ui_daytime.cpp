@@ -1,4 +1,4 @@
-#include "game/ui/ui_daytime.h"
+#include "game/unwired/ui_daytime.h"
 
 #include <fmt/format.h>
 
