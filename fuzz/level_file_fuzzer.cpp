@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<content::PieceBox> pieces;
   for (const content::DestructibleFile& part : level.destructibles) {
-    // The builder leaves out a part of an unknown resource, as here.
     const std::optional<ItemSystem::CollectableType> resource = ItemSystem::ResourceNamed(part.resource);
-    if (!resource) continue;
+    if (!resource) std::abort();  // the check lets only resources through
     const content::Palette& palette = content::PaletteOf(*resource);
     pieces.clear();
     if (part.look == "house") {
