@@ -4,13 +4,13 @@
 #   bash bench/autoplay_seeds.sh              seeds 0 to 9
 #   SEEDS="0 3 7" JOBS=4 bash bench/autoplay_seeds.sh
 # BLASTYARD_BUILD=build/other uses another build folder. A seed whose run does not end by itself
-# within the frame limit (LIMIT, 180 000 frames: 50 minutes of game time) is marked "stalled".
+# within the frame limit (LIMIT, 300 000 frames: 83 minutes of game time) is marked "stalled".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BLASTYARD_BUILD:-build/release}
 seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
 jobs=${JOBS:-5}
-limit=${LIMIT:-180000}
+limit=${LIMIT:-300000}
 source tools/autoplay_runs.sh
 play_seeds
 

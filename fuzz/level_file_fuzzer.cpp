@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<content::PieceBox> pieces;
   for (const content::DestructibleFile& part : level.destructibles) {
-    const content::Palette& palette = content::PaletteOf(ItemSystem::ResourceNamed(part.resource).value());
+    const std::optional<ItemSystem::CollectableType> resource = ItemSystem::ResourceNamed(part.resource);
+    if (!resource) std::abort();  // the check lets only resources through
+    const content::Palette& palette = content::PaletteOf(*resource);
     pieces.clear();
     if (part.look == "house") {
       content::CutHouse(part.house, palette, pieces);

@@ -1,6 +1,7 @@
 #include "game/autoplay/autoplay_bot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -227,7 +228,10 @@ const AutoplayBot::GoalRow AutoplayBot::kGoals[] = {
     {"BuyUpgrade", true, &AutoplayBot::PressUpgrade},
 };
 
-const char* AutoplayBot::Name(Goal of) { return kGoals[static_cast<std::size_t>(of)].name; }
+const char* AutoplayBot::Name(Goal of) {
+  static_assert(std::size(kGoals) == static_cast<std::size_t>(Goal::BuyUpgrade) + 1, "one row per goal");
+  return kGoals[static_cast<std::size_t>(of)].name;
+}
 
 void AutoplayBot::Decide(PlayerController& player, Level& level) {
   Release();
