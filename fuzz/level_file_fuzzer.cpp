@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "content/level/level_file.h"
 #include "engine/platform/files.h"
 #include "fuzz_support.h"
+#include "game/items/item_system.h"
 
 namespace {
 
@@ -47,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<content::PieceBox> pieces;
   for (const content::DestructibleFile& part : level.destructibles) {
-    const content::Palette& palette = content::PaletteOf(part.resource);
+    const std::optional<ItemSystem::CollectableType> resource = ItemSystem::ResourceNamed(part.resource);
+    if (!resource) std::abort();  // the check lets only resources through
+    const content::Palette& palette = content::PaletteOf(*resource);
     pieces.clear();
     if (part.look == "house") {
       content::CutHouse(part.house, palette, pieces);
