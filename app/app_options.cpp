@@ -144,7 +144,7 @@ const std::vector<Option>& Options() {
                  14, [](AppOptions& o, int n) { o.tutorialStep = n; }),
       Path("--frame-stats", "FILE",
            "Write a CSV row per frame to this file: CPU ms of update, physics and render submission; draw calls; "
-           "triangles",
+           "triangles; CPU ms of the frame's end (the save point)",
            &AppOptions::frameStats),
       {"--window-size", "W H", "Window width and height in pixels, each 64 to 8192 (default 540 960)",
        [](Values values, AppOptions& options) {

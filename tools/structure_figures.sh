@@ -10,15 +10,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 most=25
 
-# Every function of cognitive complexity above 15, as "file:line complexity function", highest first.
-complexities() {
+# clang-tidy's cognitive-complexity pass over every source, its messages and errors together.
+tidy() {
   local config='{CheckOptions: [{key: readability-function-cognitive-complexity.Threshold, value: 15},
     {key: readability-function-cognitive-complexity.DescribeBasicIncrements, value: false}]}'
   find engine game content app -name '*.cpp' -print0 |
-    nice xargs -0 -n 4 -P "${BLASTYARD_JOBS:-8}" clang-tidy -p build/release --quiet \
+    nice xargs -0 -n 4 -P "${BLASTYARD_JOBS:-8}" clang-tidy -p build/release --quiet --extra-arg=-Wno-unknown-warning-option \
       -checks='-*,readability-function-cognitive-complexity' -config="$config" \
-      -header-filter="^$PWD/(engine|game|content|app)/" 2>/dev/null |
-    grep -o "^$PWD/[^:]*:[0-9]*:[0-9]*: warning: function '[^']*' has cognitive complexity of [0-9]*" |
+      -header-filter="^$PWD/(engine|game|content|app)/" 2>&1 || true
+}
+
+# Every function of cognitive complexity above 15 in tidy's messages, as "file:line complexity
+# function", highest first.
+complexities() {
+  grep -o "^$PWD/[^:]*:[0-9]*:[0-9]*: warning: function '[^']*' has cognitive complexity of [0-9]*" |
     sed -E "s|^$PWD/||; s/:[0-9]+: warning: function '([^']*)' has cognitive complexity of ([0-9]+)/ \2 \1/" |
     sort -u | sort -k2,2nr || true
 }
@@ -26,7 +31,13 @@ complexities() {
 # --check: a function above the limit fails, unless tools/complexity_allowed.txt names it (a list
 # that only shrinks: a named function back under the limit fails too, until its line goes).
 if [ "${1:-}" = "--check" ]; then
-  complexities | awk -v most="$most" '
+  messages=$(tidy)
+  # A file clang-tidy cannot read would have no functions to measure: that fails too.
+  if grep -E "^($PWD/)?[^ :]+:[0-9]+:[0-9]+: error: |^Error while processing" <<<"$messages"; then
+    echo "complexity: clang-tidy could not read every source (above)"
+    exit 1
+  fi
+  complexities <<<"$messages" | awk -v most="$most" '
     FNR == NR { if ($0 !~ /^(#|$)/) allowed[$1 " " $2] = 1; next }
     $2 > most {
       file = $1
@@ -52,7 +63,7 @@ if ! command -v clang-tidy >/dev/null || [ ! -f build/release/compile_commands.j
   echo "cognitive complexity: needs clang-tidy and a configured release build (cmake --preset release)"
   exit 0
 fi
-functions=$(complexities)
+functions=$(tidy | complexities)
 echo "functions above cognitive complexity $most: $(awk -v most="$most" '$2 > most' <<<"$functions" | wc -l)"
 echo "highest cognitive complexity (file:line complexity function):"
 head -n 12 <<<"$functions" | sed 's/^/  /'

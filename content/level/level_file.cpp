@@ -86,6 +86,8 @@ constexpr std::array<std::string_view, 7> kLooks{"house", "pieces",     "shed", 
                                                  "fence", "water_tank", "outhouse"};
 constexpr std::array<std::string_view, 3> kRoofs{"gable", "flat", "none"};
 constexpr std::array<std::string_view, 4> kWalls{"front", "back", "left", "right"};
+constexpr std::array<std::string_view, 4> kEarningStations{"ExplosivesObject", "DetonatorObject", "CleanerObject",
+                                                           "SellObject"};
 constexpr std::array<std::string_view, 7> kDecorations{"tree", "pine", "bush", "rock", "path", "fence", "flowers"};
 
 // A tapering tower keeps a top storey with room inside its walls; the steeple and the dock stand
@@ -158,6 +160,11 @@ void CheckStations(const Checker& check, const std::vector<StationFile>& station
     check.OneOf(stations[i].type, stations::kStationTypes, at + ".type");
     check.Point(stations[i].position, at + ".position");
     if (stations[i].unlockPrice < 0) check.Refuse(at + ".unlockPrice", "is negative");
+    // Arriving without the money to unlock it, the player could never earn any.
+    if (!stations[i].unlocked &&
+        std::find(kEarningStations.begin(), kEarningStations.end(), stations[i].type) != kEarningStations.end()) {
+      check.Refuse(at + ".unlocked", "should be true: the mission's money is earned at this station");
+    }
   }
   // Without it a mission can never be left.
   const bool hasNext = std::any_of(stations.begin(), stations.end(),

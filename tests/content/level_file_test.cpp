@@ -109,6 +109,11 @@ TEST(LevelFile, SizesCountsAndStationsThatCannotBePlayedAreRefused) {
       {"stations holds 10000 stations, it should hold 1 to 32",
        [](auto& l) { l.stations.resize(10000, l.stations.front()); }},
       {"stations holds 0 stations, it should hold 1 to 32", [](auto& l) { l.stations.clear(); }},
+      {"stations[2].unlocked should be true: the mission's money is earned at this station",
+       [](auto& l) {
+         l.stations[2].unlocked = false;
+         l.stations[2].unlockPrice = 60;
+       }},
       {"stations[2].type should be one of \"ExplosivesObject\"", [](auto& l) { l.stations[2].type = "SellPoint"; }},
       {"stations holds no \"NextLevelObject\" (the next-mission station)",
        [](auto& l) {

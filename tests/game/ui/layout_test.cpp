@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/scene/scene_blueprints.h"
+#include "content/stations/station_parts.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,8 @@
 #include "game/ui/ui_settings_screen.h"
 #include "game/ui/ui_upgrades_screen.h"
 #include "game/ui/ui_win_screen.h"
+#include "game/world/interaction_object.h"
+#include "game/world/interaction_trigger.h"
 #include "tests/game/ui/ui_scene.h"
 
 namespace ui_testing {
@@ -166,6 +169,38 @@ TEST_P(LayoutTest, NoTextOnTheHudOrTheScreensIsSmallerThanTwelvePixels) {
     const float pixels = text->shownFontSize() * text->transform().lossyScale().y;
     EXPECT_GE(pixels, 12.0f) << text->gameObject().name() << " \"" << text->text() << "\" under "
                              << text->transform().parent()->gameObject().name();
+  }
+}
+
+// The stations' names on their pads, seen by the game's camera over the player at the start of
+// the first mission: even the far pads' names keep 12 window pixels to the em.
+TEST_P(LayoutTest, PadNamesAreNoSmallerThanTwelvePixels) {
+  LayOut(GetParam());
+  engine::GameObject& root = scene().CreateObject("Framing");
+  CameraThirdPerson& follow = content::BuildCameraAndSun(root.transform());
+  auto& camera = *follow.gameObject().GetComponent<engine::Camera>();
+  const glm::vec2 window(GetParam());
+  camera.SetFieldOfView(follow.gameObject().GetComponent<CameraWidthFit>()->FieldOfViewFor(window.x / window.y));
+  const glm::vec3 player{0, 0, 1.5f};
+  camera.transform().SetPosition(player + follow.offset);
+  struct Pad {
+    const char* name;
+    glm::vec3 at;
+  };
+  for (const Pad& pad :
+       {Pad{"Explosives", {-5.5f, 0, 3.0f}}, Pad{"Detonator", {5.8f, 0, 3.5f}}, Pad{"Cleaner", {-4.5f, 0, -1.5f}},
+        Pad{"Upgrades", {-1.8f, 0, -3.0f}}, Pad{"Next\nMission", {1.8f, 0, -3.0f}}}) {
+    engine::GameObject& station = scene().CreateObject(pad.name, &root.transform());
+    station.transform().SetPosition(pad.at);
+    InteractionTrigger& trigger =
+        content::stations::AddPad(station.AddComponent<InteractionObject>(), {2, 2}, {1, 0, 0, 1});
+    trigger.SetDescriptionText(pad.name);
+    const engine::Text& text = *trigger.descriptionText;
+    const float em = text.shownFontSize() * text.transform().lossyScale().y;
+    const glm::vec3 middle = text.transform().position();
+    const glm::vec3 up = text.transform().up() * (em / 2);
+    const float pixels = std::abs(camera.WorldToScreenPoint(middle + up).y - camera.WorldToScreenPoint(middle - up).y);
+    EXPECT_GE(pixels, 12.0f) << pad.name;
   }
 }
 
