@@ -21,18 +21,7 @@ case "${1:-}" in
 esac
 
 packages=(emscripten node-acorn cmake ninja-build python3 libglm-dev nlohmann-json3-dev libcli11-dev libstb-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash tools/apt-install.sh web "${packages[@]}"
 
 # Debian's emcc runs its JavaScript tools with the machine's node, which finds Debian's acorn
 # only through NODE_PATH when it is not Debian's own node.

@@ -10,14 +10,7 @@ missing=()
 command -v chromium >/dev/null || [ -n "${BLASTYARD_CHROMIUM:-}" ] || missing+=(chromium)
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web tests: installing ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+if [ ${#missing[@]} -gt 0 ]; then bash tools/apt-install.sh "web tests" "${missing[@]}"; fi
 # playwright-core drives the machine's chromium: it downloads no browser of its own.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node --test --test-concurrency=1 tests/web/browser.test.js
