@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_format.h"
@@ -28,6 +30,11 @@ constexpr float kHeadroomReleasePerSecond = 4;
 constexpr float kLimiterCeiling = 0.95f;
 constexpr float kLimiterReleaseSeconds = 0.08f;
 constexpr const char* kGameTimeDriver = "game time";
+
+// SDL_mixer is one per process: systems open at the same time (a test's second engine) share it,
+// and its post-mix step belongs to the newest of them still open.
+std::mutex mixerUsersMutex;
+std::vector<AudioSystem*> mixerUsers;
 
 Uint8 ToByte(float unit, float scale) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * scale)); }
 
@@ -77,7 +84,11 @@ void AudioSystem::OpenMixer(AudioSettings settings) {
   }
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::max(1, settings.channels))));
   Mix_MasterVolume(kChannelMixVolume);
-  Mix_SetPostMix(&AudioSystem::MasterBus, this);
+  {
+    const std::lock_guard lock(mixerUsersMutex);
+    mixerUsers.push_back(this);
+    Mix_SetPostMix(&AudioSystem::MasterBus, this);
+  }
   voices_ = std::make_unique<ResamplingVoice[]>(channels_.size());
   pitched_.assign(channels_.size(), false);
   silence_.assign(kChunkFrames * audio_format::kChannels, 0);
@@ -141,6 +152,16 @@ bool AudioSystem::Open(bool dummy) {
 
 void AudioSystem::Close() {
   if (open_) {
+    {
+      // The mixer stays open while another system uses it: its post-mix step must not keep this one.
+      const std::lock_guard lock(mixerUsersMutex);
+      std::erase(mixerUsers, this);
+      if (mixerUsers.empty()) {
+        Mix_SetPostMix(nullptr, nullptr);
+      } else {
+        Mix_SetPostMix(&AudioSystem::MasterBus, mixerUsers.back());
+      }
+    }
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     open_ = false;

@@ -93,5 +93,21 @@ TEST_F(AudioBusTest, OneShotWithoutAClipIsLogged) {
   Log::ClearHistory();
 }
 
+// A second system open beside the first (a test's restarted engine) shares the one mixer; closing it
+// first must leave the mixer's post-mix step to the first, not to the freed second (the sanitizer
+// build sees the mixer's thread read it otherwise).
+TEST_F(AudioBusTest, ASecondSystemClosedFirstLeavesTheMixerToTheFirst) {
+  {
+    AudioSystem second(AudioSettings{.useDummyDriver = true});
+    ASSERT_TRUE(second.isOpen());
+    SDL_Delay(30);
+  }
+  SDL_Delay(100);
+  EXPECT_TRUE(audio.isOpen());
+  AudioSource& effect = MakeSource(AudioBus::Effects);
+  effect.Play();
+  EXPECT_EQ(audio.playingCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine
