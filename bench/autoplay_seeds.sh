@@ -7,9 +7,6 @@
 # within the frame limit (LIMIT, 300 000 frames: 83 minutes of game time) is marked "stalled".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BLASTYARD_BUILD:-build/release}
-seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
-jobs=${JOBS:-5}
 limit=${LIMIT:-300000}
 source tools/autoplay_runs.sh
 play_seeds

@@ -1,8 +1,12 @@
 # Sourced by the scripts that have the player bot play many seeds (bench/autoplay_seeds.sh,
-# tools/balance.sh). Expects build, seeds, jobs and limit; sets missions (the level list's count)
-# and scratch (a temporary folder, removed at exit). play_seeds builds the game, then plays every
+# tools/balance.sh). Expects limit; takes build, seeds and jobs from BLASTYARD_BUILD, SEEDS and JOBS
+# (release build, seeds 0 to 9, five at once); sets missions (the level list's count) and scratch
+# (a temporary folder, removed at exit). play_seeds builds the game, then plays every
 # mission headless for each seed in parallel on fresh data folders: the log of a seed is
 # $scratch/log-SEED, its exit code $scratch/code-SEED.
+build=${BLASTYARD_BUILD:-build/release}
+seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
+jobs=${JOBS:-5}
 missions=$(grep -c '"level_[0-9]*\.json"' assets/config/levels.json)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

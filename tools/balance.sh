@@ -9,16 +9,9 @@
 # 720 000: 200 minutes of game time), a run that reaches it counts as stalled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BLASTYARD_BUILD:-build/release}
-seeds=${SEEDS:-0 1 2 3 4 5 6 7 8 9}
-jobs=${JOBS:-5}
 limit=${LIMIT:-720000}
 
-if ! /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
-  sudo=""
-  [[ $(id -u) == 0 ]] || sudo=sudo
-  $sudo apt-get install -y python3-matplotlib
-fi
+/usr/bin/python3 -c 'import matplotlib' 2>/dev/null || bash tools/apt-install.sh balance python3-matplotlib
 source tools/autoplay_runs.sh
 play_seeds
 
