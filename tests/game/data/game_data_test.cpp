@@ -44,7 +44,7 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
 
   // A record file as it would read without its save-point stamp.
   template <class T>
-  std::string Unstamped(const std::string& key) const {
+  std::string Unstamped(const std::string& key) {
     auto parsed = ParseRecord<T>(Read(key));
     if (!parsed.record) return "<damaged>";
     parsed.record->savePoint = {};
@@ -278,6 +278,7 @@ TEST_F(GameDataTest, ARecordLinkedElsewhereIsWrittenThroughTheLink) {
   EXPECT_EQ(data.Level(), 3);
   data.SetLevel(4);
   Frames(1);
+  WritesDone();
   EXPECT_TRUE(fs::is_symlink(DataFile("USER_DATA")));
   EXPECT_EQ(ParseRecord<UserData>(engine::ReadFile(target).value_or("")).record->level, 4);
 }
