@@ -74,18 +74,19 @@ FileWriter::Ticket FileWriter::Submit(std::unique_ptr<FileBatch> batch) {
 }
 
 bool FileWriter::StartThread() {
+  if (thread_.joinable()) return true;
+  if (noThread_) return false;
 #ifdef __EMSCRIPTEN__
-  return false;
+  noThread_ = true;  // the browser build has no threads
 #else
-  if (thread_.joinable() || noThread_) return thread_.joinable();
   try {
     thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error& error) {
     Log::Warning("Files : FileWriter : no thread to write on ({}); writing as the files are handed over", error.what());
     noThread_ = true;
   }
-  return thread_.joinable();
 #endif
+  return thread_.joinable();
 }
 
 void FileWriter::Run() {
