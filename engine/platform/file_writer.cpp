@@ -1,5 +1,9 @@
 #include "engine/platform/file_writer.h"
 
+#include <pthread.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <iterator>
 #include <system_error>
@@ -79,12 +83,20 @@ bool FileWriter::StartThread() {
 #ifdef __EMSCRIPTEN__
   noThread_ = true;  // the browser build has no threads
 #else
+  // The thread takes the signal mask of the one that makes it: the signals sent to the process (a
+  // stop request, a closed terminal) stay the game thread's; only its own faults reach the writer.
+  sigset_t signals;
+  sigset_t before;
+  sigfillset(&signals);
+  for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) sigdelset(&signals, fault);
+  pthread_sigmask(SIG_BLOCK, &signals, &before);
   try {
     thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error& error) {
     Log::Warning("Files : FileWriter : no thread to write on ({}); writing as the files are handed over", error.what());
     noThread_ = true;
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 #endif
   return thread_.joinable();
 }
