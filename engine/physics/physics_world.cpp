@@ -110,6 +110,9 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
     setNearCallback(&NearCallback);
   }
 
+  // Each touching pair has one manifold.
+  void ReserveManifolds(int pairs) { m_manifoldsPtr.reserve(pairs); }
+
   // As Bullet's own, with each body's threshold as kept (see Body).
   btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override {
     const btScalar breaking = (m_dispatcherFlags & CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD)
@@ -493,6 +496,7 @@ void PhysicsWorld::ReserveForAllMoving() {
       objects.begin(), objects.end(), [](const auto& object) { return object->template GetComponent<Rigidbody>(); }));
   dynamic_.reserve(static_cast<std::size_t>(bodies));
   world_->Reserve(bodies, bodies * kContactPointsPerBody, bodies * kPairsPerBody);
+  static_cast<TriggerAwareDispatcher&>(*dispatcher_).ReserveManifolds(bodies * kPairsPerBody);
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
