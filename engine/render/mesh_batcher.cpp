@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "engine/render/gl.h"
@@ -95,6 +96,11 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
   transparent_.clear();
   shadow_.clear();
   AppendBatches(viewEntries_, opaque_, &transparent_);
+  // Each batch starts with its nearest renderer: batches near to far, so that covered pixels fail
+  // the depth test before they are shaded.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Batch& a, const Batch& b) {
+    return std::pair(a.material->drawOrder(), a.nearest) < std::pair(b.material->drawOrder(), b.nearest);
+  });
   AppendBatches(shadowEntries_, shadow_, nullptr);
 
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -119,8 +125,8 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
     const MeshRenderer& renderer = *entries[i].renderer;
     std::vector<Batch>& target = entries[i].transparent && transparent ? *transparent : opaque;
     if (i == 0 || !entries[i - 1].SameBatch(entries[i])) {
-      target.push_back(
-          {entries[i].mesh, entries[i].material, static_cast<int>(instances_.size()), 0, entries[i].silhouette});
+      target.push_back({entries[i].mesh, entries[i].material, static_cast<int>(instances_.size()), 0,
+                        entries[i].silhouette, entries[i].order});
     }
     target.back().count += 1;
     const glm::mat4 rows = glm::transpose(renderer.transform().localToWorldMatrix());

@@ -26,6 +26,7 @@ class MeshBatcher {
     int first;  // in the instance buffer
     int count;
     bool silhouette;  // its renderers show as silhouettes where hidden
+    float nearest;    // opaque: its nearest renderer's depth along the view
   };
 
   MeshBatcher();
