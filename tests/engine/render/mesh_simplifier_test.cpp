@@ -9,13 +9,13 @@
 #include <tuple>
 
 #include "engine/render/mesh_builders.h"
+#include "tests/engine/render/mesh_edges.h"
 
 namespace engine {
 namespace {
 
-using Key = std::tuple<long, long, long>;
-
-Key Weld(glm::vec3 p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
+using testing::Weld;
+using Key = testing::WeldKey;
 
 // Six times the enclosed volume: positive when the faces wind outwards.
 double SignedVolume(const MeshData& mesh) {
@@ -83,7 +83,7 @@ TEST_P(CoarserMeshTest, StaysAClosedSurfaceOfAboutTheSameShape) {
   EXPECT_LE(triangles, shape.expectedAtMost);
   ASSERT_GE(triangles, 4);
 
-  std::map<std::pair<Key, Key>, int> edges;
+  testing::ExpectOneWindingAndNoHoles(coarse, true);
   for (std::size_t i = 0; i < coarse.indices.size(); i += 3) {
     const glm::vec3 a = coarse.vertices[coarse.indices[i]].position;
     const glm::vec3 b = coarse.vertices[coarse.indices[i + 1]].position;
@@ -91,15 +91,7 @@ TEST_P(CoarserMeshTest, StaysAClosedSurfaceOfAboutTheSameShape) {
     const glm::vec3 face = glm::normalize(glm::cross(b - a, c - a));
     for (int corner = 0; corner < 3; ++corner) {
       EXPECT_NEAR(glm::dot(coarse.vertices[coarse.indices[i + corner]].normal, face), 1.0f, 1e-4f) << "flat";
-      const Key from = Weld(coarse.vertices[coarse.indices[i + corner]].position);
-      const Key to = Weld(coarse.vertices[coarse.indices[i + (corner + 1) % 3]].position);
-      ASSERT_NE(from, to) << "degenerate triangle " << i / 3;
-      edges[{from, to}] += 1;
     }
-  }
-  for (const auto& [edge, count] : edges) {
-    EXPECT_EQ(count, 1) << "an edge walked twice the same way";
-    EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "a hole";
   }
 
   const Bounds outer = fine.CalculateBounds();
