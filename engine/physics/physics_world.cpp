@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_distance.h"
@@ -186,6 +187,7 @@ PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetSystem<P
 
 void PhysicsWorld::OnAdded(Engine& engine) {
   if (PhysicsWorld::Of(engine) != this) return;  // the engine's first world takes them
+  scene_ = &engine.scene();
   std::vector<Collider*> waiting;
   engine.scene().FindObjectsOfType(waiting);
   for (Collider* collider : waiting) {
@@ -455,11 +457,15 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 
 void PhysicsWorld::ReserveForAllMoving() {
   // A pile of boxes settles with about four points per body; six leave room for a denser one.
+  // A house blown apart makes about four pairs per piece in the first steps.
   constexpr int kContactPointsPerBody = 6;
-  const auto bodies = static_cast<int>(std::count_if(colliders_.begin(), colliders_.end(),
-                                                     [](const Collider* collider) { return collider->rigidbody_; }));
+  constexpr int kPairsPerBody = 6;
+  if (!scene_) return;
+  const auto& objects = scene_->objects();
+  const auto bodies = static_cast<int>(std::count_if(
+      objects.begin(), objects.end(), [](const auto& object) { return object->template GetComponent<Rigidbody>(); }));
   dynamic_.reserve(static_cast<std::size_t>(bodies));
-  world_->Reserve(bodies, bodies * kContactPointsPerBody);
+  world_->Reserve(bodies, bodies * kContactPointsPerBody, bodies * kPairsPerBody);
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
