@@ -74,6 +74,7 @@ void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatche
 }
 
 void AwakeGroup::Reserve(int bodies, int manifolds) {
+  islandAwake_.reserve(bodies);  // an island has one body or more
   bodies_.reserve(bodies);
   manifolds_.reserve(manifolds);
 }
@@ -157,6 +158,11 @@ void DynamicsWorld::Reserve(int bodies, int contactPoints, int pairs) {
   // Each touching pair holds one to four points.
   awake_.Reserve(bodies, contactPoints);
   m_nonStaticRigidBodies.reserve(bodies);
+  // One union-find slot per moving body, grown and set back to the slots in use.
+  btUnionFind& slots = islands_.getUnionFind();
+  const int used = slots.getNumElements();
+  slots.allocate(bodies);
+  slots.allocate(used);
   ReservePairs(*m_broadphasePairCache->getOverlappingPairCache(), *m_dispatcher1, pairs);
 }
 
