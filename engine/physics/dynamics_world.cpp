@@ -74,6 +74,7 @@ void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatche
 }
 
 void AwakeGroup::Reserve(int bodies, int manifolds) {
+  islandAwake_.reserve(bodies);  // an island has one body or more
   bodies_.reserve(bodies);
   manifolds_.reserve(manifolds);
 }
@@ -157,13 +158,35 @@ void DynamicsWorld::Reserve(int bodies, int contactPoints, int pairs) {
   // Each touching pair holds one to four points.
   awake_.Reserve(bodies, contactPoints);
   m_nonStaticRigidBodies.reserve(bodies);
+  // One union-find slot per moving body, grown and set back to the slots in use.
+  btUnionFind& slots = islands_.getUnionFind();
+  const int used = slots.getNumElements();
+  slots.allocate(bodies);
+  slots.allocate(used);
   ReservePairs(*m_broadphasePairCache->getOverlappingPairCache(), *m_dispatcher1, pairs);
 }
 
+btScalar DampingFactor::Of(btScalar damping, btScalar timeStep) {
+  if (damping != damping_ || timeStep != timeStep_) {
+    damping_ = damping;
+    timeStep_ = timeStep;
+    factor_ = btPow(btScalar(1) - damping, timeStep);
+  }
+  return factor_;
+}
+
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's applyDamping with the powers kept (the engine sets no additional damping). A sleeping
+  // body keeps Bullet's own, which leaves its revision alone (a resting trigger keeps its answers).
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
-    if (!body->isStaticOrKinematicObject()) body->applyDamping(timeStep);
+    if (body->isStaticOrKinematicObject()) continue;
+    if (!body->isActive()) {
+      body->applyDamping(timeStep);
+      continue;
+    }
+    body->setLinearVelocity(body->getLinearVelocity() * linearDamping_.Of(body->getLinearDamping(), timeStep));
+    body->setAngularVelocity(body->getAngularVelocity() * angularDamping_.Of(body->getAngularDamping(), timeStep));
   }
 }
 

@@ -21,7 +21,7 @@ class BulletTableAllocations {
   int count() const { return count_; }
 
  private:
-  static constexpr std::size_t kTableSize = 2048;
+  static constexpr std::size_t kTableSize = 512;
   static void* Allocate(std::size_t size) {
     if (size >= kTableSize) ++count_;
     return std::calloc(1, size);
