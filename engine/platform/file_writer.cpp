@@ -19,20 +19,20 @@ void FileBatch::Clear() {
   stepsDone_ = 0;
 }
 
-FileBatch::Step& FileBatch::Add(const std::filesystem::path& file, bool keepCopy) {
+FileBatch::Step& FileBatch::Add(std::filesystem::path&& file, bool keepCopy) {
   if (size_ == steps_.size()) steps_.emplace_back();
   Step& step = steps_[size_++];
   step.keepCopy = keepCopy;
-  step.file = file;
+  step.file = std::move(file);
   step.copy.clear();
   step.bytes.clear();
   return step;
 }
 
-std::string& FileBatch::Write(const std::filesystem::path& file) { return Add(file, false).bytes; }
+std::string& FileBatch::Write(std::filesystem::path file) { return Add(std::move(file), false).bytes; }
 
-void FileBatch::KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
-  Add(file, true).copy = copy;
+void FileBatch::KeepCopy(std::filesystem::path file, std::filesystem::path copy) {
+  Add(std::move(file), true).copy = std::move(copy);
 }
 
 void FileBatch::Perform() {

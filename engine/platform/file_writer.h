@@ -24,9 +24,9 @@ class FileBatch {
  public:
   void Clear();
   // A write of the whole file; fill the returned buffer with its new bytes.
-  std::string& Write(const std::filesystem::path& file);
+  std::string& Write(std::filesystem::path file);
   // `copy` comes to hold what `file` holds when the step runs.
-  void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
+  void KeepCopy(std::filesystem::path file, std::filesystem::path copy);
 
   std::size_t size() const { return size_; }
   // Once performed: how many steps were done, from the first; the one after them failed.
@@ -43,7 +43,7 @@ class FileBatch {
     std::filesystem::path copy;  // of a kept copy
     std::string bytes;           // of a write
   };
-  Step& Add(const std::filesystem::path& file, bool keepCopy);
+  Step& Add(std::filesystem::path&& file, bool keepCopy);
 
   std::vector<Step> steps_;
   std::size_t size_ = 0;
