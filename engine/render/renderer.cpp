@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_batcher.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_programs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -129,8 +130,10 @@ void Renderer::OnRender() {
   DrawSilhouettes();
   DrawTransparentMeshes();
   DrawBlended();
+  LeavePlainState(size);
+}
 
-  // Hand the frame over to whatever draws next, in a plain state.
+void Renderer::LeavePlainState(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -326,6 +329,10 @@ void Renderer::DrawBlended() {
         break;
     }
   }
+  DrawUnlit();
+}
+
+void Renderer::DrawUnlit() {
   unlitProgram_->Use();
   unlitProgram_->Set("uViewProjection", cameraView_.viewProjection);
   unlitSquareProgram_->Use();
@@ -337,6 +344,46 @@ void Renderer::DrawBlended() {
   stats_.drawCalls += unlit_->drawCallCount();
   stats_.triangles += unlit_->triangleCount();
   CountUpload(unlit_->upload());
+}
+
+void Renderer::WarmUp(const PipelineWarmUp& warmUp, const std::function<void()>& drawOver) {
+  if (!standIn_) standIn_ = std::make_unique<Mesh>(Meshes::Box());
+  const CameraView frameView = cameraView_;
+  const Stats frameStats = stats_;
+  const bool frameShadows = shadowsThisFrame_;
+  cameraView_ = {};
+  shadowsThisFrame_ = true;
+  meshProgramsSetThisFrame_ = 0;
+  FrameTarget target;
+  target.Ensure(glm::ivec2(4), settings_.antialiasingSamples);
+  if (!warmUp.meshMaterials.empty()) {
+    batcher_->PrepareStandIns(*standIn_, warmUp.meshMaterials);
+    DrawShadows();
+    target.Bind();
+    DrawOpaqueMeshes();
+    if (settings_.skyGradient) DrawSky(Colors::white);
+    DrawSilhouettes();
+    DrawTransparentMeshes();
+  }
+  target.Bind();
+  unlit_->Clear();
+  const UnlitVertex corner{{0, 0, 0}, {0, 0}, Colors::white};
+  for (const BlendMode blend : warmUp.lineBlends) {
+    unlit_->SetState(nullptr, blend);
+    unlit_->AddTriangle(corner, corner, corner);
+  }
+  for (const BlendMode blend : warmUp.particleBlends) {
+    unlit_->SetState(particleTexture_.get(), blend);
+    unlit_->AddSquare({{0, 0, 0}, 0, Colors::white});
+  }
+  DrawUnlit();
+  LeavePlainState(target.size());
+  if (drawOver) drawOver();
+  cameraView_ = frameView;
+  stats_ = frameStats;
+  shadowsThisFrame_ = frameShadows;
+  meshProgramsSetThisFrame_ = 0;
+  frame_.Bind();
 }
 
 void Renderer::Submit(const MeshBatcher::Batch& batch, int& drawCalls, MeshBatcher::Attributes attributes) {

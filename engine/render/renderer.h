@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,12 +14,14 @@
 #include "engine/render/frame_target.h"
 #include "engine/render/image_file.h"
 #include "engine/render/mesh_batcher.h"
+#include "engine/render/pipeline_warm_up.h"
 
 namespace engine {
 
 class Camera;
 class Engine;
 class Material;
+class Mesh;
 class MeshPrograms;
 class RenderRegistry;
 class ShaderProgram;
@@ -75,6 +78,10 @@ class Renderer : public FrameSystem {
   RenderSettings& settings() { return settings_; }
   void OnRender() override;
   void EndFrame();
+  // Draws stand-ins of what the list names through every pass into a small target of the
+  // frame's formats, then calls drawOver with that target bound (for the systems that draw over
+  // the frame). Nothing of it reaches the window or the frame's figures.
+  void WarmUp(const PipelineWarmUp& warmUp, const std::function<void()>& drawOver);
 
   const CameraView& cameraView() const { return cameraView_; }
   glm::ivec2 frameSize() const { return frame_.size(); }
@@ -95,6 +102,9 @@ class Renderer : public FrameSystem {
   void DrawTransparentMeshes();
   void DrawSilhouettes();
   void DrawBlended();
+  void DrawUnlit();
+  // Hands the frame over to whatever draws next, in a plain state.
+  void LeavePlainState(glm::ivec2 size);
   void SetFrameUniforms(ShaderProgram& program);
   // Draws one batch and counts it in the frame's figures.
   void Submit(const MeshBatcher::Batch& batch, int& drawCalls,
@@ -121,6 +131,7 @@ class Renderer : public FrameSystem {
   std::unique_ptr<UnlitBatch> unlit_;
   std::shared_ptr<Texture> white_;
   std::shared_ptr<Texture> particleTexture_;
+  std::unique_ptr<Mesh> standIn_;  // what warming up draws
   std::uint32_t emptyVao_ = 0;
   bool shadowsThisFrame_ = false;
   glm::vec3 lightDirection_{0, -1, 0};

@@ -109,6 +109,12 @@ UiRenderer::CanvasBuffer& UiRenderer::BufferFor(Canvas& canvas) {
   }
   CanvasBuffer& buffer = buffers_.emplace_back();
   buffer.canvas = &canvas;
+  CreateVertexArray(buffer);
+  return buffer;
+}
+
+// Leaves the buffer bound.
+void UiRenderer::CreateVertexArray(CanvasBuffer& buffer) {
   glGenVertexArrays(1, &buffer.vertexArray);
   glGenBuffers(1, &buffer.vertexBuffer);
   glBindVertexArray(buffer.vertexArray);
@@ -122,7 +128,6 @@ UiRenderer::CanvasBuffer& UiRenderer::BufferFor(Canvas& canvas) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, color)));
-  return buffer;
 }
 
 void UiRenderer::ReleaseBuffersOfGoneCanvases() {
@@ -143,13 +148,7 @@ void UiRenderer::Render() {
   if (canvases_.empty()) return;
 
   const SavedState saved;
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDepthFunc(GL_LEQUAL);
-  glUseProgram(program_);
-  glActiveTexture(GL_TEXTURE0);
+  SetDrawingState();
 
   const glm::vec2 viewport = camera_.viewportSize;
   const glm::mat4 pixels = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -100000.0f, 100000.0f);
@@ -169,6 +168,37 @@ void UiRenderer::Render() {
     DrawMesh(buffer, canvasCamera ? camera_.viewProjection : pixels);
     ++stats_.canvases;
   }
+}
+
+void UiRenderer::SetDrawingState() {
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glUseProgram(program_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void UiRenderer::WarmUp(std::span<const Texture* const> depthTested) {
+  if (depthTested.empty()) return;
+  if (program_ == 0) CreateGlObjects();
+  const SavedState saved;
+  CanvasBuffer standIn;
+  CreateVertexArray(standIn);
+  const UiVertex triangle[3] = {};
+  glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
+  SetDrawingState();
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+  for (const Texture* texture : depthTested) {
+    texture->Bind(0);
+    glUniform1i(alphaOnlyLocation_, texture->format() == TextureFormat::Alpha8 ? 1 : 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glDeleteBuffers(1, &standIn.vertexBuffer);
+  glDeleteVertexArrays(1, &standIn.vertexArray);
 }
 
 // Sends the vertices that changed; all of them when the buffer has to grow.

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -46,6 +47,9 @@ class UiRenderer final : public FrameSystem {
   void OnRender() override { Render(); }
   void Render();
   const UiRenderStats& lastFrame() const { return stats_; }
+  // Draws a stand-in triangle with each texture, depth tested as world canvases are, into the
+  // bound framebuffer: a software driver compiles the program for each such state at its first draw.
+  void WarmUp(std::span<const Texture* const> depthTested);
 
  private:
   struct CanvasBuffer {
@@ -57,9 +61,11 @@ class UiRenderer final : public FrameSystem {
   };
   void CreateGlObjects();
   CanvasBuffer& BufferFor(Canvas& canvas);
+  static void CreateVertexArray(CanvasBuffer& buffer);
   void ReleaseBuffersOfGoneCanvases();
   void Upload(CanvasBuffer& buffer);
   void DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix);
+  void SetDrawingState();
 
   Engine* engine_ = nullptr;  // the one it was added to; else the current one
   UiCamera camera_;

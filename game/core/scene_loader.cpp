@@ -1,9 +1,14 @@
 #include "game/core/scene_loader.h"
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/pipeline_warm_up.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_core.h"
@@ -33,6 +38,7 @@ void SceneLoader::Start() {
     return;
   }
   StartRoutine(*this, LoadingRoutine());
+  StartRoutine(*this, WarmUpGameSceneDrawing());
 }
 
 void SceneLoader::UpdateLoading(float value) {
@@ -55,6 +61,21 @@ engine::Routine SceneLoader::LoadingRoutine() {
   gameScene->SetActive(true);
   co_await engine::WaitFrame{};
   StartRoutine(*this, FinishWhenLevelStands());
+}
+
+// The loading screen waits anyway: once it is on screen, the game scene's first frame is drawn in
+// stand-ins where nobody sees it (lit surfaces, the pads' see-through fills, the world labels'
+// text), so that frame does not compile the driver's programs itself.
+engine::Routine SceneLoader::WarmUpGameSceneDrawing() {
+  co_await engine::WaitFrame{};
+  engine::Engine& engine = scene().engine();
+  const engine::Material lit;
+  engine::Material seeThrough;
+  seeThrough.SetShading(engine::Shading::Unlit);
+  seeThrough.SetBlendMode(engine::BlendMode::Transparent);
+  engine::WarmUpPipelines(engine,
+                          {.meshMaterials = {&lit, &seeThrough},
+                           .depthTestedUiTextures = {&engine::AssetRegistry::Of(engine).defaultFont().atlas()}});
 }
 
 // The rest of the bar belongs to the first level: once it stands the screen goes, also when its
