@@ -62,10 +62,8 @@ Renderer::Renderer(Engine& engine, Window& window)
       registry_(&RenderRegistry::Of(engine)),
       window_(&window),
       meshPrograms_(std::make_unique<MeshPrograms>()),
-      shadowProgram_(
-          std::make_unique<ShaderProgram>("shadow", shaders::kInstancedPositionVertex, shaders::kShadowFragment)),
-      silhouetteProgram_(std::make_unique<ShaderProgram>("silhouette", shaders::kInstancedPositionVertex,
-                                                         shaders::kSilhouetteFragment)),
+      positionsProgram_(
+          std::make_unique<ShaderProgram>("positions", shaders::kInstancedPositionVertex, shaders::kFlatFragment)),
       unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
       unlitSquareProgram_(
           std::make_unique<ShaderProgram>("unlit squares", shaders::kUnlitSquareVertex, shaders::kUnlitFragment)),
@@ -159,8 +157,9 @@ void Renderer::SetUpSun(const Camera& camera) {
 
 void Renderer::DrawShadows() {
   shadowMap_->BeginWriting();
-  shadowProgram_->Use();
-  shadowProgram_->Set("uViewProjection", shadowMap_->lightViewProjection());
+  positionsProgram_->Use();
+  positionsProgram_->Set("uViewProjection", shadowMap_->lightViewProjection());
+  positionsProgram_->Set("uTowardCamera", 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
@@ -266,11 +265,11 @@ void Renderer::DrawOpaqueMeshes() {
 void Renderer::DrawSilhouettes() {
   const auto& batches = batcher_->opaqueBatches();
   if (std::none_of(batches.begin(), batches.end(), [](const MeshBatcher::Batch& b) { return b.silhouette; })) return;
-  silhouetteProgram_->Use();
-  silhouetteProgram_->Set("uViewProjection", cameraView_.viewProjection);
-  silhouetteProgram_->Set("uColor", settings_.silhouetteColor);
-  silhouetteProgram_->Set("uCameraPosition", cameraView_.position);
-  silhouetteProgram_->Set("uTowardCamera", std::max(settings_.silhouetteClearance, 0.0f));
+  positionsProgram_->Use();
+  positionsProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  positionsProgram_->Set("uColor", settings_.silhouetteColor);
+  positionsProgram_->Set("uCameraPosition", cameraView_.position);
+  positionsProgram_->Set("uTowardCamera", std::max(settings_.silhouetteClearance, 0.0f));
   currentMeshProgram_ = nullptr;
   // Only the hidden parts (behind what the depth holds), front faces, each pixel once: not where
   // the renderer itself is the nearest surface (stencil 1), nor where a silhouette already lies.
@@ -329,10 +328,6 @@ void Renderer::DrawBlended() {
         break;
     }
   }
-  DrawUnlit();
-}
-
-void Renderer::DrawUnlit() {
   unlitProgram_->Use();
   unlitProgram_->Set("uViewProjection", cameraView_.viewProjection);
   unlitSquareProgram_->Use();
@@ -346,7 +341,8 @@ void Renderer::DrawUnlit() {
   CountUpload(unlit_->upload());
 }
 
-void Renderer::WarmUp(const PipelineWarmUp& warmUp, const std::function<void()>& drawOver) {
+void Renderer::WarmUp(std::span<const Material* const> materials) {
+  if (materials.empty()) return;
   if (!standIn_) standIn_ = std::make_unique<Mesh>(Meshes::Box());
   const CameraView frameView = cameraView_;
   const Stats frameStats = stats_;
@@ -356,29 +352,14 @@ void Renderer::WarmUp(const PipelineWarmUp& warmUp, const std::function<void()>&
   meshProgramsSetThisFrame_ = 0;
   FrameTarget target;
   target.Ensure(glm::ivec2(4), settings_.antialiasingSamples);
-  if (!warmUp.meshMaterials.empty()) {
-    batcher_->PrepareStandIns(*standIn_, warmUp.meshMaterials);
-    DrawShadows();
-    target.Bind();
-    DrawOpaqueMeshes();
-    if (settings_.skyGradient) DrawSky(Colors::white);
-    DrawSilhouettes();
-    DrawTransparentMeshes();
-  }
+  batcher_->PrepareStandIns(*standIn_, materials);
+  DrawShadows();
   target.Bind();
-  unlit_->Clear();
-  const UnlitVertex corner{{0, 0, 0}, {0, 0}, Colors::white};
-  for (const BlendMode blend : warmUp.lineBlends) {
-    unlit_->SetState(nullptr, blend);
-    unlit_->AddTriangle(corner, corner, corner);
-  }
-  for (const BlendMode blend : warmUp.particleBlends) {
-    unlit_->SetState(particleTexture_.get(), blend);
-    unlit_->AddSquare({{0, 0, 0}, 0, Colors::white});
-  }
-  DrawUnlit();
+  DrawOpaqueMeshes();
+  if (settings_.skyGradient) DrawSky(Colors::white);
+  DrawSilhouettes();
+  DrawTransparentMeshes();
   LeavePlainState(target.size());
-  if (drawOver) drawOver();
   cameraView_ = frameView;
   stats_ = frameStats;
   shadowsThisFrame_ = frameShadows;

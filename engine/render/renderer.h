@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -14,7 +14,6 @@
 #include "engine/render/frame_target.h"
 #include "engine/render/image_file.h"
 #include "engine/render/mesh_batcher.h"
-#include "engine/render/pipeline_warm_up.h"
 
 namespace engine {
 
@@ -78,10 +77,12 @@ class Renderer : public FrameSystem {
   RenderSettings& settings() { return settings_; }
   void OnRender() override;
   void EndFrame();
-  // Draws stand-ins of what the list names through every pass into a small target of the
-  // frame's formats, then calls drawOver with that target bound (for the systems that draw over
-  // the frame). Nothing of it reaches the window or the frame's figures.
-  void WarmUp(const PipelineWarmUp& warmUp, const std::function<void()>& drawOver);
+  // A software OpenGL driver compiles each program for each pipeline state (blending, depth,
+  // stencil, formats) at its first draw. This draws a stand-in box with each material through
+  // every pass of a frame with shadows (shadow map, opaque, sky, silhouettes, transparent) into a
+  // small target of the frame's formats, so a later frame with these materials finds the work
+  // done. Nothing of it reaches the window or the frame's figures.
+  void WarmUp(std::span<const Material* const> materials);
 
   const CameraView& cameraView() const { return cameraView_; }
   glm::ivec2 frameSize() const { return frame_.size(); }
@@ -102,7 +103,6 @@ class Renderer : public FrameSystem {
   void DrawTransparentMeshes();
   void DrawSilhouettes();
   void DrawBlended();
-  void DrawUnlit();
   // Hands the frame over to whatever draws next, in a plain state.
   void LeavePlainState(glm::ivec2 size);
   void SetFrameUniforms(ShaderProgram& program);
@@ -121,8 +121,10 @@ class Renderer : public FrameSystem {
   std::unique_ptr<MeshPrograms> meshPrograms_;
   ShaderProgram* currentMeshProgram_ = nullptr;
   unsigned meshProgramsSetThisFrame_ = 0;  // a bit per variant whose frame uniforms are set
-  std::unique_ptr<ShaderProgram> shadowProgram_;
-  std::unique_ptr<ShaderProgram> silhouetteProgram_;
+  // Instanced positions in a flat colour: the shadow map's depth (no colour buffer) and the
+  // silhouettes. One program for both, as a software driver compiles each program's vertex stage
+  // once more.
+  std::unique_ptr<ShaderProgram> positionsProgram_;
   std::unique_ptr<ShaderProgram> unlitProgram_;
   std::unique_ptr<ShaderProgram> unlitSquareProgram_;
   std::unique_ptr<ShaderProgram> skyProgram_;
@@ -131,7 +133,7 @@ class Renderer : public FrameSystem {
   std::unique_ptr<UnlitBatch> unlit_;
   std::shared_ptr<Texture> white_;
   std::shared_ptr<Texture> particleTexture_;
-  std::unique_ptr<Mesh> standIn_;  // what warming up draws
+  std::unique_ptr<Mesh> standIn_;  // what WarmUp draws
   std::uint32_t emptyVao_ = 0;
   bool shadowsThisFrame_ = false;
   glm::vec3 lightDirection_{0, -1, 0};

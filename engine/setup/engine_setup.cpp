@@ -85,13 +85,4 @@ EngineSystems SetUpEngine(Engine& engine, Window* window, SetupChoices choices) 
   return systems;
 }
 
-void WarmUpPipelines(Engine& engine, const PipelineWarmUp& warmUp) {
-  Renderer* renderer = engine.GetSystem<Renderer>();
-  if (!renderer) return;
-  UiRenderer* ui = engine.GetSystem<UiRenderer>();
-  renderer->WarmUp(warmUp, [&] {
-    if (ui) ui->WarmUp(warmUp.depthTestedUiTextures);
-  });
-}
-
 }  // namespace engine

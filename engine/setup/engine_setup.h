@@ -12,7 +12,6 @@ class Renderer;
 class UiCameraFeed;
 class UiEventSystem;
 class Window;
-struct PipelineWarmUp;
 
 // The systems of a run, for the run loop and the scenes that hook into them.
 struct EngineSystems {
@@ -38,10 +37,5 @@ struct SetupChoices {
   bool mixAudioByGameTime = false;
 };
 EngineSystems SetUpEngine(Engine& engine, Window* window = nullptr, SetupChoices choices = {});
-
-// Draws stand-ins of what the list names through the renderer and the UI where nobody sees them
-// (see PipelineWarmUp), so a software driver has compiled their programs before the frame that
-// needs them. Does nothing without a window.
-void WarmUpPipelines(Engine& engine, const PipelineWarmUp& warmUp);
 
 }  // namespace engine

@@ -46,10 +46,22 @@ void main() {
 }
 )";
 
+// Depths of the canvas's pixels: the scene's range for world canvases; for screen canvases all
+// the nearest depth, so that they pass the depth test everywhere and both kinds draw in one
+// pipeline state (a software driver compiles the program once for each state).
+void SetDepthRange(float nearest, float farthest) {
+#ifdef __EMSCRIPTEN__
+  glDepthRangef(nearest, farthest);
+#else
+  glDepthRange(nearest, farthest);
+#endif
+}
+
 // The GL switches the UI changes, put back as they were after drawing.
 struct SavedState {
   GLboolean depthTest, blend, cull, scissor, depthMask;
   GLint depthFunc;
+  GLfloat depthRange[2];
   SavedState() {
     depthTest = glIsEnabled(GL_DEPTH_TEST);
     blend = glIsEnabled(GL_BLEND);
@@ -57,6 +69,7 @@ struct SavedState {
     scissor = glIsEnabled(GL_SCISSOR_TEST);
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glGetFloatv(GL_DEPTH_RANGE, depthRange);
   }
   ~SavedState() {
     auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
@@ -66,6 +79,7 @@ struct SavedState {
     set(GL_SCISSOR_TEST, scissor);
     glDepthMask(depthMask);
     glDepthFunc(static_cast<GLenum>(depthFunc));
+    SetDepthRange(depthRange[0], depthRange[1]);
     glBindVertexArray(0);
     glUseProgram(0);
   }
@@ -109,12 +123,6 @@ UiRenderer::CanvasBuffer& UiRenderer::BufferFor(Canvas& canvas) {
   }
   CanvasBuffer& buffer = buffers_.emplace_back();
   buffer.canvas = &canvas;
-  CreateVertexArray(buffer);
-  return buffer;
-}
-
-// Leaves the buffer bound.
-void UiRenderer::CreateVertexArray(CanvasBuffer& buffer) {
   glGenVertexArrays(1, &buffer.vertexArray);
   glGenBuffers(1, &buffer.vertexBuffer);
   glBindVertexArray(buffer.vertexArray);
@@ -128,6 +136,7 @@ void UiRenderer::CreateVertexArray(CanvasBuffer& buffer) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  return buffer;
 }
 
 void UiRenderer::ReleaseBuffersOfGoneCanvases() {
@@ -148,7 +157,14 @@ void UiRenderer::Render() {
   if (canvases_.empty()) return;
 
   const SavedState saved;
-  SetDrawingState();
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glUseProgram(program_);
+  glActiveTexture(GL_TEXTURE0);
 
   const glm::vec2 viewport = camera_.viewportSize;
   const glm::mat4 pixels = glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -100000.0f, 100000.0f);
@@ -164,41 +180,10 @@ void UiRenderer::Render() {
       Upload(buffer);
     }
     if (buffer.mesh.mesh().vertices.empty()) continue;
-    canvasCamera ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    SetDepthRange(0, canvasCamera ? 1 : 0);
     DrawMesh(buffer, canvasCamera ? camera_.viewProjection : pixels);
     ++stats_.canvases;
   }
-}
-
-void UiRenderer::SetDrawingState() {
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDepthFunc(GL_LEQUAL);
-  glUseProgram(program_);
-  glActiveTexture(GL_TEXTURE0);
-}
-
-void UiRenderer::WarmUp(std::span<const Texture* const> depthTested) {
-  if (depthTested.empty()) return;
-  if (program_ == 0) CreateGlObjects();
-  const SavedState saved;
-  CanvasBuffer standIn;
-  CreateVertexArray(standIn);
-  const UiVertex triangle[3] = {};
-  glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
-  SetDrawingState();
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
-  for (const Texture* texture : depthTested) {
-    texture->Bind(0);
-    glUniform1i(alphaOnlyLocation_, texture->format() == TextureFormat::Alpha8 ? 1 : 0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-  }
-  glDeleteBuffers(1, &standIn.vertexBuffer);
-  glDeleteVertexArrays(1, &standIn.vertexArray);
 }
 
 // Sends the vertices that changed; all of them when the buffer has to grow.

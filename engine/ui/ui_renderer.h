@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -29,9 +28,9 @@ struct UiRenderStats {
 
 // Draws every active canvas over whatever framebuffer is bound, after the 3D scene: world
 // canvases first, with depth testing against the scene but without writing depth, then screen
-// canvases on top without depth. Each canvas keeps its triangles in its own vertex buffer and
-// builds and uploads again only the elements that changed.
-// GL objects are made on the first draw, so it can be created before the GL context.
+// canvases on top (at the nearest depth, so nothing hides them). Each canvas keeps its triangles in its own vertex
+// buffer and builds and uploads again only the elements that changed. GL objects are made on the first draw, so it can
+// be created before the GL context.
 class UiRenderer final : public FrameSystem {
  public:
   UiRenderer();
@@ -47,9 +46,6 @@ class UiRenderer final : public FrameSystem {
   void OnRender() override { Render(); }
   void Render();
   const UiRenderStats& lastFrame() const { return stats_; }
-  // Draws a stand-in triangle with each texture, depth tested as world canvases are, into the
-  // bound framebuffer: a software driver compiles the program for each such state at its first draw.
-  void WarmUp(std::span<const Texture* const> depthTested);
 
  private:
   struct CanvasBuffer {
@@ -61,11 +57,9 @@ class UiRenderer final : public FrameSystem {
   };
   void CreateGlObjects();
   CanvasBuffer& BufferFor(Canvas& canvas);
-  static void CreateVertexArray(CanvasBuffer& buffer);
   void ReleaseBuffersOfGoneCanvases();
   void Upload(CanvasBuffer& buffer);
   void DrawMesh(CanvasBuffer& buffer, const glm::mat4& matrix);
-  void SetDrawingState();
 
   Engine* engine_ = nullptr;  // the one it was added to; else the current one
   UiCamera camera_;

@@ -1,14 +1,11 @@
 #include "game/core/scene_loader.h"
 
-#include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/material.h"
-#include "engine/render/pipeline_warm_up.h"
-#include "engine/setup/engine_setup.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/ease.h"
-#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_core.h"
@@ -63,19 +60,19 @@ engine::Routine SceneLoader::LoadingRoutine() {
   StartRoutine(*this, FinishWhenLevelStands());
 }
 
-// The loading screen waits anyway: once it is on screen, the game scene's first frame is drawn in
-// stand-ins where nobody sees it (lit surfaces, the pads' see-through fills, the world labels'
-// text), so that frame does not compile the driver's programs itself.
+// The loading screen waits anyway: once it is on screen, the renderer draws what the game scene's
+// first frame draws (lit surfaces, the pads' see-through unlit fills) in stand-ins, so that frame
+// does not compile a software driver's programs itself.
 engine::Routine SceneLoader::WarmUpGameSceneDrawing() {
   co_await engine::WaitFrame{};
-  engine::Engine& engine = scene().engine();
+  engine::Renderer* renderer = scene().engine().GetSystem<engine::Renderer>();
+  if (!renderer) co_return;
   const engine::Material lit;
   engine::Material seeThrough;
   seeThrough.SetShading(engine::Shading::Unlit);
   seeThrough.SetBlendMode(engine::BlendMode::Transparent);
-  engine::WarmUpPipelines(engine,
-                          {.meshMaterials = {&lit, &seeThrough},
-                           .depthTestedUiTextures = {&engine::AssetRegistry::Of(engine).defaultFont().atlas()}});
+  const engine::Material* materials[] = {&lit, &seeThrough};
+  renderer->WarmUp(materials);
 }
 
 // The rest of the bar belongs to the first level: once it stands the screen goes, also when its
