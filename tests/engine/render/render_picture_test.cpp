@@ -123,6 +123,25 @@ TEST_F(RenderPictureTest, BoxesCastSoftShadowsOnTheGround) {
   EXPECT_NEAR(Brightness(PixelAt(image, {-5, 0, -2})), Brightness(lit), 0.03f);
 }
 
+// Sunlight from the left, 45 degrees up; the view shows the ground a few units either side of the
+// origin. Out of view to the left, a low box's shadow ends short of the view, a tall one's reaches in.
+TEST_F(RenderPictureTest, OnlyCastersWhoseShadowsReachTheViewDrawIntoTheShadowMap) {
+  scene().Find("Sun")->transform().SetRotation(Euler(45, 90, 0));
+  struct Case {
+    float height;
+    int casters;  // the ground's included
+  };
+  MeshRenderer* caster = AddMesh(box, std::make_shared<Material>(), {0, 0, 0});
+  for (const Case c : {Case{1, 1}, Case{10, 2}}) {
+    SCOPED_TRACE(c.height);
+    caster->transform().SetPosition({-12, c.height / 2, 0});
+    caster->transform().SetLocalScale({1, c.height, 1});
+    Draw();
+    EXPECT_EQ(renderer->stats().visibleMeshes, 1) << "the box stays out of view";
+    EXPECT_EQ(renderer->stats().shadowCasters, c.casters);
+  }
+}
+
 TEST_F(RenderPictureTest, SaturationAndValuePropertiesShiftTheColour) {
   MeshRenderer* grey = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {-2, 0.5f, 0});
   MeshRenderer* dark = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {2, 0.5f, 0});
