@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -44,9 +45,9 @@ class MeshBatcher {
   };
 
   // Where shadows are drawn: on visible receivers inside these planes. A caster counts when its
-  // bounds, swept along sweep (the light's direction times the longest shadow), reach the box
-  // around those receivers inside the planes. Casters draw at the detail the shadow map shows
-  // (its texels are larger than the view's pixels).
+  // bounds, swept along sweep (the light's direction times the longest shadow) but no lower than
+  // the lowest receiver, reach the box around those receivers inside the planes. Casters draw at the detail the shadow
+  // map shows (its texels are larger than the view's pixels).
   struct ShadowVolume {
     FrustumPlanes receivers;
     glm::vec3 sweep;
@@ -57,6 +58,10 @@ class MeshBatcher {
   // casters. Uploads the instance data (instanceUpload() says how much).
   void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, DetailScale viewDetail,
                const ShadowVolume* shadow);
+
+  // One instance of the mesh for each material, in the opaque or the transparent list by its
+  // blending; the first opaque one also shows a silhouette and casts the one shadow.
+  void PrepareStandIns(Mesh& mesh, std::span<const Material* const> materials);
 
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
   const std::vector<Batch>& transparentBatches() const { return transparent_; }
@@ -94,6 +99,7 @@ class MeshBatcher {
   static_assert(sizeof(Instance) == 64);
 
   void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
+  void UploadInstances();
 
   struct Candidate {
     Entry entry;
