@@ -8,6 +8,7 @@
 #include "engine/math/rotation.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
+#include "game/world/debris_flights.h"
 #include "game/world/destructible_piece.h"
 #include "game/world/level.h"
 
@@ -40,35 +41,25 @@ void Destructible::CountRemoved() {
   if (level) level->RemovePiece();
 }
 
-namespace {
-constexpr float kDebrisFlight = 0.5f;
-constexpr float kDebrisSpacing = 0.15f;
-}  // namespace
+static_assert(Destructible::kDebrisPerUnit <= DebrisFlights::kTurns, "each item of a unit leaves in a turn of its own");
 
-// Three debris items grow out of the rubble and arc onto the plot around it, 0.15 s apart; the
-// level lists them as loose debris until they are picked up.
+// The items of a unit grow out of the rubble one after another and arc onto the plot around it;
+// the level lists them as loose debris from the start until they are picked up.
 void Destructible::DropDebris(glm::vec3 origin) {
   PoolSystem::PoolController* pools = PoolSystem::PoolController::Instance();
   if (!pools || !level) return;
-  float delay = 0;
   std::array<glm::vec3, kDebrisPerUnit> points;
   RandomPointsInAnnulus(origin, points, 0.5f, 2);
+  int turn = 0;
   for (const glm::vec3& around : points) {
-    // Rubble by a fence lands on the near side of it, where the player can get at it.
-    const glm::vec3 point = level->OnPlot(around);
     ItemSystem::CollectableItem* item = pools->GetCollectable(type);
     if (!item) continue;
     item->transform().SetPosition(origin);
     item->transform().SetLocalRotation(
         engine::AngleAxis(static_cast<float>(engine::Random::Range(-60, 60)), {0, 1, 0}));
-    item->gameObject().SetActive(true);
     level->AddLooseItem(*item);
     const float scale = engine::Random::Range(0.5f, 1.0f);
-    item->MoveToPosition(point, glm::vec3(0), kDebrisFlight, delay, true, scale, [item] {
-      item->Initialize();
-      item->EnableCollider(true, false);
-    });
-    delay += kDebrisSpacing;
+    level->SendDebris(*item, around, scale, turn++);
   }
 }
 
