@@ -6,13 +6,10 @@
 
 namespace engine {
 namespace {
-// The same slack as the fixed step keeps clock waits to the frame they are meant for.
+// Frame durations are floats summed into a double clock: 15 frames of 0.02f fall a hair short of
+// 0.3 s. The same slack as the fixed step keeps such waits to the frame they are meant for.
 constexpr double kClockSlack = 1e-6;
 }  // namespace
-
-bool IsClockReached(std::int64_t since, double until, std::int64_t frame, double now) {
-  return frame > since && now + kClockSlack >= until;
-}
 
 namespace detail {
 
@@ -91,10 +88,8 @@ bool RoutineScheduler::IsWaitOver(const Task& task) const {
   if (time_->frameCount <= task.waitFrame) return false;
   switch (task.wait.kind) {
     case RoutineWait::Kind::Frame: return true;
-    case RoutineWait::Kind::ScaledTime:
-      return IsClockReached(task.waitFrame, task.wait.until, time_->frameCount, time_->time);
-    case RoutineWait::Kind::UnscaledTime:
-      return IsClockReached(task.waitFrame, task.wait.until, time_->frameCount, time_->unscaledTime);
+    case RoutineWait::Kind::ScaledTime: return time_->time + kClockSlack >= task.wait.until;
+    case RoutineWait::Kind::UnscaledTime: return time_->unscaledTime + kClockSlack >= task.wait.until;
     case RoutineWait::Kind::Condition: return task.wait.isMet(task.wait.state);
   }
   return false;

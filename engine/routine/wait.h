@@ -16,11 +16,6 @@ struct RoutineWait {
   const void* state = nullptr;
 };
 
-// Whether a wait begun in frame `since` for the clock to reach `until` is over at frame `frame`,
-// clock `now`: never in the frame it began, and a hair early counts, as float frame times summed
-// into a double clock fall a hair short (15 frames of 0.02f make less than 0.3 s).
-bool IsClockReached(std::int64_t since, double until, std::int64_t frame, double now);
-
 namespace detail {
 void Suspend(Routine::Handle at, const RoutineWait& wait);
 void SuspendForSeconds(Routine::Handle at, float seconds, bool unscaled);

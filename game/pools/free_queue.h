@@ -18,7 +18,6 @@ class FreeQueue {
     slots_[(head_ + count_) % slots_.size()] = std::move(item);
     ++count_;
   }
-  const T& front() const { return slots_[head_]; }  // only when not empty
   T Dequeue() {
     T item = std::move(slots_[head_]);
     slots_[head_] = T{};

@@ -45,7 +45,6 @@ glm::vec3 Level::OnPlot(glm::vec3 point) const {
 }
 
 void Level::Update() {
-  debrisFlights.SendDue(*this, scene().engine().time());
   if (!engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) return;
   focused = !focused;
   if (focused) return;
@@ -147,10 +146,6 @@ void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
     item.OnCollect = unlist;
   }
   collectableItems.push_back(&item);
-}
-
-void Level::SendDebris(ItemSystem::CollectableItem& item, glm::vec3 around, float scale, int turn) {
-  debrisFlights.Send(item, around, scale, turn, *this, scene().engine().time());
 }
 
 void Level::TransitionToNext() {

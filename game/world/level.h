@@ -7,7 +7,6 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/world/debris_flights.h"
 
 namespace ItemSystem {
 class CollectableItem;
@@ -80,8 +79,6 @@ class Level : public engine::Component {
 
   // Lists a collectable lying in the level until it is picked up.
   void AddLooseItem(ItemSystem::CollectableItem& item);
-  // Sends debris at the rubble off to land around `around` on the plot, in `turn` (DebrisFlights).
-  void SendDebris(ItemSystem::CollectableItem& item, glm::vec3 around, float scale, int turn);
 
   void TransitionToNext();
   void CharacterDialog();
@@ -101,6 +98,5 @@ class Level : public engine::Component {
   bool isInitialized = false;
   std::vector<DestructiblePiece*> totalPieces;
   std::vector<InteractionObject*> interactionObjects;
-  DebrisFlights debrisFlights;
   bool focused = false;
 };
