@@ -11,7 +11,7 @@ class Collider;
 
 // Stands intact behind one collider; the first explosion that reaches it swaps in the pieces and
 // blows them all away, counting once and dropping debris once.
-class DestructibleAbsolute final : public Destructible, public ItemSystem::BlastTarget {
+class DestructibleAbsolute : public Destructible, public ItemSystem::BlastTarget {
  public:
   void Initialize() override;
   void PieceDestroyed(DestructiblePiece& piece) override;

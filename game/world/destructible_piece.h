@@ -15,7 +15,7 @@ class Rigidbody;
 
 // One pre-cut piece of a building: frozen in place until an explosion knocks it off, then it
 // tumbles for 3 s, shrinks away over 1 s and stays hidden.
-class DestructiblePiece final : public engine::Component, public ItemSystem::BlastTarget {
+class DestructiblePiece : public engine::Component, public ItemSystem::BlastTarget {
  public:
   float health = 0;
   std::function<void(DestructiblePiece&)> OnDamage;
