@@ -236,6 +236,34 @@ TEST_F(RenderPictureTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
   EXPECT_EQ(renderer->stats().shadowDrawCalls, 2);
 }
 
+// A ball of 768 triangles with a box of 12 standing in where it covers less than a tenth of the
+// view's height; the shadow map (about 90 units across) always sees it smaller than that.
+TEST_F(RenderPictureTest, ACoarserStandInDrawsWhereTheMeshLooksSmall) {
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    bool shadows;
+    std::int64_t triangles;  // of both passes, the ground's two in each included
+  };
+  const Case cases[] = {
+      {"near, no shadows", {0, 0.5f, -5}, false, 2 + 768},
+      {"far, no shadows", {0, 0.5f, 15}, false, 2 + 12},
+      {"near, shadow map", {0, 0.5f, -5}, true, 2 + 768 + 2 + 12},
+  };
+  auto ball = std::make_shared<Mesh>(Meshes::Sphere(0.5f, 24, 17));
+  ASSERT_EQ(ball->indexCount() / 3, 768);
+  ball->SetCoarser(box, 0.1f);
+  MeshRenderer* ballRenderer = AddMesh(ball, std::make_shared<Material>(), {0, 0, 0});
+  Light& sun = *scene().Find("Sun")->GetComponent<Light>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ballRenderer->transform().SetPosition(c.position);
+    sun.SetShadows(c.shadows ? LightShadows::Soft : LightShadows::None);
+    Draw();
+    EXPECT_EQ(renderer->stats().triangles, c.triangles);
+  }
+}
+
 TEST_F(RenderPictureTest, LinesAndSpritesDrawOverTheGround) {
   auto& line = scene().CreateObject("Line").AddComponent<LineRenderer>();
   const glm::vec3 points[] = {{-3, 0.05f, -2}, {3, 0.05f, -2}};
