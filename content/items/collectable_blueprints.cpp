@@ -27,7 +27,7 @@ using ItemSystem::CollectableType;
 namespace sh = content::shapes;
 
 // One look of a piece of debris: its mesh (resting on y = 0), the material it wears and the
-// triangles of the coarser mesh that stands in for it where it looks small (0: none).
+// triangles of the coarsest mesh that stands in for it where it looks small (0: none).
 struct DebrisShape {
   const char* mesh;
   MeshData (*make)();
@@ -140,13 +140,18 @@ ItemSystem::CollectableItem& BuildCollectable(engine::GameObject& root, Collecta
 }
 
 // Debris lies by the hundred over the plot: the rocks (of many faces, where the planks, pipes
-// and plates are a few boxes) have a coarser stand-in, drawn where a piece covers less than this
-// share of the view's height, and in the shadow map.
+// and plates are a few boxes) have coarser stand-ins where a piece covers less of the view's
+// height than these shares: one halfway to the far one, and the far one (also in the shadow map).
+constexpr float kHalfwayBelowScreenHeight = 0.06f;
 constexpr float kFarBelowScreenHeight = 0.03f;
 
-void AddFarStandIn(engine::Mesh& mesh, int triangles) {
-  if (triangles == 0 || mesh.coarser()) return;
-  mesh.SetCoarser(std::make_shared<engine::Mesh>(engine::CoarserMesh(mesh.data(), triangles)), kFarBelowScreenHeight);
+void AddStandIns(engine::Mesh& mesh, int farTriangles) {
+  if (farTriangles == 0 || mesh.coarser()) return;
+  auto far = std::make_shared<engine::Mesh>(engine::CoarserMesh(mesh.data(), farTriangles));
+  const int halfway = (mesh.indexCount() / 3 + farTriangles) / 2;
+  auto between = std::make_shared<engine::Mesh>(engine::CoarserMesh(mesh.data(), halfway));
+  between->SetCoarser(std::move(far), kFarBelowScreenHeight);
+  mesh.SetCoarser(std::move(between), kHalfwayBelowScreenHeight);
 }
 
 template <std::size_t N>
@@ -155,7 +160,7 @@ void BuildDebris(engine::GameObject& root, CollectableType type, const std::arra
   const DebrisShape& shape = shapes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(N)))];
   engine::MeshRenderer& model = AddModel(item.visual->gameObject(), shape.mesh, shape.make,
                                          SolidMaterial(root.scene(), shape.material, shape.color));
-  AddFarStandIn(*model.mesh(), shape.farTriangles);
+  AddStandIns(*model.mesh(), shape.farTriangles);
   model.transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(0.0f, 360.0f), 0));
   model.transform().SetLocalScale(glm::vec3(kDebrisScale));
 }

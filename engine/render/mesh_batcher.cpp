@@ -83,8 +83,11 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
   }
   for (const Candidate& candidate : casterCandidates_) {
     const Bounds& b = candidate.bounds;
-    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + shadow->sweep), receiversMin);
-    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + shadow->sweep), receiversMax);
+    // No shadow falls lower than the lowest receiver: the sweep ends where the caster's top meets it.
+    glm::vec3 sweep = shadow->sweep;
+    if (sweep.y < 0) sweep *= glm::clamp((b.max().y - receiversMin.y) / -sweep.y, 0.0f, 1.0f);
+    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + sweep), receiversMin);
+    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + sweep), receiversMax);
     if (glm::any(glm::greaterThan(low, high))) continue;
     const Bounds reach = Bounds::FromMinMax(low, high);
     if (IntersectsFrustum(shadow->receivers, reach.center, reach.extents)) shadowEntries_.push_back(candidate.entry);

@@ -44,9 +44,9 @@ class MeshBatcher {
   };
 
   // Where shadows are drawn: on visible receivers inside these planes. A caster counts when its
-  // bounds, swept along sweep (the light's direction times the longest shadow), reach the box
-  // around those receivers inside the planes. Casters draw at the detail the shadow map shows
-  // (its texels are larger than the view's pixels).
+  // bounds, swept along sweep (the light's direction times the longest shadow) but no lower than
+  // the lowest receiver, reach the box around those receivers inside the planes. Casters draw at the detail the shadow
+  // map shows (its texels are larger than the view's pixels).
   struct ShadowVolume {
     FrustumPlanes receivers;
     glm::vec3 sweep;
