@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_core.h"
 #include "game/effects/explosion_effect.h"
+#include "game/items/blast_target.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
@@ -55,6 +57,7 @@ MissionWorld::MissionWorld(int level, engine::Window* window)
       missionFirstFrameEnd_ =
           std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
               .count();
+      missionFirstFrameCpu_ = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     }
     if (core && core->Level && !core->isLevelLoading && !core->Level->IsIntro()) break;
   }
@@ -96,8 +99,9 @@ int MissionWorld::StandingUnits() const {
   return standing;
 }
 
-// The query and the push of a planted charge (a capsule 3 up and down, half the radius wide), with
-// room for every piece of the house instead of the charge's hundred, and its blast effect.
+// The query and the push of a planted charge (a capsule 3 up and down, half the radius wide; its
+// targets damaged as the charge damages them), with room for every piece of the house instead of
+// the charge's hundred, and its blast effect.
 int MissionWorld::Explode(float power) {
   constexpr glm::vec3 kUp{0, 1, 0};
   constexpr float kHalfHeight = 3;
@@ -112,11 +116,8 @@ int MissionWorld::Explode(float power) {
   engine::PhysicsWorld& physics = *systems_.physics;
   const int hits = physics.OverlapCapsule(origin - kHalfHeight * kUp, origin + kHalfHeight * kUp, power * 0.5f, hits_,
                                           static_cast<engine::LayerMask>(GameCore::LayerDestructible));
-  for (engine::Collider* hit : std::span(hits_).first(static_cast<std::size_t>(hits))) {
-    engine::GameObject& object = hit->gameObject();
-    if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(10, origin, kForce, power);
-    if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(10, origin, kForce, power);
-  }
+  ItemSystem::DamageTargets(std::span(hits_).first(static_cast<std::size_t>(hits)), targets_, 10, origin, kForce,
+                            power);
   return before - StandingUnits();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/setup/engine_setup.h"
@@ -11,6 +12,9 @@
 class GameCore;
 struct GameSession;
 
+namespace ItemSystem {
+class BlastTarget;
+}
 namespace engine {
 class Collider;
 class Window;
@@ -41,6 +45,8 @@ class MissionWorld {
   // Wall clock (ns since the epoch) at the end of the first frame that had the mission built and,
   // with a window, drawn it.
   std::int64_t missionFirstFrameEnd() const { return missionFirstFrameEnd_; }
+  // The process's CPU time (every thread's) up to then: what a loaded machine moves less.
+  double missionFirstFrameCpuMilliseconds() const { return missionFirstFrameCpu_; }
 
  private:
   void GrowDebrisPools();
@@ -50,7 +56,9 @@ class MissionWorld {
   engine::EngineSystems systems_;
   std::unique_ptr<GameSession> session_;
   std::int64_t missionFirstFrameEnd_ = 0;
+  double missionFirstFrameCpu_ = 0;
   std::array<engine::Collider*, 2048> hits_{};
+  std::vector<ItemSystem::BlastTarget*> targets_;
 };
 
 }  // namespace bench
