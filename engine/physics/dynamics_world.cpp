@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics_world.h"
 
+#include <vector>
+
 namespace engine::physics_detail {
 
 void TouchingIslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
@@ -72,6 +74,7 @@ void AwakeGroup::GatherContacts(btCollisionWorld& world, btDispatcher& dispatche
 }
 
 void AwakeGroup::Reserve(int bodies, int manifolds) {
+  islandAwake_.reserve(bodies);  // an island has one body or more
   bodies_.reserve(bodies);
   manifolds_.reserve(manifolds);
 }
@@ -92,6 +95,35 @@ void ContactSolver::Reserve(int bodies, int contactPoints) {
   m_tmpSolverContactFrictionConstraintPool.reserve(contactPoints);
   m_orderTmpConstraintPool.reserve(contactPoints);
   m_orderFrictionConstraintPool.reserve(contactPoints);
+}
+
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+  const btBroadphasePairArray& table = cache.getOverlappingPairArray();
+  if (table.capacity() >= pairs) return;
+  // n stand-ins make n (n - 1) / 2 pairs; their ids are negative, so no real proxy shares one.
+  const int wanted = pairs - table.size();
+  int count = 2;
+  while (count * (count - 1) / 2 < wanted) ++count;
+  std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    btBroadphaseProxy& proxy = standIns[static_cast<std::size_t>(i)];
+    proxy.m_uniqueId = -1 - i;
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+  }
+  std::vector<std::pair<int, int>> added;
+  for (int i = 0; i < count && table.capacity() < pairs; ++i) {
+    for (int j = i + 1; j < count && table.capacity() < pairs; ++j) {
+      if (cache.addOverlappingPair(&standIns[static_cast<std::size_t>(i)], &standIns[static_cast<std::size_t>(j)])) {
+        added.emplace_back(i, j);
+      }
+    }
+  }
+  // Newest first: each comes off the end of the table.
+  for (auto pair = added.rbegin(); pair != added.rend(); ++pair) {
+    cache.removeOverlappingPair(&standIns[static_cast<std::size_t>(pair->first)],
+                                &standIns[static_cast<std::size_t>(pair->second)], &dispatcher);
+  }
 }
 
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
@@ -120,11 +152,25 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
-void DynamicsWorld::Reserve(int bodies, int contactPoints) {
+void DynamicsWorld::Reserve(int bodies, int contactPoints, int pairs) {
   // The constructor took a ContactSolver.
   static_cast<ContactSolver*>(m_constraintSolver)->Reserve(bodies, contactPoints);
   // Each touching pair holds one to four points.
   awake_.Reserve(bodies, contactPoints);
+  m_nonStaticRigidBodies.reserve(bodies);
+  // One union-find slot per moving body, grown and set back to the slots in use.
+  btUnionFind& slots = islands_.getUnionFind();
+  const int used = slots.getNumElements();
+  slots.allocate(bodies);
+  slots.allocate(used);
+  ReservePairs(*m_broadphasePairCache->getOverlappingPairCache(), *m_dispatcher1, pairs);
+}
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (!body->isStaticOrKinematicObject()) body->applyDamping(timeStep);
+  }
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar) { releasePredictiveContacts(); }

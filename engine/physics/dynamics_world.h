@@ -41,6 +41,11 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
   void Reserve(int bodies, int contactPoints);
 };
 
+// Bullet grows its pair table, and the hash tables beside it, only as pairs are added, doubling
+// each time: the step after a blast grew it eight times over. Pairs of stand-in proxies, added
+// and taken out again, grow it ahead; the pairs already there keep their order.
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs);
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
@@ -54,8 +59,14 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Changes a body's broadphase filter and motion in place, after its flags and mass changed: its
   // pairs are dropped and found again by the next step.
   void Refilter(btRigidBody& body, int group, int mask, bool wasMoving);
-  // Grows the solver's pools and the awake group for this many moving bodies and contact points.
-  void Reserve(int bodies, int contactPoints);
+  // Grows the solver's pools and the awake group for this many moving bodies and contact points,
+  // and the broadphase's pair table for this many pairs.
+  void Reserve(int bodies, int contactPoints, int pairs);
+
+ protected:
+  // Damping only: the pose Bullet predicts here is read by swept tests and motion states, which
+  // the engine has neither, and integrateTransforms predicts it again after the solver.
+  void predictUnconstraintMotion(btScalar timeStep) override;
 
  private:
   TouchingIslandManager islands_;

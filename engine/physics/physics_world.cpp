@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/convex_distance.h"
@@ -23,6 +25,15 @@ namespace {
 
 constexpr float kMinimumScale = 1e-4f;  // a zero scale would give shapes without volume
 constexpr float kFriction = 0.6f;       // every body's, as in other engines for games
+
+// Every Bullet object of the world: a rigid body that keeps its shape's contact breaking
+// threshold as of the shape's last fitting. Bullet works it out from the shape's bounding sphere
+// for each pair that starts touching (a blast starts thousands in one step).
+class Body final : public btRigidBody {
+ public:
+  using btRigidBody::btRigidBody;
+  btScalar contactBreakingThreshold = 0;
+};
 
 // Bullet's group test, the layer matrix (layers as inserted, in the user index) and no pairs
 // between colliders of one object.
@@ -97,6 +108,24 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
   TriggerAwareDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers)
       : btCollisionDispatcher(&configuration), triggers_(&triggers) {
     setNearCallback(&NearCallback);
+  }
+
+  // Each touching pair has one manifold.
+  void ReserveManifolds(int pairs) { m_manifoldsPtr.reserve(pairs); }
+
+  // As Bullet's own, with each body's threshold as kept (see Body).
+  btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override {
+    const btScalar breaking = (m_dispatcherFlags & CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD)
+                                  ? btMin(static_cast<const Body*>(body0)->contactBreakingThreshold,
+                                          static_cast<const Body*>(body1)->contactBreakingThreshold)
+                                  : gContactBreakingThreshold;
+    const btScalar processing = btMin(body0->getContactProcessingThreshold(), body1->getContactProcessingThreshold());
+    void* memory = m_persistentManifoldPoolAllocator->allocate(sizeof(btPersistentManifold));
+    if (!memory) memory = btAlignedAlloc(sizeof(btPersistentManifold), 16);  // the pool is full
+    auto* manifold = new (memory) btPersistentManifold(body0, body1, 0, breaking, processing);
+    manifold->m_index1a = m_manifoldsPtr.size();
+    m_manifoldsPtr.push_back(manifold);
+    return manifold;
   }
 
  private:
@@ -186,6 +215,7 @@ PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetSystem<P
 
 void PhysicsWorld::OnAdded(Engine& engine) {
   if (PhysicsWorld::Of(engine) != this) return;  // the engine's first world takes them
+  scene_ = &engine.scene();
   std::vector<Collider*> waiting;
   engine.scene().FindObjectsOfType(waiting);
   for (Collider* collider : waiting) {
@@ -242,7 +272,7 @@ void PhysicsWorld::Add(Collider& collider) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &collider.shape());
     info.m_angularDamping = 0.05f;
     info.m_friction = kFriction;
-    collider.body_ = std::make_unique<btRigidBody>(info);
+    collider.body_ = std::make_unique<Body>(info);
     // No gyroscopic term, as in other engines for games: tumbling boxes look the same without it.
     collider.body_->setFlags(collider.body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     collider.body_->setUserPointer(&collider);
@@ -392,6 +422,8 @@ void PhysicsWorld::SyncFromTransform(Collider& collider) {
   if (scale != collider.fittedScale_) {
     collider.FitShape(scale);
     collider.fittedScale_ = scale;
+    static_cast<Body&>(body).contactBreakingThreshold =
+        collider.shape().getContactBreakingThreshold(gContactBreakingThreshold);
     if (collider.motion_ == Collider::Motion::Dynamic) {
       btVector3 inertia(0, 0, 0);
       collider.shape().calculateLocalInertia(collider.rigidbody_->mass(), inertia);
@@ -455,11 +487,16 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 
 void PhysicsWorld::ReserveForAllMoving() {
   // A pile of boxes settles with about four points per body; six leave room for a denser one.
+  // A house blown apart makes about four pairs per piece in the first steps.
   constexpr int kContactPointsPerBody = 6;
-  const auto bodies = static_cast<int>(std::count_if(colliders_.begin(), colliders_.end(),
-                                                     [](const Collider* collider) { return collider->rigidbody_; }));
+  constexpr int kPairsPerBody = 6;
+  if (!scene_) return;
+  const auto& objects = scene_->objects();
+  const auto bodies = static_cast<int>(std::count_if(
+      objects.begin(), objects.end(), [](const auto& object) { return object->template GetComponent<Rigidbody>(); }));
   dynamic_.reserve(static_cast<std::size_t>(bodies));
-  world_->Reserve(bodies, bodies * kContactPointsPerBody);
+  world_->Reserve(bodies, bodies * kContactPointsPerBody, bodies * kPairsPerBody);
+  static_cast<TriggerAwareDispatcher&>(*dispatcher_).ReserveManifolds(bodies * kPairsPerBody);
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {

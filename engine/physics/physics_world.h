@@ -28,6 +28,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Scene;
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -98,9 +99,10 @@ class PhysicsWorld final : public FrameSystem {
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
                    const QueryFilter* filter = nullptr) const;
 
-  // Sizes the solver for every body with a rigid body in the world moving at once (a building
-  // falling apart), so that the first step that sets them all moving does not grow its pools
-  // mid-frame. Pools only grow; call it once a level is built.
+  // Sizes the solver and the broadphase's pair table for every rigid body of the scene moving at
+  // once (a building falling apart), those on objects not yet active too, so that the first step
+  // that sets them all moving does not grow them mid-frame. They only grow; call it once a level
+  // is built.
   void ReserveForAllMoving();
 
   // Reads every collider whose transform or layer changed since the last step.
@@ -150,6 +152,7 @@ class PhysicsWorld final : public FrameSystem {
   std::array<LayerMask, kLayerCount> layerCollisions_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> dynamic_;
+  const Scene* scene_ = nullptr;  // of the engine that took this world
   struct QueryStack;
   std::unique_ptr<QueryStack> queryStack_;
 };
