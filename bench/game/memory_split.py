@@ -6,8 +6,10 @@
 Both files are /proc/PID/smaps of the same play, taken at each run's highest resident memory
 (bench/game/peak_memory.sh). Libraries only the window run maps are the driver's (Mesa, LLVM, X);
 libraries both map are the game's (its binary, the C++ runtime, SDL). Heap and anonymous memory
-beyond the headless run's are the driver's: its working memory and the copies it holds for the
-game (frame target, shadow map, window buffers, textures, vertex buffers, compiled programs).
+beyond the headless run's are the window's: nearly all of it the driver's working memory and the
+copies it holds for the game (frame target, shadow map, window buffers, textures, vertex buffers,
+compiled programs), with the little the game keeps for a window run alone (the black box's input,
+the interface's draw lists).
 """
 import re
 import sys
@@ -53,7 +55,8 @@ def main(window_file, headless_file):
     print(f"  at the window run's peak: {megabytes(sum(window.values()))}")
     print(f"    the driver's code   {megabytes(sum(driver_code.values()))}  ({named}, "
           f"{len(driver_code) - len(largest)} other libraries {rest / 1024:.1f})")
-    print(f"    the driver's data   {megabytes(driver_data)}  (heap and anonymous memory beyond the headless run's)")
+    print(f"    the driver's data   {megabytes(driver_data)}  (heap and anonymous memory beyond the headless run's:"
+          " the driver's, and the game's window-only data)")
     print(f"    the game's code     {megabytes(game_code)}  (its binary and the libraries a headless run loads too)")
     print(f"    the game's data     {megabytes(game_data)}  (the headless run's heap and anonymous memory at its peak)")
 
