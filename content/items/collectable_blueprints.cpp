@@ -14,6 +14,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_simplifier.h"
 #include "engine/render/particle_system.h"
 #include "game/items/collectable_item.h"
 #include "game/world/layers.h"
@@ -25,12 +26,14 @@ using engine::MeshData;
 using ItemSystem::CollectableType;
 namespace sh = content::shapes;
 
-// One look of a piece of debris: its mesh (resting on y = 0) and the material it wears.
+// One look of a piece of debris: its mesh (resting on y = 0), the material it wears and the
+// triangles of the coarsest mesh that stands in for it where it looks small (0: none).
 struct DebrisShape {
   const char* mesh;
   MeshData (*make)();
   const char* material;
   engine::Color color;
+  int farTriangles = 0;
 };
 
 MeshData Raised(MeshData mesh, float lift) { return sh::Transformed(std::move(mesh), sh::Place({0, lift, 0})); }
@@ -79,9 +82,9 @@ MeshData MoneyBand() {
 }
 
 constexpr std::array kStoneShapes{
-    DebrisShape{"debris_stone_chunk", StoneChunk, "debris_stone", palette::kStone},
-    DebrisShape{"debris_stone_slab", StoneSlab, "debris_stone_dark", palette::kStoneDark},
-    DebrisShape{"debris_stone_pebbles", StonePebbles, "debris_stone", palette::kStone},
+    DebrisShape{"debris_stone_chunk", StoneChunk, "debris_stone", palette::kStone, 18},
+    DebrisShape{"debris_stone_slab", StoneSlab, "debris_stone_dark", palette::kStoneDark, 18},
+    DebrisShape{"debris_stone_pebbles", StonePebbles, "debris_stone", palette::kStone, 36},
 };
 constexpr std::array kWoodShapes{
     DebrisShape{"debris_wood_long", LongPlank, "debris_wood", palette::kWood},
@@ -136,12 +139,28 @@ ItemSystem::CollectableItem& BuildCollectable(engine::GameObject& root, Collecta
   return item;
 }
 
+// Debris lies by the hundred over the plot: the rocks (of many faces, where the planks, pipes
+// and plates are a few boxes) have coarser stand-ins where a piece covers less of the view's
+// height than these shares: one halfway to the far one, and the far one (also in the shadow map).
+constexpr float kHalfwayBelowScreenHeight = 0.06f;
+constexpr float kFarBelowScreenHeight = 0.03f;
+
+void AddStandIns(engine::Mesh& mesh, int farTriangles) {
+  if (farTriangles == 0 || mesh.coarser()) return;
+  auto far = std::make_shared<engine::Mesh>(engine::CoarserMesh(mesh.data(), farTriangles));
+  const int halfway = (mesh.indexCount() / 3 + farTriangles) / 2;
+  auto between = std::make_shared<engine::Mesh>(engine::CoarserMesh(mesh.data(), halfway));
+  between->SetCoarser(std::move(far), kFarBelowScreenHeight);
+  mesh.SetCoarser(std::move(between), kHalfwayBelowScreenHeight);
+}
+
 template <std::size_t N>
 void BuildDebris(engine::GameObject& root, CollectableType type, const std::array<DebrisShape, N>& shapes) {
   ItemSystem::CollectableItem& item = BuildCollectable(root, type, kDebrisBox);
   const DebrisShape& shape = shapes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(N)))];
   engine::MeshRenderer& model = AddModel(item.visual->gameObject(), shape.mesh, shape.make,
                                          SolidMaterial(root.scene(), shape.material, shape.color));
+  AddStandIns(*model.mesh(), shape.farTriangles);
   model.transform().SetLocalRotation(engine::Euler(0, engine::Random::Range(0.0f, 360.0f), 0));
   model.transform().SetLocalScale(glm::vec3(kDebrisScale));
 }

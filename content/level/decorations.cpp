@@ -59,6 +59,7 @@ void Tree(engine::Transform& root, glm::vec3 size, bool pine) {
 }  // namespace
 
 void BuildGround(engine::Transform& parent, const LevelFile& level) {
+  WhiteMaterial(E(parent), "Ground")->SetDrawOrder(1);  // under everything else: drawn after it
   const glm::vec2 ground{level.groundSize[0], level.groundSize[1]};
   const std::string meshName = "ground_" + std::to_string(ground.x) + "x" + std::to_string(ground.y);
   const auto& mesh =

@@ -166,10 +166,27 @@ void DynamicsWorld::Reserve(int bodies, int contactPoints, int pairs) {
   ReservePairs(*m_broadphasePairCache->getOverlappingPairCache(), *m_dispatcher1, pairs);
 }
 
+btScalar DampingFactor::Of(btScalar damping, btScalar timeStep) {
+  if (damping != damping_ || timeStep != timeStep_) {
+    damping_ = damping;
+    timeStep_ = timeStep;
+    factor_ = btPow(btScalar(1) - damping, timeStep);
+  }
+  return factor_;
+}
+
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  // Bullet's applyDamping with the powers kept (the engine sets no additional damping). A sleeping
+  // body keeps Bullet's own, which leaves its revision alone (a resting trigger keeps its answers).
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
-    if (!body->isStaticOrKinematicObject()) body->applyDamping(timeStep);
+    if (body->isStaticOrKinematicObject()) continue;
+    if (!body->isActive()) {
+      body->applyDamping(timeStep);
+      continue;
+    }
+    body->setLinearVelocity(body->getLinearVelocity() * linearDamping_.Of(body->getLinearDamping(), timeStep));
+    body->setAngularVelocity(body->getAngularVelocity() * angularDamping_.Of(body->getAngularDamping(), timeStep));
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Bullet's dynamics world as the engine steps it. Included by the physics sources only.
+// Bullet's dynamics world as the engine steps it. Included by the physics sources and their tests only.
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -46,6 +46,18 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 // and taken out again, grow it ahead; the pairs already there keep their order.
 void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs);
 
+// (1 - damping) to the power of the step, as Bullet's damping has it, kept for the last damping
+// and step asked for: the bodies share their dampings, and Bullet raises each body's twice a step.
+class DampingFactor {
+ public:
+  btScalar Of(btScalar damping, btScalar timeStep);
+
+ private:
+  btScalar damping_ = -1;
+  btScalar timeStep_ = -1;
+  btScalar factor_ = 1;
+};
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, ContactSolver* solver,
@@ -71,6 +83,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
  private:
   TouchingIslandManager islands_;
   AwakeGroup awake_;
+  DampingFactor linearDamping_;
+  DampingFactor angularDamping_;
 };
 
 }  // namespace engine::physics_detail

@@ -110,14 +110,19 @@ class TriggerAwareDispatcher final : public btCollisionDispatcher {
     setNearCallback(&NearCallback);
   }
 
+  // The world's own bodies (each with its collider) keep theirs; any other object works it out.
+  static btScalar BreakingThresholdOf(const btCollisionObject& object) {
+    return ColliderOf(&object) ? static_cast<const Body&>(object).contactBreakingThreshold
+                               : object.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
+  }
+
   // Each touching pair has one manifold.
   void ReserveManifolds(int pairs) { m_manifoldsPtr.reserve(pairs); }
 
   // As Bullet's own, with each body's threshold as kept (see Body).
   btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override {
     const btScalar breaking = (m_dispatcherFlags & CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD)
-                                  ? btMin(static_cast<const Body*>(body0)->contactBreakingThreshold,
-                                          static_cast<const Body*>(body1)->contactBreakingThreshold)
+                                  ? btMin(BreakingThresholdOf(*body0), BreakingThresholdOf(*body1))
                                   : gContactBreakingThreshold;
     const btScalar processing = btMin(body0->getContactProcessingThreshold(), body1->getContactProcessingThreshold());
     void* memory = m_persistentManifoldPoolAllocator->allocate(sizeof(btPersistentManifold));

@@ -64,6 +64,11 @@ class Material {
   void SetBlendMode(BlendMode mode) { blend_ = mode; }
   bool doubleSided() const { return doubleSided_; }
   void SetDoubleSided(bool doubleSided) { doubleSided_ = doubleSided; }
+  // Opaque surfaces draw by this order, lowest first (0 unless set), and near to far within it:
+  // what everything else stands on (the ground) draws late, so the pixels covered by what stands
+  // on it fail the depth test before they are shaded.
+  int drawOrder() const { return drawOrder_; }
+  void SetDrawOrder(int order) { drawOrder_ = order; }
 
   // The fill properties colour the filled part with fillColor; off until a fill colour is set.
   bool hasFill() const { return hasFill_; }
@@ -87,6 +92,7 @@ class Material {
   Shading shading_ = Shading::Lit;
   BlendMode blend_ = BlendMode::Opaque;
   bool doubleSided_ = false;
+  int drawOrder_ = 0;
   bool hasFill_ = false;
   Color fillColor_ = Colors::white;
   glm::vec3 fillAxis_{0, 1, 0};

@@ -66,6 +66,11 @@ void Mesh::SetData(MeshData data) {
   positionsDirty_ = true;
 }
 
+void Mesh::SetCoarser(std::shared_ptr<Mesh> coarser, float screenHeight) {
+  coarser_ = std::move(coarser);
+  coarserBelow_ = coarser_ ? screenHeight : 0;
+}
+
 void Mesh::ReleaseGpu() {
   if (!vao_ || !GlContextAlive()) return;
   glDeleteVertexArrays(1, &vao_);

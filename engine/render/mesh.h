@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -50,6 +51,12 @@ class Mesh {
   int indexCount() const { return static_cast<int>(data_.indices.size()); }
   void SetData(MeshData data);
 
+  // A stand-in with fewer triangles, drawn where this mesh covers less than `screenHeight` of
+  // the view's height (its bounds' radius against the view's height at its depth).
+  void SetCoarser(std::shared_ptr<Mesh> coarser, float screenHeight);
+  Mesh* coarser() const { return coarser_.get(); }
+  float coarserBelow() const { return coarserBelow_; }
+
   // Binds the vertex array, uploading first when the data changed (what it uploaded). Needs a GL
   // context.
   GpuUpload Bind();
@@ -63,6 +70,8 @@ class Mesh {
 
   MeshData data_;
   Bounds bounds_;
+  std::shared_ptr<Mesh> coarser_;
+  float coarserBelow_ = 0;
   bool gpuDirty_ = true;
   std::uint32_t vao_ = 0;
   std::uint32_t vertexBuffer_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "engine/render/gl.h"
@@ -29,7 +30,21 @@ float FillLevel(const MeshRenderer& renderer) {
   return 0;
 }
 
+// The renderer's mesh, or the coarsest stand-in still covering enough of the view.
+Mesh* MeshAtDetail(Mesh* mesh, const Bounds& bounds, float depth, const MeshBatcher::DetailScale& detail) {
+  if (!mesh->coarser() || detail.perUnit <= 0) return mesh;
+  const float covered =
+      glm::length(bounds.extents) * detail.perUnit / (detail.orthographic ? 1 : std::max(depth, 1e-3f));
+  while (mesh->coarser() && covered < mesh->coarserBelow()) mesh = mesh->coarser();
+  return mesh;
+}
+
 }  // namespace
+
+MeshBatcher::DetailScale MeshBatcher::DetailScale::Of(const glm::mat4& projection) {
+  // A perspective projection puts the depth into w (its last column 0 0 -1 0 or 0 0 1 0).
+  return {projection[1][1], projection[3][3] != 0};
+}
 
 MeshBatcher::MeshBatcher() { glGenBuffers(1, &instanceBuffer_); }
 
@@ -38,21 +53,21 @@ MeshBatcher::~MeshBatcher() {
 }
 
 void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view,
-                          const ShadowVolume* shadow) {
+                          DetailScale viewDetail, const ShadowVolume* shadow) {
   viewEntries_.clear();
   shadowEntries_.clear();
   casterCandidates_.clear();
   glm::vec3 receiversMin(std::numeric_limits<float>::max());
   glm::vec3 receiversMax(std::numeric_limits<float>::lowest());
   for (const MeshRenderer* renderer : renderers) {
-    const Mesh* mesh = renderer->mesh().get();
+    Mesh* mesh = renderer->mesh().get();
     const Material* material = renderer->material().get();
     if (!mesh || !material || mesh->indexCount() == 0) continue;
-    Entry entry{material->blendMode() != BlendMode::Opaque, material, mesh, renderer,
-                renderer->showsSilhouette() && material->blendMode() == BlendMode::Opaque};
     const Bounds bounds = renderer->bounds();
+    const float depth = view[kNearPlane].GetDistanceToPoint(bounds.center);
+    Entry entry{material->blendMode() != BlendMode::Opaque, material, MeshAtDetail(mesh, bounds, depth, viewDetail),
+                renderer, renderer->showsSilhouette() && material->blendMode() == BlendMode::Opaque};
     if (IntersectsFrustum(view, bounds.center, bounds.extents)) {
-      const float depth = view[kNearPlane].GetDistanceToPoint(bounds.center);
       viewEntries_.push_back(entry);
       viewEntries_.back().order = entry.transparent ? -depth : depth;
       if (renderer->receiveShadows()) {
@@ -60,12 +75,19 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
         receiversMax = glm::max(receiversMax, bounds.max());
       }
     }
-    if (shadow && renderer->castShadows() && !entry.transparent) casterCandidates_.push_back({entry, bounds});
+    if (shadow && renderer->castShadows() && !entry.transparent) {
+      Entry caster = entry;
+      caster.mesh = MeshAtDetail(mesh, bounds, depth, shadow->detail);
+      casterCandidates_.push_back({caster, bounds});
+    }
   }
   for (const Candidate& candidate : casterCandidates_) {
     const Bounds& b = candidate.bounds;
-    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + shadow->sweep), receiversMin);
-    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + shadow->sweep), receiversMax);
+    // No shadow falls lower than the lowest receiver: the sweep ends where the caster's top meets it.
+    glm::vec3 sweep = shadow->sweep;
+    if (sweep.y < 0) sweep *= glm::clamp((b.max().y - receiversMin.y) / -sweep.y, 0.0f, 1.0f);
+    const glm::vec3 low = glm::max(glm::min(b.min(), b.min() + sweep), receiversMin);
+    const glm::vec3 high = glm::min(glm::max(b.max(), b.max() + sweep), receiversMax);
     if (glm::any(glm::greaterThan(low, high))) continue;
     const Bounds reach = Bounds::FromMinMax(low, high);
     if (IntersectsFrustum(shadow->receivers, reach.center, reach.extents)) shadowEntries_.push_back(candidate.entry);
@@ -77,6 +99,11 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
   transparent_.clear();
   shadow_.clear();
   AppendBatches(viewEntries_, opaque_, &transparent_);
+  // Each batch starts with its nearest renderer: batches near to far, so that covered pixels fail
+  // the depth test before they are shaded.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Batch& a, const Batch& b) {
+    return std::pair(a.material->drawOrder(), a.nearest) < std::pair(b.material->drawOrder(), b.nearest);
+  });
   AppendBatches(shadowEntries_, shadow_, nullptr);
 
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -99,11 +126,10 @@ void MeshBatcher::AppendBatches(std::vector<Entry>& entries, std::vector<Batch>&
   });
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MeshRenderer& renderer = *entries[i].renderer;
-    const Material* material = renderer.material().get();
-    Mesh* mesh = renderer.mesh().get();
     std::vector<Batch>& target = entries[i].transparent && transparent ? *transparent : opaque;
     if (i == 0 || !entries[i - 1].SameBatch(entries[i])) {
-      target.push_back({mesh, material, static_cast<int>(instances_.size()), 0, entries[i].silhouette});
+      target.push_back({entries[i].mesh, entries[i].material, static_cast<int>(instances_.size()), 0,
+                        entries[i].silhouette, entries[i].order});
     }
     target.back().count += 1;
     const glm::mat4 rows = glm::transpose(renderer.transform().localToWorldMatrix());

@@ -26,6 +26,7 @@ class MeshBatcher {
     int first;  // in the instance buffer
     int count;
     bool silhouette;  // its renderers show as silhouettes where hidden
+    float nearest;    // opaque: its nearest renderer's depth along the view
   };
 
   MeshBatcher();
@@ -33,17 +34,29 @@ class MeshBatcher {
   MeshBatcher& operator=(const MeshBatcher&) = delete;
   ~MeshBatcher();
 
+  // How large things look, for choosing a mesh's coarser stand-in (Mesh::SetCoarser): the share
+  // of the picture's height that a length of one covers at depth one (at any depth when
+  // orthographic).
+  struct DetailScale {
+    float perUnit = 0;  // 0: every mesh at full detail
+    bool orthographic = false;
+    static DetailScale Of(const glm::mat4& projection);
+  };
+
   // Where shadows are drawn: on visible receivers inside these planes. A caster counts when its
-  // bounds, swept along sweep (the light's direction times the longest shadow), reach the box
-  // around those receivers inside the planes.
+  // bounds, swept along sweep (the light's direction times the longest shadow) but no lower than
+  // the lowest receiver, reach the box around those receivers inside the planes. Casters draw at the detail the shadow
+  // map shows (its texels are larger than the view's pixels).
   struct ShadowVolume {
     FrustumPlanes receivers;
     glm::vec3 sweep;
+    DetailScale detail;
   };
 
   // Sorts the renderers into batches: those inside the view, and (when given) the shadow
   // casters. Uploads the instance data (instanceUpload() says how much).
-  void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, const ShadowVolume* shadow);
+  void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, DetailScale viewDetail,
+               const ShadowVolume* shadow);
 
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
   const std::vector<Batch>& transparentBatches() const { return transparent_; }
@@ -62,7 +75,7 @@ class MeshBatcher {
   struct Entry {
     bool transparent;  // drawn after the opaque ones
     const Material* material;
-    const Mesh* mesh;
+    Mesh* mesh;  // the renderer's, or a coarser stand-in
     const MeshRenderer* renderer;
     bool silhouette;
     // Order within a batch along the view: opaque ones near to far, so that covered pixels fail

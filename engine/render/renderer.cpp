@@ -110,11 +110,13 @@ void Renderer::OnRender() {
 
   SetUpSun(*camera);
   const FrustumPlanes view = camera->CalculateFrustumPlanes();
-  MeshBatcher::ShadowVolume shadowVolume{view, lightDirection_ * settings_.longestShadow};
+  MeshBatcher::ShadowVolume shadowVolume{
+      view, lightDirection_ * settings_.longestShadow, {1 / shadowMap_->halfSize(), true}};
   constexpr int kFarPlane = 5;
   shadowVolume.receivers[kFarPlane] =
       Plane(-cameraView_.forward, cameraView_.position + cameraView_.forward * settings_.shadowDistance);
-  batcher_->Prepare(registry_->meshRenderers.items(), view, shadowsThisFrame_ ? &shadowVolume : nullptr);
+  batcher_->Prepare(registry_->meshRenderers.items(), view, MeshBatcher::DetailScale::Of(cameraView_.projection),
+                    shadowsThisFrame_ ? &shadowVolume : nullptr);
   stats_.visibleMeshes = batcher_->visibleCount();
   stats_.shadowCasters = batcher_->shadowCasterCount();
   CountUpload(batcher_->instanceUpload());

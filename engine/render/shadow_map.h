@@ -22,6 +22,7 @@ class ShadowMap {
   void Fit(const Camera& camera, glm::vec3 lightDirection, float maxDistance);
   const glm::mat4& lightViewProjection() const { return lightViewProjection_; }
   float texelWorldSize() const { return texelWorldSize_; }
+  float halfSize() const { return texelWorldSize_ * static_cast<float>(resolution_) / 2; }  // of the square it covers
 
   void BeginWriting() const;  // binds its framebuffer and clears it
   void BindTexture(int unit) const;

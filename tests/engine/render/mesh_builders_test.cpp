@@ -4,16 +4,12 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
+
+#include "tests/engine/render/mesh_edges.h"
 
 namespace engine {
 namespace {
-
-using Key = std::tuple<long, long, long>;
-
-Key Weld(glm::vec3 p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
 struct Shape {
   std::string name;
@@ -26,26 +22,9 @@ struct Shape {
 
 class MeshBuilderTest : public ::testing::TestWithParam<Shape> {};
 
-// After welding equal positions, no directed edge appears twice (one winding throughout), and on
-// closed shapes every edge is met once in the opposite direction (no holes).
 TEST_P(MeshBuilderTest, OneWindingAndNoHolesInClosedShapes) {
   const Shape& shape = GetParam();
-  const MeshData mesh = shape.build();
-  std::map<std::pair<Key, Key>, int> edges;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    for (int e = 0; e < 3; ++e) {
-      const Key a = Weld(mesh.vertices[mesh.indices[i + e]].position);
-      const Key b = Weld(mesh.vertices[mesh.indices[i + (e + 1) % 3]].position);
-      ASSERT_NE(a, b) << "degenerate triangle " << i / 3;
-      edges[{a, b}] += 1;
-    }
-  }
-  for (const auto& [edge, count] : edges) {
-    EXPECT_EQ(count, 1) << "edge used twice in one direction";
-    if (shape.closed) {
-      EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "open edge";
-    }
-  }
+  testing::ExpectOneWindingAndNoHoles(shape.build(), shape.closed);
 }
 
 // Every triangle winds so cross(b - a, c - a) points outwards, along its vertices' normals.

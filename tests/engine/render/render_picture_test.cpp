@@ -123,6 +123,25 @@ TEST_F(RenderPictureTest, BoxesCastSoftShadowsOnTheGround) {
   EXPECT_NEAR(Brightness(PixelAt(image, {-5, 0, -2})), Brightness(lit), 0.03f);
 }
 
+// Sunlight from the left, 45 degrees up; the view shows the ground a few units either side of the
+// origin. Out of view to the left, a low box's shadow ends short of the view, a tall one's reaches in.
+TEST_F(RenderPictureTest, OnlyCastersWhoseShadowsReachTheViewDrawIntoTheShadowMap) {
+  scene().Find("Sun")->transform().SetRotation(Euler(45, 90, 0));
+  struct Case {
+    float height;
+    int casters;  // the ground's included
+  };
+  MeshRenderer* caster = AddMesh(box, std::make_shared<Material>(), {0, 0, 0});
+  for (const Case c : {Case{1, 1}, Case{10, 2}}) {
+    SCOPED_TRACE(c.height);
+    caster->transform().SetPosition({-12, c.height / 2, 0});
+    caster->transform().SetLocalScale({1, c.height, 1});
+    Draw();
+    EXPECT_EQ(renderer->stats().visibleMeshes, 1) << "the box stays out of view";
+    EXPECT_EQ(renderer->stats().shadowCasters, c.casters);
+  }
+}
+
 TEST_F(RenderPictureTest, SaturationAndValuePropertiesShiftTheColour) {
   MeshRenderer* grey = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {-2, 0.5f, 0});
   MeshRenderer* dark = AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {2, 0.5f, 0});
@@ -254,6 +273,41 @@ TEST_F(RenderPictureTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
   EXPECT_EQ(renderer->stats().visibleMeshes, 101);
   EXPECT_EQ(renderer->stats().drawCalls, 2) << "the ground and one instanced call for the boxes";
   EXPECT_EQ(renderer->stats().shadowDrawCalls, 2);
+}
+
+// A ball of 768 triangles, a coarser one of 168 standing in below a fifth of the view's height,
+// and a box of 12 standing in for that below a tenth; the shadow map (about 90 units across)
+// always sees the ball smaller than that.
+TEST_F(RenderPictureTest, CoarserStandInsDrawWhereTheMeshLooksSmall) {
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    float scale;
+    bool shadows;
+    std::int64_t triangles;  // of both passes, the ground's two in each included
+  };
+  const Case cases[] = {
+      {"large and near", {0, 1.5f, -5}, 3, false, 2 + 768},
+      {"near", {0, 0.5f, -5}, 1, false, 2 + 168},
+      {"far", {0, 0.5f, 15}, 1, false, 2 + 12},
+      {"near, shadow map", {0, 0.5f, -5}, 1, true, 2 + 168 + 2 + 12},
+  };
+  auto ball = std::make_shared<Mesh>(Meshes::Sphere(0.5f, 24, 17));
+  auto coarserBall = std::make_shared<Mesh>(Meshes::Sphere(0.5f, 12, 8));
+  ASSERT_EQ(ball->indexCount() / 3, 768);
+  ASSERT_EQ(coarserBall->indexCount() / 3, 168);
+  ball->SetCoarser(coarserBall, 0.2f);
+  coarserBall->SetCoarser(box, 0.1f);
+  MeshRenderer* ballRenderer = AddMesh(ball, std::make_shared<Material>(), {0, 0, 0});
+  Light& sun = *scene().Find("Sun")->GetComponent<Light>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ballRenderer->transform().SetPosition(c.position);
+    ballRenderer->transform().SetLocalScale(glm::vec3(c.scale));
+    sun.SetShadows(c.shadows ? LightShadows::Soft : LightShadows::None);
+    Draw();
+    EXPECT_EQ(renderer->stats().triangles, c.triangles);
+  }
 }
 
 TEST_F(RenderPictureTest, LinesAndSpritesDrawOverTheGround) {
