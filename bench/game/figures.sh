@@ -23,9 +23,13 @@ echo "== headless: the largest mission"
 
 echo "== window: start to the first drawn frame of mission 1 (five runs each, sorted)"
 # The launch time is taken inside xvfb-run: starting the X server is not the game's start.
-first_frame() { "${xvfb[@]}" sh -c 'BLASTYARD_LAUNCH_NS=$(date +%s%N) exec "$0" first-frame' "$figures" 2>/dev/null | grep -o '[0-9]* ms'; }
-echo "first-frame, Mesa's shader cache as a second start finds it: $(for i in 1 2 3 4 5; do first_frame; done | sort -n | tr '\n' ' ')"
-echo "first-frame, no shader cache (a first start): $(for i in 1 2 3 4 5; do MESA_SHADER_CACHE_DISABLE=true first_frame; done | sort -n | tr '\n' ' ')"
+# Each run prints "wall/cpu": ms from the launch and the process's CPU ms until that frame.
+first_frame() {
+  "${xvfb[@]}" sh -c 'BLASTYARD_LAUNCH_NS=$(date +%s%N) exec "$0" first-frame' "$figures" 2>/dev/null |
+    sed -n 's/.*drawn \([0-9]*\) ms after launch, process CPU \([0-9]*\) ms/\1\/\2/p'
+}
+echo "first-frame, Mesa's shader cache as a second start finds it (ms wall/cpu): $(for i in 1 2 3 4 5; do first_frame; done | sort -n | tr '\n' ' ')"
+echo "first-frame, no shader cache (a first start; ms wall/cpu): $(for i in 1 2 3 4 5; do MESA_SHADER_CACHE_DISABLE=true first_frame; done | sort -n | tr '\n' ' ')"
 
 echo "== window: peak resident memory while the bot plays mission 1"
 scratch=$(mktemp -d)

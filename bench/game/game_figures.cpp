@@ -11,7 +11,8 @@
 //                        split into update, physics and render submission, draw calls, triangles
 //                        and uploads; a screenshot of the 40th frame
 //   first-frame          window run: time from the program's start (or $BLASTYARD_LAUNCH_NS, the
-//                        launch time in ns since the epoch) to the first drawn frame of mission 1
+//                        launch time in ns since the epoch) to the first drawn frame of mission 1,
+//                        and the process's CPU time until then
 // Frame times are the thread's CPU time, which a busy machine inflates less than the wall clock;
 // wall-clock figures are printed beside them.
 #include <time.h>
@@ -163,8 +164,9 @@ int FirstFrame(std::int64_t launch) {
   // MissionWorld steps (and draws) until the player has control; its first drawn frame of the
   // mission is the one in which the level is there.
   const bench::MissionWorld world(1, window.get());
-  std::printf("first-frame: mission 1 first drawn %.0f ms after launch\n",
-              static_cast<double>(world.missionFirstFrameEnd() - launch) / 1e6);
+  std::printf("first-frame: mission 1 first drawn %.0f ms after launch, process CPU %.0f ms\n",
+              static_cast<double>(world.missionFirstFrameEnd() - launch) / 1e6,
+              world.missionFirstFrameCpuMilliseconds());
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,7 @@ MissionWorld::MissionWorld(int level, engine::Window* window)
       missionFirstFrameEnd_ =
           std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
               .count();
+      missionFirstFrameCpu_ = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     }
     if (core && core->Level && !core->isLevelLoading && !core->Level->IsIntro()) break;
   }

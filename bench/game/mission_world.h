@@ -41,6 +41,8 @@ class MissionWorld {
   // Wall clock (ns since the epoch) at the end of the first frame that had the mission built and,
   // with a window, drawn it.
   std::int64_t missionFirstFrameEnd() const { return missionFirstFrameEnd_; }
+  // The process's CPU time (every thread's) up to then: what a loaded machine moves less.
+  double missionFirstFrameCpuMilliseconds() const { return missionFirstFrameCpu_; }
 
  private:
   void GrowDebrisPools();
@@ -50,6 +52,7 @@ class MissionWorld {
   engine::EngineSystems systems_;
   std::unique_ptr<GameSession> session_;
   std::int64_t missionFirstFrameEnd_ = 0;
+  double missionFirstFrameCpu_ = 0;
   std::array<engine::Collider*, 2048> hits_{};
 };
 

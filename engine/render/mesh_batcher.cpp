@@ -105,7 +105,25 @@ void MeshBatcher::Prepare(const std::vector<MeshRenderer*>& renderers, const Fru
     return std::pair(a.material->drawOrder(), a.nearest) < std::pair(b.material->drawOrder(), b.nearest);
   });
   AppendBatches(shadowEntries_, shadow_, nullptr);
+  UploadInstances();
+}
 
+void MeshBatcher::PrepareStandIns(Mesh& mesh, std::span<const Material* const> materials) {
+  instances_.assign(1, {{glm::vec4(1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0)},
+                        glm::packHalf4x16(glm::vec4(1)),
+                        glm::packHalf4x16({0, 0, 0, 1})});
+  opaque_.clear();
+  transparent_.clear();
+  shadow_.clear();
+  for (const Material* material : materials) {
+    const bool transparent = material->blendMode() != BlendMode::Opaque;
+    (transparent ? transparent_ : opaque_).push_back({&mesh, material, 0, 1, !transparent && opaque_.empty()});
+  }
+  if (!opaque_.empty()) shadow_.push_back(opaque_.front());
+  UploadInstances();
+}
+
+void MeshBatcher::UploadInstances() {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const std::size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > bufferCapacity_) {

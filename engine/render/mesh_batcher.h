@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -58,6 +59,10 @@ class MeshBatcher {
   void Prepare(const std::vector<MeshRenderer*>& renderers, const FrustumPlanes& view, DetailScale viewDetail,
                const ShadowVolume* shadow);
 
+  // One instance of the mesh for each material, in the opaque or the transparent list by its
+  // blending; the first opaque one also shows a silhouette and casts the one shadow.
+  void PrepareStandIns(Mesh& mesh, std::span<const Material* const> materials);
+
   const std::vector<Batch>& opaqueBatches() const { return opaque_; }
   const std::vector<Batch>& transparentBatches() const { return transparent_; }
   const std::vector<Batch>& shadowBatches() const { return shadow_; }
@@ -94,6 +99,7 @@ class MeshBatcher {
   static_assert(sizeof(Instance) == 64);
 
   void AppendBatches(std::vector<Entry>& entries, std::vector<Batch>& opaque, std::vector<Batch>* transparent);
+  void UploadInstances();
 
   struct Candidate {
     Entry entry;

@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_batcher.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_programs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -61,10 +62,8 @@ Renderer::Renderer(Engine& engine, Window& window)
       registry_(&RenderRegistry::Of(engine)),
       window_(&window),
       meshPrograms_(std::make_unique<MeshPrograms>()),
-      shadowProgram_(
-          std::make_unique<ShaderProgram>("shadow", shaders::kInstancedPositionVertex, shaders::kShadowFragment)),
-      silhouetteProgram_(std::make_unique<ShaderProgram>("silhouette", shaders::kInstancedPositionVertex,
-                                                         shaders::kSilhouetteFragment)),
+      positionsProgram_(
+          std::make_unique<ShaderProgram>("positions", shaders::kInstancedPositionVertex, shaders::kFlatFragment)),
       unlitProgram_(std::make_unique<ShaderProgram>("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment)),
       unlitSquareProgram_(
           std::make_unique<ShaderProgram>("unlit squares", shaders::kUnlitSquareVertex, shaders::kUnlitFragment)),
@@ -131,8 +130,10 @@ void Renderer::OnRender() {
   DrawSilhouettes();
   DrawTransparentMeshes();
   DrawBlended();
+  LeavePlainState(size);
+}
 
-  // Hand the frame over to whatever draws next, in a plain state.
+void Renderer::LeavePlainState(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -158,8 +159,9 @@ void Renderer::SetUpSun(const Camera& camera) {
 
 void Renderer::DrawShadows() {
   shadowMap_->BeginWriting();
-  shadowProgram_->Use();
-  shadowProgram_->Set("uViewProjection", shadowMap_->lightViewProjection());
+  positionsProgram_->Use();
+  positionsProgram_->Set("uViewProjection", shadowMap_->lightViewProjection());
+  positionsProgram_->Set("uTowardCamera", 0.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
@@ -265,11 +267,11 @@ void Renderer::DrawOpaqueMeshes() {
 void Renderer::DrawSilhouettes() {
   const auto& batches = batcher_->opaqueBatches();
   if (std::none_of(batches.begin(), batches.end(), [](const MeshBatcher::Batch& b) { return b.silhouette; })) return;
-  silhouetteProgram_->Use();
-  silhouetteProgram_->Set("uViewProjection", cameraView_.viewProjection);
-  silhouetteProgram_->Set("uColor", settings_.silhouetteColor);
-  silhouetteProgram_->Set("uCameraPosition", cameraView_.position);
-  silhouetteProgram_->Set("uTowardCamera", std::max(settings_.silhouetteClearance, 0.0f));
+  positionsProgram_->Use();
+  positionsProgram_->Set("uViewProjection", cameraView_.viewProjection);
+  positionsProgram_->Set("uColor", settings_.silhouetteColor);
+  positionsProgram_->Set("uCameraPosition", cameraView_.position);
+  positionsProgram_->Set("uTowardCamera", std::max(settings_.silhouetteClearance, 0.0f));
   currentMeshProgram_ = nullptr;
   // Only the hidden parts (behind what the depth holds), front faces, each pixel once: not where
   // the renderer itself is the nearest surface (stencil 1), nor where a silhouette already lies.
@@ -339,6 +341,32 @@ void Renderer::DrawBlended() {
   stats_.drawCalls += unlit_->drawCallCount();
   stats_.triangles += unlit_->triangleCount();
   CountUpload(unlit_->upload());
+}
+
+void Renderer::WarmUp(std::span<const Material* const> materials) {
+  if (materials.empty()) return;
+  if (!standIn_) standIn_ = std::make_unique<Mesh>(Meshes::Box());
+  const CameraView frameView = cameraView_;
+  const Stats frameStats = stats_;
+  const bool frameShadows = shadowsThisFrame_;
+  cameraView_ = {};
+  shadowsThisFrame_ = true;
+  meshProgramsSetThisFrame_ = 0;
+  FrameTarget target;
+  target.Ensure(glm::ivec2(4), settings_.antialiasingSamples);
+  batcher_->PrepareStandIns(*standIn_, materials);
+  DrawShadows();
+  target.Bind();
+  DrawOpaqueMeshes();
+  if (settings_.skyGradient) DrawSky(Colors::white);
+  DrawSilhouettes();
+  DrawTransparentMeshes();
+  LeavePlainState(target.size());
+  cameraView_ = frameView;
+  stats_ = frameStats;
+  shadowsThisFrame_ = frameShadows;
+  meshProgramsSetThisFrame_ = 0;
+  frame_.Bind();
 }
 
 void Renderer::Submit(const MeshBatcher::Batch& batch, int& drawCalls, MeshBatcher::Attributes attributes) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -19,6 +20,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Material;
+class Mesh;
 class MeshPrograms;
 class RenderRegistry;
 class ShaderProgram;
@@ -75,6 +77,12 @@ class Renderer : public FrameSystem {
   RenderSettings& settings() { return settings_; }
   void OnRender() override;
   void EndFrame();
+  // A software OpenGL driver compiles each program for each pipeline state (blending, depth,
+  // stencil, formats) at its first draw. This draws a stand-in box with each material through
+  // every pass of a frame with shadows (shadow map, opaque, sky, silhouettes, transparent) into a
+  // small target of the frame's formats, so a later frame with these materials finds the work
+  // done. Nothing of it reaches the window or the frame's figures.
+  void WarmUp(std::span<const Material* const> materials);
 
   const CameraView& cameraView() const { return cameraView_; }
   glm::ivec2 frameSize() const { return frame_.size(); }
@@ -95,6 +103,8 @@ class Renderer : public FrameSystem {
   void DrawTransparentMeshes();
   void DrawSilhouettes();
   void DrawBlended();
+  // Hands the frame over to whatever draws next, in a plain state.
+  void LeavePlainState(glm::ivec2 size);
   void SetFrameUniforms(ShaderProgram& program);
   // Draws one batch and counts it in the frame's figures.
   void Submit(const MeshBatcher::Batch& batch, int& drawCalls,
@@ -111,8 +121,10 @@ class Renderer : public FrameSystem {
   std::unique_ptr<MeshPrograms> meshPrograms_;
   ShaderProgram* currentMeshProgram_ = nullptr;
   unsigned meshProgramsSetThisFrame_ = 0;  // a bit per variant whose frame uniforms are set
-  std::unique_ptr<ShaderProgram> shadowProgram_;
-  std::unique_ptr<ShaderProgram> silhouetteProgram_;
+  // Instanced positions in a flat colour: the shadow map's depth (no colour buffer) and the
+  // silhouettes. One program for both, as a software driver compiles each program's vertex stage
+  // once more.
+  std::unique_ptr<ShaderProgram> positionsProgram_;
   std::unique_ptr<ShaderProgram> unlitProgram_;
   std::unique_ptr<ShaderProgram> unlitSquareProgram_;
   std::unique_ptr<ShaderProgram> skyProgram_;
@@ -121,6 +133,7 @@ class Renderer : public FrameSystem {
   std::unique_ptr<UnlitBatch> unlit_;
   std::shared_ptr<Texture> white_;
   std::shared_ptr<Texture> particleTexture_;
+  std::unique_ptr<Mesh> standIn_;  // what WarmUp draws
   std::uint32_t emptyVao_ = 0;
   bool shadowsThisFrame_ = false;
   glm::vec3 lightDirection_{0, -1, 0};

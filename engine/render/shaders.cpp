@@ -197,11 +197,7 @@ void main() {
 }
 )";
 
-const std::string_view kShadowFragment = R"(
-void main() {}
-)";
-
-const std::string_view kSilhouetteFragment = R"(
+const std::string_view kFlatFragment = R"(
 uniform vec4 uColor;
 out vec4 outColor;
 void main() { outColor = uColor; }

@@ -11,11 +11,10 @@ namespace engine::shaders {
 std::string MeshVertex(std::string_view defines);
 std::string MeshFragment(std::string_view defines);
 // Instanced meshes, their positions only (through uViewProjection, optionally shifted towards the
-// camera): with the depth-only fragment for the shadow map (seen from the sun), with the flat one
-// for the silhouettes of hidden meshes.
+// camera), in a flat colour: the shadow map's depth (seen from the sun, without a colour buffer)
+// and the silhouettes of hidden meshes.
 extern const std::string_view kInstancedPositionVertex;
-extern const std::string_view kShadowFragment;
-extern const std::string_view kSilhouetteFragment;
+extern const std::string_view kFlatFragment;
 // Coloured, textured triangles already in world space (lines, sprites).
 extern const std::string_view kUnlitVertex;
 extern const std::string_view kUnlitSquareVertex;  // instanced squares facing the camera

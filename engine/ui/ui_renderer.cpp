@@ -46,10 +46,22 @@ void main() {
 }
 )";
 
+// Depths of the canvas's pixels: the scene's range for world canvases; for screen canvases all
+// the nearest depth, so that they pass the depth test everywhere and both kinds draw in one
+// pipeline state (a software driver compiles the program once for each state).
+void SetDepthRange(float nearest, float farthest) {
+#ifdef __EMSCRIPTEN__
+  glDepthRangef(nearest, farthest);
+#else
+  glDepthRange(nearest, farthest);
+#endif
+}
+
 // The GL switches the UI changes, put back as they were after drawing.
 struct SavedState {
   GLboolean depthTest, blend, cull, scissor, depthMask;
   GLint depthFunc;
+  GLfloat depthRange[2];
   SavedState() {
     depthTest = glIsEnabled(GL_DEPTH_TEST);
     blend = glIsEnabled(GL_BLEND);
@@ -57,6 +69,7 @@ struct SavedState {
     scissor = glIsEnabled(GL_SCISSOR_TEST);
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glGetFloatv(GL_DEPTH_RANGE, depthRange);
   }
   ~SavedState() {
     auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
@@ -66,6 +79,7 @@ struct SavedState {
     set(GL_SCISSOR_TEST, scissor);
     glDepthMask(depthMask);
     glDepthFunc(static_cast<GLenum>(depthFunc));
+    SetDepthRange(depthRange[0], depthRange[1]);
     glBindVertexArray(0);
     glUseProgram(0);
   }
@@ -146,6 +160,7 @@ void UiRenderer::Render() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
   glUseProgram(program_);
@@ -165,7 +180,7 @@ void UiRenderer::Render() {
       Upload(buffer);
     }
     if (buffer.mesh.mesh().vertices.empty()) continue;
-    canvasCamera ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    SetDepthRange(0, canvasCamera ? 1 : 0);
     DrawMesh(buffer, canvasCamera ? camera_.viewProjection : pixels);
     ++stats_.canvases;
   }

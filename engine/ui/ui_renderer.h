@@ -28,9 +28,9 @@ struct UiRenderStats {
 
 // Draws every active canvas over whatever framebuffer is bound, after the 3D scene: world
 // canvases first, with depth testing against the scene but without writing depth, then screen
-// canvases on top without depth. Each canvas keeps its triangles in its own vertex buffer and
-// builds and uploads again only the elements that changed.
-// GL objects are made on the first draw, so it can be created before the GL context.
+// canvases on top (at the nearest depth, so nothing hides them). Each canvas keeps its triangles in its own vertex
+// buffer and builds and uploads again only the elements that changed. GL objects are made on the first draw, so it can
+// be created before the GL context.
 class UiRenderer final : public FrameSystem {
  public:
   UiRenderer();

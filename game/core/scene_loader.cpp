@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -33,6 +35,7 @@ void SceneLoader::Start() {
     return;
   }
   StartRoutine(*this, LoadingRoutine());
+  StartRoutine(*this, WarmUpGameSceneDrawing());
 }
 
 void SceneLoader::UpdateLoading(float value) {
@@ -55,6 +58,21 @@ engine::Routine SceneLoader::LoadingRoutine() {
   gameScene->SetActive(true);
   co_await engine::WaitFrame{};
   StartRoutine(*this, FinishWhenLevelStands());
+}
+
+// The loading screen waits anyway: once it is on screen, the renderer draws what the game scene's
+// first frame draws (lit surfaces, the pads' see-through unlit fills) in stand-ins, so that frame
+// does not compile a software driver's programs itself.
+engine::Routine SceneLoader::WarmUpGameSceneDrawing() {
+  co_await engine::WaitFrame{};
+  engine::Renderer* renderer = scene().engine().GetSystem<engine::Renderer>();
+  if (!renderer) co_return;
+  const engine::Material lit;
+  engine::Material seeThrough;
+  seeThrough.SetShading(engine::Shading::Unlit);
+  seeThrough.SetBlendMode(engine::BlendMode::Transparent);
+  const engine::Material* materials[] = {&lit, &seeThrough};
+  renderer->WarmUp(materials);
 }
 
 // The rest of the bar belongs to the first level: once it stands the screen goes, also when its

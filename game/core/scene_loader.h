@@ -37,6 +37,7 @@ class SceneLoader : public engine::Component {
 
  private:
   engine::Routine LoadingRoutine();
+  engine::Routine WarmUpGameSceneDrawing();
   engine::Routine FinishWhenLevelStands();
 
   static engine::Ref<SceneLoader> _Instance;

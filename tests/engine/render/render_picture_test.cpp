@@ -266,6 +266,33 @@ TEST_F(RenderPictureTest, ARendererThatShowsASilhouetteIsSeenThroughWhatHidesIt)
   EXPECT_NEAR(Brightness(openWithSilhouette), Brightness(openWithout), 0.05f);
 }
 
+TEST_F(RenderPictureTest, WarmingUpBetweenFramesLeavesTheFrameItsFiguresAndTheNextFrameAsTheyWere) {
+  // A frame of every pass: shadows, a silhouette behind a wall, the sky and a see-through box.
+  renderer->settings().skyGradient = true;
+  AddMesh(box, std::make_shared<Material>(ColorFromHex(0x606060)), {0, 2, -2})->transform().SetLocalScale({5, 4, 0.3f});
+  AddMesh(box, std::make_shared<Material>(ColorFromHex(0xE02020)), {0, 0.5f, 0})->SetShowsSilhouette(true);
+  auto glass = std::make_shared<Material>(ColorFromHex(0x2040E0));
+  glass->SetShading(Shading::Unlit);
+  glass->SetBlendMode(BlendMode::Transparent);
+  AddMesh(box, glass, {3, 0.5f, -4});
+  const PixelImage before = Draw();
+  const Renderer::Stats figures = renderer->stats();
+
+  const Material lit;
+  const Material additive = [] {
+    Material material;
+    material.SetBlendMode(BlendMode::Additive);
+    return material;
+  }();
+  const Material* materials[] = {&lit, glass.get(), &additive};
+  renderer->WarmUp(materials);
+  EXPECT_EQ(renderer->CaptureFrame().rgba, before.rgba) << "the shown frame is untouched";
+  EXPECT_EQ(renderer->stats().drawCalls, figures.drawCalls);
+  EXPECT_EQ(renderer->stats().shadowDrawCalls, figures.shadowDrawCalls);
+  EXPECT_EQ(renderer->stats().triangles, figures.triangles);
+  EXPECT_EQ(Draw().rgba, before.rgba) << "the next frame draws as if nothing had come between";
+}
+
 TEST_F(RenderPictureTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
   auto material = std::make_shared<Material>(ColorFromHex(0xE0A020));
   for (int i = 0; i < 100; ++i) AddMesh(box, material, {(i % 10) * 0.5f - 2.25f, 0.2f, (i / 10) * 0.5f - 2.0f});
