@@ -59,6 +59,8 @@ build=$build scratch=$scratch "${xvfb[@]}" bash -c "$(declare -f resident_by_map
 
 echo "== window: missions 1 and 5 frame by frame, standing and after a whole-house blast (CPU split, draw figures)"
 for mission in 1 5; do for blown in 0 1; do "${xvfb[@]}" "$figures" drawn "$mission" "$blown"; done; done
+echo "== the same after the blast, llvmpipe on the game's thread alone (LP_NUM_THREADS=0: all of the driver's work)"
+for mission in 1 5; do LP_NUM_THREADS=0 "${xvfb[@]}" "$figures" drawn "$mission" 1; done
 
 echo "== window: drawn frame of each mission at 540x960, llvmpipe on its default threads (wall time)"
 "${xvfb[@]}" "$build/bench/game/bench_game_render" --benchmark_counters_tabular=true

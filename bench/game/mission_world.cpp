@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_core.h"
 #include "game/effects/explosion_effect.h"
+#include "game/items/blast_target.h"
 #include "game/items/collectable_item.h"
 #include "game/pools/pool_controller.h"
 #include "game/world/destructible_absolute.h"
@@ -98,8 +99,9 @@ int MissionWorld::StandingUnits() const {
   return standing;
 }
 
-// The query and the push of a planted charge (a capsule 3 up and down, half the radius wide), with
-// room for every piece of the house instead of the charge's hundred, and its blast effect.
+// The query and the push of a planted charge (a capsule 3 up and down, half the radius wide; its
+// targets damaged as the charge damages them), with room for every piece of the house instead of
+// the charge's hundred, and its blast effect.
 int MissionWorld::Explode(float power) {
   constexpr glm::vec3 kUp{0, 1, 0};
   constexpr float kHalfHeight = 3;
@@ -114,11 +116,8 @@ int MissionWorld::Explode(float power) {
   engine::PhysicsWorld& physics = *systems_.physics;
   const int hits = physics.OverlapCapsule(origin - kHalfHeight * kUp, origin + kHalfHeight * kUp, power * 0.5f, hits_,
                                           static_cast<engine::LayerMask>(GameCore::LayerDestructible));
-  for (engine::Collider* hit : std::span(hits_).first(static_cast<std::size_t>(hits))) {
-    engine::GameObject& object = hit->gameObject();
-    if (auto* piece = object.GetComponent<DestructiblePiece>()) piece->Damage(10, origin, kForce, power);
-    if (auto* whole = object.GetComponent<DestructibleAbsolute>()) whole->Damage(10, origin, kForce, power);
-  }
+  ItemSystem::DamageTargets(std::span(hits_).first(static_cast<std::size_t>(hits)), targets_, 10, origin, kForce,
+                            power);
   return before - StandingUnits();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/setup/engine_setup.h"
@@ -11,6 +12,9 @@
 class GameCore;
 struct GameSession;
 
+namespace ItemSystem {
+class BlastTarget;
+}
 namespace engine {
 class Collider;
 class Window;
@@ -54,6 +58,7 @@ class MissionWorld {
   std::int64_t missionFirstFrameEnd_ = 0;
   double missionFirstFrameCpu_ = 0;
   std::array<engine::Collider*, 2048> hits_{};
+  std::vector<ItemSystem::BlastTarget*> targets_;
 };
 
 }  // namespace bench

@@ -56,6 +56,14 @@ void BaseItem::ResetForPool() {
 void BaseItem::PlayHop(float peak, float rest) {
   floatAnimation.Kill();
   if (!visual) return;
+  // A model already at rest (landing debris) hops with one move up played there and back: a
+  // blast lands hundreds at once, and a sequence of two moves costs twice as much to start and run.
+  if (visual->localPosition().y == rest) {
+    floatAnimation = engine::Tweens::MoveLocalY(*visual, peak, kHopStepSeconds)
+                         .SetEase(engine::Ease::Linear)
+                         .SetLoops(2, engine::LoopType::Yoyo);
+    return;
+  }
   floatAnimation =
       engine::Tweens::CreateSequence()
           .Append(engine::Tweens::MoveLocalY(*visual, peak, kHopStepSeconds).SetEase(engine::Ease::Linear))

@@ -60,6 +60,10 @@ class BaseItem : public engine::Component {
   virtual void MoveToPosition(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
                               float scale, MoveCallback onMoveCompleted = {});
 
+  // The arc of MoveToPosition as a routine of the item, for a caller's routine to await.
+  engine::Routine MovePositionAnimation(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
+                                        float scale, MoveCallback onMoveCompleted);
+
   static glm::vec3 CalculateCubicBezierPoint(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
 
   // Does nothing for an item without a collider.
@@ -83,8 +87,6 @@ class BaseItem : public engine::Component {
   engine::Routine MoveTargetDirectAnimation(engine::Ref<engine::GameObject> target, glm::vec3 offset, float time,
                                             float delay, float velocity, float targetScale,
                                             MoveCallback onMoveCompleted);
-  engine::Routine MovePositionAnimation(glm::vec3 position, glm::vec3 offset, float time, float delay, bool needScale,
-                                        float scale, MoveCallback onMoveCompleted);
 
  private:
   // As the template made them, read at creation.

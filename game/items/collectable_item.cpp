@@ -40,6 +40,7 @@ void CollectableItem::Return() {
 
 void CollectableItem::ResetForPool() {
   BaseItem::ResetForPool();
+  ++timesReturned_;
   OnCollect = nullptr;
   sellValue = templateSellValue_;
   if (landingPuff) landingPuff->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);

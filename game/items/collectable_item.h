@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "game/items/base_item.h"
@@ -35,6 +36,9 @@ class CollectableItem : public BaseItem {
   void Return() override;
   // Also forgets the pick-up handler of its last holder and the value it was given.
   void ResetForPool() override;
+  // How often it went back to its pool: a holder that keeps it for later can tell whether it is
+  // still the same use of the item.
+  std::uint32_t timesReturned() const { return timesReturned_; }
   void Awake() override;
   // Picked up by a character: counted at once, then flies into its stack's anchor.
   void Collect(ItemCollector& collector);
@@ -48,6 +52,7 @@ class CollectableItem : public BaseItem {
 
  private:
   int templateSellValue_ = 1;
+  std::uint32_t timesReturned_ = 0;
 
   // The first steps of every pick-up, up to the counting; false when the item was already taken.
   bool PickUp(ItemCollector& collector);

@@ -77,11 +77,8 @@ void ExplosiveItem::Damage() {
   const glm::vec3 origin = transform().position();
   const int hits = physics->OverlapCapsule(origin - kBlastHalfHeight * kUp, origin + kBlastHalfHeight * kUp,
                                            radius * 0.5f, overlapBuffer, Layers::Mask(Layers::Destructible));
-  for (engine::Collider* hit : std::span(overlapBuffer).first(static_cast<std::size_t>(hits))) {
-    targetBuffer.clear();
-    hit->gameObject().GetComponents(targetBuffer);
-    for (BlastTarget* target : targetBuffer) target->Damage(damage, origin, kForce, radius);
-  }
+  DamageTargets(std::span(overlapBuffer).first(static_cast<std::size_t>(hits)), targetBuffer, damage, origin, kForce,
+                radius);
 }
 
 }  // namespace ItemSystem

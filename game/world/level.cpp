@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/nav/walkable_area.h"
 #include "game/characters/camera_third_person.h"
@@ -130,12 +132,19 @@ float Level::GetProgress() const {
 }
 
 void Level::AddLooseItem(ItemSystem::CollectableItem& item) {
-  // Keeps whatever the item already runs when picked up, and takes it off the list as well.
-  item.OnCollect = [previous = std::move(item.OnCollect), level = engine::Ref<Level>(this),
-                    listed = &item](ItemSystem::BaseItem& collected) {
-    if (Level* self = level.Get()) std::erase(self->collectableItems, listed);
-    if (previous) previous(collected);
+  // Picked up, it leaves the list. Small enough to live inside the handler: listing allocates nothing.
+  auto unlist = [level = engine::Ref<Level>(this)](ItemSystem::BaseItem& collected) {
+    if (Level* self = level.Get()) std::erase(self->collectableItems, &collected);
   };
+  if (item.OnCollect) {
+    // Whatever the item already runs when picked up runs as well.
+    item.OnCollect = [unlist, previous = std::move(item.OnCollect)](ItemSystem::BaseItem& collected) {
+      unlist(collected);
+      previous(collected);
+    };
+  } else {
+    item.OnCollect = unlist;
+  }
   collectableItems.push_back(&item);
 }
 

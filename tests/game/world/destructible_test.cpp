@@ -129,6 +129,32 @@ TEST_F(DebrisTest, AHitPieceDropsThreeItemsOfItsKindThatLandOneAfterAnotherAroun
   }
 }
 
+TEST_F(DebrisTest, ItemsWaitOutOfPlayForTheirTurnAndOnesTheirPoolTookBackMeanwhileStayThere) {
+  Level& level = BuildLevel(0, 4);
+  DestructiblePiece& piece = *level.partialDestructible[0]->destructiblePieces()[1];
+  const glm::vec3 footprint = piece.transform().position() * glm::vec3(1, 0, 1);
+  piece.Damage(10, footprint + glm::vec3(0, 0, -1), 400, 2);
+  ASSERT_EQ(level.collectableItems.size(), 3u);
+  const std::vector<engine::Ref<ItemSystem::CollectableItem>> items(level.collectableItems.begin(),
+                                                                    level.collectableItems.end());
+  auto live = [&](std::size_t i) { return items[i] && items[i]->gameObject().activeSelf(); };
+  EXPECT_TRUE(live(0));
+  EXPECT_FALSE(live(1));
+  EXPECT_FALSE(live(2));
+  for (std::size_t i = 1; i < 3; ++i) {
+    // Listed, and saved, where the rubble lies.
+    EXPECT_NEAR(glm::distance(items[i]->transform().position(), footprint), 0, 1e-4f) << i;
+  }
+
+  Frames(20, 0.01f);  // 0.2 s: the second has left, the third still waits
+  EXPECT_TRUE(live(1));
+  EXPECT_FALSE(live(2));
+  // The mission ends: its pool takes every item back, the waiting one too.
+  PoolSystem::PoolController::Instance()->ResetPools();
+  Frames(30, 0.01f);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(live(i)) << i << " flew off after going back to its pool";
+}
+
 TEST_F(DebrisTest, AWallOnTheBackEdgeOfThePlotDropsItsDebrisOntoThePlot) {
   content::LevelFile file = SmallLevel(0, 6);
   file.plotCentre = {0, 4};
