@@ -41,21 +41,15 @@ echo "peak resident memory: $(($(tail -1 "$scratch/peak") / 1024)) MB"
 /usr/bin/time -f "%M" -o "$scratch/peak" "$build/app/blastyard" --headless --data-dir "$scratch/headless" \
   --autoplay 1 --frames 9000 >/dev/null 2>&1 || true
 echo "peak resident memory headless (no driver): $(($(tail -1 "$scratch/peak") / 1024)) MB"
-# Where a window run's resident memory lies, 30 s into the play (the blast is behind it): the
-# driver's libraries are file pages, the heap and anonymous pages hold the game's and the driver's data.
-resident_by_mapping() {
-  "$build/app/blastyard" --data-dir "$scratch/mapped" --autoplay 1 --fixed-frames --frames 9000 >/dev/null 2>&1 &
-  local game=$!
-  sleep 30
-  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "" ? "[anonymous]" : $6 }
-       /^Rss:/ { rss[name] += $2; total += $2 }
-       END { for (n in rss) if (rss[n] >= 1024) printf "  %6.1f MB %s\n", rss[n] / 1024, n; printf "  %6.1f MB in all\n", total / 1024 }' \
-    "/proc/$game/smaps" | sort -rn
-  kill "$game"
-  wait "$game" || true
-}
-echo "resident memory by mapping, window run:"
-build=$build scratch=$scratch "${xvfb[@]}" bash -c "$(declare -f resident_by_mapping); resident_by_mapping"
+# Where the window run's peak lies: the graphics driver's code and data against the game's, from
+# each run's mappings at its highest resident memory (llvmpipe's LLVM pages are not there on a
+# phone's GPU driver; see docs/performance.md).
+play=(--autoplay 1 --frames 9000)
+"${xvfb[@]}" bash bench/game/peak_memory.sh "$scratch/window.smaps" "$build/app/blastyard" \
+  --data-dir "$scratch/split-window" --fixed-frames "${play[@]}" >/dev/null 2>&1 || true
+bash bench/game/peak_memory.sh "$scratch/headless.smaps" "$build/app/blastyard" --headless \
+  --data-dir "$scratch/split-headless" "${play[@]}" >/dev/null 2>&1 || true
+python3 bench/game/memory_split.py "$scratch/window.smaps" "$scratch/headless.smaps"
 
 echo "== window: missions 1 and 5 frame by frame, standing and after a whole-house blast (CPU split, draw figures)"
 for mission in 1 5; do for blown in 0 1; do "${xvfb[@]}" "$figures" drawn "$mission" "$blown"; done; done

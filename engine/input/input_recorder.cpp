@@ -64,10 +64,12 @@ InputRecorder::InputRecorder(const RecordingStart& start, RecorderSettings setti
   block_.reserve(kPendingReserve);
   if (settings_.keepWhole) whole_.reserve(std::size_t{1} << 20);
   if (settings_.ringSeconds > 0 && settings_.ringBytes > 0 && settings_.ringFrames > 0) {
+    // Left unfilled: only the bytes and marks written since are ever read, and untouched pages
+    // of the box cost no memory until it fills.
     ringCapacity_ = settings_.ringBytes;
-    ring_ = std::make_unique<char[]>(ringCapacity_);
+    ring_.reset(new char[ringCapacity_]);
     markCapacity_ = settings_.ringFrames;
-    marks_ = std::make_unique<FrameMark[]>(markCapacity_);
+    marks_.reset(new FrameMark[markCapacity_]);
   }
 }
 

@@ -75,10 +75,11 @@ class InputRecorder {
   bool hasBlackBox() const { return ringCapacity_ > 0; }
 
  private:
+  // No member initialisers: the marks are made unfilled and each is written whole before it is read.
   struct FrameMark {
-    std::int64_t frame = 0;
-    double time = 0;           // game seconds before the frame
-    std::uint64_t offset = 0;  // of its first byte in the ring, counting every byte ever kept
+    std::int64_t frame;
+    double time;           // game seconds before the frame
+    std::uint64_t offset;  // of its first byte in the ring, counting every byte ever kept
   };
 
   template <class... Args>

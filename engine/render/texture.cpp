@@ -109,17 +109,17 @@ void Texture::SetPixels(std::span<const std::uint8_t> pixelsBottomUp) {
   const std::size_t needed = static_cast<std::size_t>(size_.x) * size_.y * bytesPerPixel();
   pixels_.assign(needed, 255);
   std::copy_n(pixelsBottomUp.begin(), std::min(needed, pixelsBottomUp.size()), pixels_.begin());
-  gpuDirty_ = true;
+  pixelsDirty_ = true;
 }
 
 void Texture::SetFilter(TextureFilter filter) {
   filter_ = filter;
-  gpuDirty_ = true;
+  settingsDirty_ = true;
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
   wrap_ = wrap;
-  gpuDirty_ = true;
+  settingsDirty_ = true;
 }
 
 void Texture::ReleaseGpu() {
@@ -132,27 +132,37 @@ void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   if (!handle_) glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
-  if (!gpuDirty_) return;
+  if (pixelsDirty_) UploadPixels();
+  if (settingsDirty_) ApplySettings();
+}
+
+void Texture::UploadPixels() const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool alpha = format_ == TextureFormat::Alpha8;
   const GLint internalFormat = alpha ? GL_R8 : GL_RGBA8;
   const GLenum pixelFormat = alpha ? GL_RED : GL_RGBA;
   glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size_.x, size_.y, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels_.data());
   // Mipmaps made here rather than by glGenerateMipmap: a software renderer compiles a shader for that.
-  int levels = 1;
+  levels_ = 1;
   if (mipmaps_) {
     std::vector<std::uint8_t> level;
     std::vector<std::uint8_t> next;
     std::span<const std::uint8_t> from = pixels_;
-    for (glm::ivec2 size = size_; size.x > 1 || size.y > 1; ++levels) {
+    for (glm::ivec2 size = size_; size.x > 1 || size.y > 1; ++levels_) {
       size = HalveLevel(size, bytesPerPixel(), from, next);
-      glTexImage2D(GL_TEXTURE_2D, levels, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE,
+      glTexImage2D(GL_TEXTURE_2D, levels_, internalFormat, size.x, size.y, 0, pixelFormat, GL_UNSIGNED_BYTE,
                    next.data());
       level.swap(next);
       from = level;
     }
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  std::vector<std::uint8_t>().swap(pixels_);
+  pixelsDirty_ = false;
+  settingsDirty_ = true;
+}
+
+void Texture::ApplySettings() const {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels_ - 1);
   const bool linear = filter_ == TextureFilter::Linear;
   const GLint minify = !linear ? GL_NEAREST : mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
@@ -160,7 +170,7 @@ void Texture::Bind(int unit) const {
   const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  gpuDirty_ = false;
+  settingsDirty_ = false;
 }
 
 }  // namespace engine

@@ -17,9 +17,9 @@ enum class TextureFormat { Rgba8, Alpha8 };
 
 // Pixels of a picture, shared by the 3D renderer and the UI: RGBA8 (or one alpha byte per pixel,
 // for font atlases), rows bottom-up (the first row is the bottom of the image, as OpenGL reads
-// them), so texture coordinates grow to the right and upwards. The pixels stay in memory and the
-// GPU copy is made when the texture is first bound, so textures can be made and measured without
-// an OpenGL context.
+// them), so texture coordinates grow to the right and upwards. The pixels stay in memory until
+// the GPU copy is made, when the texture is first bound, so textures can be made and measured
+// without an OpenGL context; once uploaded, the driver's copy is the only one.
 class Texture {
  public:
   Texture(glm::ivec2 size, std::span<const std::uint8_t> rgbaBottomUp);
@@ -43,6 +43,7 @@ class Texture {
   int height() const { return size_.y; }
   TextureFormat format() const { return format_; }
   int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
+  // Empty once uploaded.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   void SetPixels(std::span<const std::uint8_t> pixelsBottomUp);
 
@@ -61,15 +62,19 @@ class Texture {
 
  private:
   void ReleaseGpu();
+  void UploadPixels() const;
+  void ApplySettings() const;
 
   glm::ivec2 size_;
   TextureFormat format_ = TextureFormat::Rgba8;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   TextureFilter filter_ = TextureFilter::Linear;
   TextureWrap wrap_ = TextureWrap::Clamp;
   bool mipmaps_ = true;
   std::optional<glm::vec2> whiteTexel_;
-  mutable bool gpuDirty_ = true;
+  mutable bool pixelsDirty_ = true;
+  mutable bool settingsDirty_ = true;
+  mutable int levels_ = 1;
   mutable std::uint32_t handle_ = 0;
 };
 

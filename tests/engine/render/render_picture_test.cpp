@@ -197,6 +197,26 @@ TEST_F(RenderPictureTest, TexturedAndUnlitSurfacesShowTheirColourAndShiftIt) {
   }
 }
 
+// Once a texture is on the GPU its pixels are let go; changing how it is sampled afterwards
+// must not upload the emptied copy over the picture.
+TEST_F(RenderPictureTest, ATextureKeepsItsPictureAfterItsPixelsAreFreed) {
+  const std::uint8_t red[4] = {224, 32, 32, 255};
+  const auto texture = Texture::FromRgbaTopDown({1, 1}, red);
+  auto material = std::make_shared<Material>(Colors::white);
+  material->SetMainTexture(texture);
+  material->SetShading(Shading::Unlit);
+  AddMesh(box, material, {0, 0.5f, 0});
+  const glm::vec3 top(0, 1, 0);
+  EXPECT_NEAR(PixelAt(Draw(), top).x, 224 / 255.0f, 0.02f);
+  EXPECT_TRUE(texture->pixels().empty()) << "the driver's copy is the only one";
+
+  texture->SetFilter(TextureFilter::Point);
+  texture->SetWrap(TextureWrap::Repeat);
+  const Color after = PixelAt(Draw(), top);
+  EXPECT_NEAR(after.x, 224 / 255.0f, 0.02f);
+  EXPECT_NEAR(after.y, 32 / 255.0f, 0.02f);
+}
+
 TEST_F(RenderPictureTest, FillColoursTheFilledPartOfTheMesh) {
   auto tank = std::make_shared<Material>(Colors::white);
   tank->SetFillColor(ColorFromHex(0x2020E0));
