@@ -78,9 +78,16 @@ std::size_t CountOf(std::uint64_t view, std::string_view fragment) {
   return count;
 }
 
+// The capture of the writing thread, if it has one.
+thread_local std::vector<LogLine>* threadCapture = nullptr;
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+  if (threadCapture != nullptr) {
+    threadCapture->push_back(LogLine{level, std::string(text)});
+    return;
+  }
   LogState& state = State();
   for (const LogState::Observer& observer : state.observers) {
     if (observer.call != nullptr) observer.call(observer.context, level, text);
@@ -141,6 +148,10 @@ void Log::RemoveLineObserver(LineObserver observer, void* context) {
     if (slot.call == observer && slot.context == context) slot = {};
   }
 }
+
+Log::ThreadCapture::ThreadCapture(std::vector<LogLine>& into) : outer_(threadCapture) { threadCapture = &into; }
+
+Log::ThreadCapture::~ThreadCapture() { threadCapture = outer_; }
 
 Log::EngineScope::EngineScope(const Engine& engine) : outer_(State().scopedSerial) {
   State().scopedSerial = engine.serial();

@@ -67,6 +67,19 @@ class Log {
   static void RemoveLineObserver(LineObserver observer, void* context);
   static void SetMinimumEchoLevel(LogLevel level);
 
+  // While alive, the lines this thread writes are kept in `into` instead of being logged: a worker
+  // thread (the log is the game thread's) hands them over for the game thread to Write later.
+  class ThreadCapture {
+   public:
+    explicit ThreadCapture(std::vector<LogLine>& into);
+    ThreadCapture(const ThreadCapture&) = delete;
+    ThreadCapture& operator=(const ThreadCapture&) = delete;
+    ~ThreadCapture();
+
+   private:
+    std::vector<LogLine>* outer_;
+  };
+
   // While alive, the lines written belong to the given engine, whichever engine is current.
   class EngineScope {
    public:

@@ -115,9 +115,21 @@ void GameData::OnEnable() {
   Init();
 }
 
-void GameData::OnApplicationQuit() { WriteChangedRecords(/*urgent=*/true); }
+// Leaving, losing focus or quitting, nothing handed to the writer is left unwritten or unheard.
+void GameData::OnDisable() { AwaitSavePoint(); }
+
+void GameData::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) AwaitSavePoint();
+}
+
+void GameData::OnApplicationQuit() {
+  WriteChangedRecords(/*urgent=*/true);
+  AwaitSavePoint();
+}
 
 double GameData::Now() const { return scene().engine().time().unscaledTime; }
+
+engine::FileWriter& GameData::Writer() const { return engine::FileWriter::Of(scene().engine()); }
 
 void GameData::Init() {
   engine::Log::Info("Data : Init : Start");
@@ -131,6 +143,8 @@ void GameData::Init() {
 // are removed once the folder is this run's.
 void GameData::ClaimDataFolder() {
   const std::filesystem::path folder = engine::PersistentDataPath();
+  // Writes of an earlier manager of this engine finish before their temporary files could be taken for leftovers.
+  Writer().WaitUntilIdle();
   folderLock = std::make_unique<engine::FolderLock>(folder, kFolderLockName);
   if (folderLock->status() == engine::FolderLock::Status::TakenByAnother) {
     TurnSavingOff("another run of the game is using this data folder");
@@ -184,7 +198,7 @@ void GameData::LoadData() {
   // over; the others stay as they are until something in them changes.
   std::array<bool, kSaveRecordCount> replace = reading.replaced;
   if (ClearUserData) replace = {true, true, true};
-  if (savingOn && replace != std::array<bool, kSaveRecordCount>{} && !WriteSavePoint(replace)) {
+  if (savingOn && replace != std::array<bool, kSaveRecordCount>{} && !WriteSavePoint(replace, SaveWait::UntilWritten)) {
     engine::Log::Error("Data : LoadData : the records cannot be saved in {}; progress is not saved until they can",
                        SettingsUtils::StorageFolder().string());
   }
@@ -300,40 +314,57 @@ bool GameData::CaptureLevelState() {
 void GameData::SaveData() {
   const bool withLevelState = CaptureLevelState();
   engine::Log::Info("Data : SaveData");
-  WriteSavePoint({true, withLevelState, withLevelState});
+  WriteSavePoint({true, withLevelState, withLevelState}, SaveWait::UntilWritten);
 }
 
 void GameData::SaveUserData() { Slot(SaveRecord::User).changed = true; }
 void GameData::SavePlayerData() { Slot(SaveRecord::Player).changed = true; }
 void GameData::SaveLevelData() { Slot(SaveRecord::Level).changed = true; }
 
-void GameData::WriteChangedRecords(bool urgent) {
-  if (!savingOn || Now() < retryAfter) return;
+bool GameData::LevelStateDue(bool urgent) const {
   const LevelStateSource* source = levelStateOwner.Get() ? levelStateSource : nullptr;
   const bool levelStateMoved = PlayerFingerprint() != savedPlayerFingerprint || (source && source->LevelStateChanged());
-  const bool levelStateDue = (levelStateMoved || Slot(SaveRecord::Player).changed || Slot(SaveRecord::Level).changed) &&
-                             (urgent || levelStateUrgent || Now() >= nextLevelStateSave);
-  const bool withLevelState = levelStateDue && CaptureLevelState();
+  return (levelStateMoved || Slot(SaveRecord::Player).changed || Slot(SaveRecord::Level).changed) &&
+         (urgent || levelStateUrgent || Now() >= nextLevelStateSave);
+}
+
+bool GameData::SavePointDue(bool urgent) const {
+  return Now() >= retryAfter && (Slot(SaveRecord::User).changed || LevelStateDue(urgent));
+}
+
+void GameData::WriteChangedRecords(bool urgent) {
+  if (!savingOn) return;
+  PollSavePoint();
+  if (!SavePointDue(urgent)) return;
+  // The save point still being written decides what this one stamps and keeps: it is taken in first.
+  if (inFlight.ticket != 0 && (AwaitSavePoint(), !SavePointDue(urgent))) return;
+  // A mission change and the end of the run go on only once their save is on disk.
+  const SaveWait wait = urgent || levelStateUrgent ? SaveWait::UntilWritten : SaveWait::HandOver;
+  const bool withLevelState = LevelStateDue(urgent) && CaptureLevelState();
   if (!withLevelState && !Slot(SaveRecord::User).changed) return;
-  WriteSavePoint({Slot(SaveRecord::User).changed, withLevelState, withLevelState});
+  WriteSavePoint({Slot(SaveRecord::User).changed, withLevelState, withLevelState}, wait);
 }
 
 template <class T>
-bool GameData::WriteRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point) {
+void GameData::AddRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point) {
   RecordSlot& slot = Slot(which);
+  std::size_t& steps = inFlight.steps[static_cast<int>(which)];
+  inFlight.wasChanged[static_cast<int>(which)] = slot.changed;
   record.savePoint = point;
   // The file becomes the kept copy only while it belongs to a whole save point; else the copy
   // already holds the record of the last whole one and stays.
-  if (slot.whole && !SettingsUtils::KeepPrevious(key)) return false;
-  if (!Zolvane::SaveUserData(key, record)) return false;
-  slot.changed = false;
-  slot.whole = false;
-  slot.serial = point.serial;
-  return true;
+  if (slot.whole) {
+    SettingsUtils::KeepPrevious(*saveBatch, key);
+    ++steps;
+  }
+  Zolvane::SaveUserData(*saveBatch, key, record);
+  ++steps;
+  slot.changed = false;  // what changes from now on goes into the next save point
 }
 
-bool GameData::WriteSavePoint(const std::array<bool, kSaveRecordCount>& records) {
+bool GameData::WriteSavePoint(const std::array<bool, kSaveRecordCount>& records, SaveWait wait) {
   if (!savingOn) return false;
+  AwaitSavePoint();
   SavePointJSON point;
   point.serial = nextSerial;
   if (nextSerial < std::numeric_limits<int>::max()) ++nextSerial;
@@ -347,9 +378,46 @@ bool GameData::WriteSavePoint(const std::array<bool, kSaveRecordCount>& records)
   userData.dataVersion = USER_DATA_VERSION;
   playerData.dataVersion = PLAYER_DATA_VERSION;
   levelData.dataVersion = LEVEL_DATA_VERSION;
-  const bool whole = (!records[0] || WriteRecord(UserData::USER_DATA_KEY, userData, SaveRecord::User, point)) &&
-                     (!records[1] || WriteRecord(PlayerData::PLAYER_DATA_KEY, playerData, SaveRecord::Player, point)) &&
-                     (!records[2] || WriteRecord(LevelData::LEVEL_DATA_KEY, levelData, SaveRecord::Level, point));
+  saveBatch->Clear();
+  inFlight = {.serial = point.serial, .retryAfter = Now() + kLevelStateSaveInterval};
+  if (records[0]) AddRecord(UserData::USER_DATA_KEY, userData, SaveRecord::User, point);
+  if (records[1]) AddRecord(PlayerData::PLAYER_DATA_KEY, playerData, SaveRecord::Player, point);
+  if (records[2]) AddRecord(LevelData::LEVEL_DATA_KEY, levelData, SaveRecord::Level, point);
+  inFlight.ticket = Writer().Submit(std::move(saveBatch));
+  return wait == SaveWait::HandOver || AwaitSavePoint();
+}
+
+void GameData::PollSavePoint() {
+  if (inFlight.ticket == 0) return;
+  if (std::unique_ptr<engine::FileBatch> batch = Writer().TakeBack(inFlight.ticket)) {
+    TakeSavePointOutcome(*batch);
+    saveBatch = std::move(batch);
+  }
+}
+
+bool GameData::AwaitSavePoint() {
+  if (inFlight.ticket == 0) return true;
+  saveBatch = Writer().WaitAndTakeBack(inFlight.ticket);
+  return TakeSavePointOutcome(*saveBatch);
+}
+
+// The records are written in order and the writer stops at the first step that fails: those
+// before it are on disk, it and those after it are still to be written.
+bool GameData::TakeSavePointOutcome(const engine::FileBatch& batch) {
+  std::size_t stepsLeft = batch.stepsDone();
+  bool whole = true;
+  for (int i = 0; i < kSaveRecordCount; ++i) {
+    const std::size_t steps = inFlight.steps[i];
+    if (steps == 0) continue;
+    if (whole && stepsLeft >= steps) {
+      stepsLeft -= steps;
+      slots[i].whole = false;
+      slots[i].serial = inFlight.serial;
+    } else {
+      whole = false;
+      slots[i].changed = slots[i].changed || inFlight.wasChanged[i];
+    }
+  }
   engine::PersistentData& persistent = engine::PersistentData::Of(scene().engine());
   if (whole) {
     for (RecordSlot& slot : slots) slot.whole = true;
@@ -357,11 +425,12 @@ bool GameData::WriteSavePoint(const std::array<bool, kSaveRecordCount>& records)
   } else {
     if (!persistent.progressUnsaved()) {
       engine::Log::Error("Data : SaveData : save point {} could not be written; the save before it stays, trying again",
-                         point.serial);
+                         inFlight.serial);
     }
-    retryAfter = Now() + kLevelStateSaveInterval;
+    retryAfter = inFlight.retryAfter;
   }
   persistent.SetProgressUnsaved(!whole);
+  inFlight = {};
   return whole;
 }
 

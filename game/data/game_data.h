@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/folder_lock.h"
 #include "game/data/level_data.h"
 #include "game/data/level_state_source.h"
@@ -22,6 +23,9 @@
 // records are written once each. The money, the carried debris and the level's state (which the
 // live level hands over, LevelStateSource) are saved together, at most once a second while they
 // change and at once at a mission change; a focus loss and the end of the run save at once.
+// The records are serialised here and their files written by the engine's file writer, one save
+// point after another; a save "at once" returns when its files are on disk, the others while they
+// are written, and how each ended is taken in before the next save point is made.
 // A record file that exists but is damaged is logged, kept aside beside itself and replaced by a
 // new record; the other records' files are left as they are. A record that cannot be read at all,
 // or a data folder another run holds, turns saving off for the run: nothing there is replaced.
@@ -35,6 +39,8 @@ class GameData : public engine::Component {
   bool ClearUserData = false;  // reset all three records at start
 
   void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 
   void Init();
@@ -132,6 +138,15 @@ class GameData : public engine::Component {
     bool whole = true;     // its file belongs to a whole save point, so it may become the kept copy
     int serial = 0;        // the save point of its file
   };
+  // The save point the file writer has, until how it ended is taken in.
+  struct SavePointInFlight {
+    engine::FileWriter::Ticket ticket = 0;  // 0: none
+    int serial = 0;
+    std::array<std::size_t, kSaveRecordCount> steps{};  // per record: its steps in the batch; 0: not in it
+    std::array<bool, kSaveRecordCount> wasChanged{};    // per record: marked changed before it was handed over
+    double retryAfter = 0;                              // should it fail
+  };
+  enum class SaveWait { HandOver, UntilWritten };
 
   template <class T>
   void LoadRecord(std::string_view operation, const char* key, Reading& reading, SaveRecord record);
@@ -146,11 +161,21 @@ class GameData : public engine::Component {
   void ClaimDataFolder();
   bool CaptureLevelState();
   std::uint64_t PlayerFingerprint() const;
-  // Writes the marked records as one save point; false when one could not be written.
-  bool WriteSavePoint(const std::array<bool, kSaveRecordCount>& records);
+  bool LevelStateDue(bool urgent) const;
+  bool SavePointDue(bool urgent) const;
+  // Hands the marked records to the file writer as one save point; with UntilWritten, returns once
+  // its files are on disk, false when one could not be written.
+  bool WriteSavePoint(const std::array<bool, kSaveRecordCount>& records, SaveWait wait);
   template <class T>
-  bool WriteRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point);
+  void AddRecord(const char* key, T& record, SaveRecord which, const SavePointJSON& point);
+  // Takes in how the save point in flight ended: once it has (PollSavePoint), or waiting for it
+  // (AwaitSavePoint, which is false when it could not be written whole).
+  void PollSavePoint();
+  bool AwaitSavePoint();
+  bool TakeSavePointOutcome(const engine::FileBatch& batch);
+  engine::FileWriter& Writer() const;
   RecordSlot& Slot(SaveRecord record) { return slots[static_cast<int>(record)]; }
+  const RecordSlot& Slot(SaveRecord record) const { return slots[static_cast<int>(record)]; }
   double Now() const;
 
   static engine::Ref<GameData> _Instance;
@@ -163,6 +188,8 @@ class GameData : public engine::Component {
   int score = 0;
 
   std::array<RecordSlot, kSaveRecordCount> slots;
+  std::unique_ptr<engine::FileBatch> saveBatch = std::make_unique<engine::FileBatch>();  // null while in flight
+  SavePointInFlight inFlight;
   int nextSerial = 1;
   bool savingOn = true;
   std::unique_ptr<engine::FolderLock> folderLock;

@@ -14,8 +14,8 @@ std::filesystem::path SettingsUtils::PreviousPathOf(std::string_view dataKey) {
   return StorageFolder() / (std::string(dataKey) + ".previous.json");
 }
 
-bool SettingsUtils::KeepPrevious(std::string_view dataKey) {
-  return engine::KeepCopyAs(PathOf(dataKey), PreviousPathOf(dataKey));
+void SettingsUtils::KeepPrevious(engine::FileBatch& batch, std::string_view dataKey) {
+  batch.KeepCopy(PathOf(dataKey), PreviousPathOf(dataKey));
 }
 
 std::optional<std::filesystem::path> SettingsUtils::KeepAside(std::string_view dataKey) {

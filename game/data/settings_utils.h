@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "game/data/record_json.h"
 
@@ -33,11 +34,11 @@ class SettingsUtils {
   // <persistent data folder>/data
   static std::filesystem::path StorageFolder();
 
-  // Replaces the file's whole content atomically; false (logged) when it could not be written,
-  // in which case the old file is intact.
+  // Adds to the batch the replacement of the file's whole content, done atomically: should it fail
+  // (logged), the old file is intact and the batch's later steps are not done.
   template <JsonRecord T>
-  static bool Save(std::string_view dataKey, const T& data) {
-    return engine::WriteFileAtomic(PathOf(dataKey), ToJson(data));
+  static void Save(engine::FileBatch& batch, std::string_view dataKey, const T& data) {
+    batch.Write(PathOf(dataKey)) = ToJson(data);
   }
 
   template <JsonRecord T>
@@ -48,8 +49,9 @@ class SettingsUtils {
   static RecordFile<T> LoadPrevious(std::string_view dataKey) {
     return LoadFrom<T>(PreviousPathOf(dataKey));
   }
-  // Keeps the record's file as its previous copy before the file is written again.
-  static bool KeepPrevious(std::string_view dataKey);
+  // Adds to the batch the keeping of the record's file as its previous copy, before the file is
+  // written again.
+  static void KeepPrevious(engine::FileBatch& batch, std::string_view dataKey);
 
   // Moves a damaged record file aside as <dataKey>.corrupt-<unix time>.json; its new path, or nothing.
   static std::optional<std::filesystem::path> KeepAside(std::string_view dataKey);

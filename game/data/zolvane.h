@@ -33,8 +33,8 @@ class Zolvane : public engine::Component {
   static int GetPrefIntData(std::string_view key) { return SettingsUtils::GetIntFromPrefs(key); }
 
   template <JsonRecord T>
-  static bool SaveUserData(std::string_view key, const T& value) {
-    return SettingsUtils::Save(key, value);
+  static void SaveUserData(engine::FileBatch& batch, std::string_view key, const T& value) {
+    SettingsUtils::Save(batch, key, value);
   }
   template <JsonRecord T>
   static RecordFile<T> GetUserData(std::string_view key) {

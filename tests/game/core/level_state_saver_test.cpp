@@ -29,7 +29,7 @@ class LevelStateSaverTest : public blastyard::testing::MissionTest {
     return index < level.InteractionObjects().size() ? level.InteractionObjects()[index] : nullptr;
   }
   template <class T>
-  T Saved(const char* key) const {
+  T Saved(const char* key) {
     return ParseRecord<T>(Read(key)).record.value_or(T{});
   }
 };

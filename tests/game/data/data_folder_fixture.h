@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "tests/engine/core/engine_fixture.h"
 
@@ -20,10 +21,23 @@ class DataFolderTest : public engine::testing::EngineTest {
     engine::SetPersistentDataPath(folder);
     engine::Log::ClearHistory();
   }
-  ~DataFolderTest() override { std::filesystem::remove_all(folder); }
+  ~DataFolderTest() override {
+    WritesDone();
+    std::filesystem::remove_all(folder);
+  }
+
+  // Returns once the engine's file writer has written everything handed to it: the files then hold
+  // what the game has saved so far.
+  void WritesDone() {
+    if (engine::FileWriter* writer = engine.FindService<engine::FileWriter>()) writer->WaitUntilIdle();
+  }
 
   std::filesystem::path DataFile(const std::string& key) const { return folder / "data" / (key + ".json"); }
-  std::string Read(const std::string& key) const { return engine::ReadFile(DataFile(key)).value_or("<missing>"); }
+  // A record file as the saves so far leave it.
+  std::string Read(const std::string& key) {
+    WritesDone();
+    return engine::ReadFile(DataFile(key)).value_or("<missing>");
+  }
   void Write(const std::string& key, const std::string& text) const {
     ASSERT_TRUE(engine::WriteFileAtomic(DataFile(key), text));
   }

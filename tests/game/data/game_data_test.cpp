@@ -44,7 +44,7 @@ class GameDataTest : public blastyard::testing::DataFolderTest {
 
   // A record file as it would read without its save-point stamp.
   template <class T>
-  std::string Unstamped(const std::string& key) const {
+  std::string Unstamped(const std::string& key) {
     auto parsed = ParseRecord<T>(Read(key));
     if (!parsed.record) return "<damaged>";
     parsed.record->savePoint = {};
@@ -278,6 +278,7 @@ TEST_F(GameDataTest, ARecordLinkedElsewhereIsWrittenThroughTheLink) {
   EXPECT_EQ(data.Level(), 3);
   data.SetLevel(4);
   Frames(1);
+  WritesDone();
   EXPECT_TRUE(fs::is_symlink(DataFile("USER_DATA")));
   EXPECT_EQ(ParseRecord<UserData>(engine::ReadFile(target).value_or("")).record->level, 4);
 }
@@ -366,6 +367,72 @@ TEST_F(GameDataTest, SaveDataSnapshotsTheValuesSoCarriedDebrisSurvivesARestart) 
   EXPECT_EQ(again.GetTopValue().first, "Stone");
   EXPECT_EQ(ParseRecord<PlayerData>(Read("PLAYER_DATA")).record->valuesData.values.size(), 2u);
 }
+
+// The end of a frame hands the save point over and goes on; how it ended is heard a frame later.
+TEST_F(GameDataTest, ASaveThatFailsWhileTheFrameGoesOnIsReportedAndTriedAgainAfterItsInterval) {
+  GameData& data = StartManager();
+  WritesDone();
+  // A folder where the user record's file is: writing it fails, whatever the run's rights.
+  fs::remove(DataFile("USER_DATA"));
+  fs::create_directories(DataFile("USER_DATA") / "inside");
+  data.SetLevel(3);
+  Frames(1);
+  WritesDone();
+  Frames(1);
+  EXPECT_TRUE(engine::PersistentData::Of(engine).progressUnsaved());
+  EXPECT_EQ(engine::Log::Count("could not be written; the save before it stays"), 1u);
+  fs::remove_all(DataFile("USER_DATA"));
+  Frames(30);
+  EXPECT_EQ(Read("USER_DATA"), "<missing>") << "tried again before its interval";
+  Frames(40);
+  const auto retried = ParseRecord<UserData>(Read("USER_DATA"));
+  ASSERT_TRUE(retried.record) << "not tried again";
+  EXPECT_EQ(retried.record->level, 3);
+  Frames(1);
+  EXPECT_FALSE(engine::PersistentData::Of(engine).progressUnsaved());
+}
+
+struct AtOnce {
+  friend void PrintTo(const AtOnce& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  void (*save)(engine::Engine& engine, GameData& data);  // after money 5 and mission 2 are set
+};
+
+class SavedAtOnce : public GameDataTest, public ::testing::WithParamInterface<AtOnce> {};
+
+// Read straight from the files, not waiting for the writer: these saves are on disk when they return.
+TEST_P(SavedAtOnce, IsOnDiskWhenItReturns) {
+  GameData& data = StartManager();
+  data.SetMoney(5);
+  data.SetLevel(2);
+  GetParam().save(engine, data);
+  const auto player = ParseRecord<PlayerData>(engine::ReadFile(DataFile("PLAYER_DATA")).value_or(""));
+  const auto user = ParseRecord<UserData>(engine::ReadFile(DataFile("USER_DATA")).value_or(""));
+  ASSERT_TRUE(player.record && user.record);
+  EXPECT_EQ(player.record->money, 5);
+  EXPECT_EQ(user.record->level, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedAtOnce,
+    ::testing::Values(AtOnce{"MissionChange",
+                             [](engine::Engine& engine, GameData& data) {
+                               data.RequestLevelStateSave();
+                               engine.Step(1.0f / 60);
+                             }},
+                      // The frame's end hands the save over; ending the run or losing focus waits for it.
+                      AtOnce{"EndOfTheRun",
+                             [](engine::Engine& engine, GameData&) {
+                               engine.Step(1.0f / 60);
+                               engine.Quit();
+                             }},
+                      AtOnce{"FocusLoss",
+                             [](engine::Engine& engine, GameData&) {
+                               engine.Step(1.0f / 60);
+                               engine.SetApplicationFocus(false);
+                             }},
+                      AtOnce{"SaveData", [](engine::Engine&, GameData& data) { data.SaveData(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataTest, InstanceFindsTheManagerInTheScene) {
   EXPECT_EQ(GameData::Instance(), nullptr);
