@@ -337,7 +337,10 @@ void GameData::WriteChangedRecords(bool urgent) {
   PollSavePoint();
   if (!SavePointDue(urgent)) return;
   // The save point still being written decides what this one stamps and keeps: it is taken in first.
-  if (inFlight.ticket != 0 && (AwaitSavePoint(), !SavePointDue(urgent))) return;
+  if (inFlight.ticket != 0) {
+    AwaitSavePoint();
+    if (!SavePointDue(urgent)) return;
+  }
   // A mission change and the end of the run go on only once their save is on disk.
   const SaveWait wait = urgent || levelStateUrgent ? SaveWait::UntilWritten : SaveWait::HandOver;
   const bool withLevelState = LevelStateDue(urgent) && CaptureLevelState();
