@@ -84,6 +84,8 @@ class GameCore : public engine::Component, public MissionContext {
   void LevelLose();
   void RestartLevel();
   void SaveLevel();
+  // False while a developer's jump stands in a level other than the saved location.
+  bool OwnsSavedState() const { return ownsSavedState; }
   void ModifyMoney(int value);
   void UpgradePlayerStat(StatType statType);
   void UpgradePlayerWeapon(bool update);

@@ -60,8 +60,9 @@ std::uint64_t LevelStateSaver::Fingerprint(const Level& level) {
   return hash;
 }
 
+// A level other than the saved location keeps no state of its own: its play never calls for a save.
 bool LevelStateSaver::LevelStateChanged() const {
-  return core.isSaveDataLoaded && core.Level && Fingerprint(*core.Level) != captured;
+  return core.isSaveDataLoaded && core.Level && core.OwnsSavedState() && Fingerprint(*core.Level) != captured;
 }
 
 bool LevelStateSaver::CaptureLevelState() {

@@ -57,4 +57,16 @@ TEST_F(DebugLevelTest, AJumpToAnotherLevelBuildsItAfreshAndLeavesTheSavedStateAl
   EXPECT_EQ(resumed.Level->removedPiecesCount, 2);
 }
 
+TEST_F(DebugLevelTest, PlayInAJumpedToLevelWritesNoSavePointsOfItsOwn) {
+  Write("USER_DATA", R"({"level":1,"location":1,"attempt":1})");
+  GameCore& jumped = StartCore(2);
+  Frames(2);
+  const std::string player = Read("PLAYER_DATA");
+  const std::string level = Read("LEVEL_DATA");
+  jumped.Level->partialDestructible[0]->destructiblePieces()[1]->SetState(1);
+  Frames(240);  // four seconds: the level's state would have been saved once a second
+  EXPECT_EQ(Read("PLAYER_DATA"), player) << "no save point for a level whose state is not saved";
+  EXPECT_EQ(Read("LEVEL_DATA"), level);
+}
+
 }  // namespace
