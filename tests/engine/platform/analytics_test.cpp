@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/files.h"
+#include "tests/engine/test_folder.h"
 
 namespace engine {
 namespace {
@@ -22,9 +22,7 @@ void CountInitialized() { ++initializedCalls; }
 class AnalyticsTest : public ::testing::Test {
  protected:
   AnalyticsTest()
-      : folder(fs::temp_directory_path() / ("blastyard-analytics-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        sdk(engine.AddSystem(std::make_unique<Analytics>(0.1f))) {
+      : folder(testing::TestFolderPath("analytics")), sdk(engine.AddSystem(std::make_unique<Analytics>(0.1f))) {
     Log::SetEcho(false);
     fs::remove_all(folder);
     SetPersistentDataPath(folder);

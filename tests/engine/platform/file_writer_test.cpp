@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "tests/engine/core/engine_fixture.h"
+#include "tests/engine/test_folder.h"
 
 namespace engine {
 namespace {
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 class FileWriterTest : public testing::EngineTest {
  protected:
-  FileWriterTest()
-      : folder(fs::temp_directory_path() / ("blastyard-writer-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  FileWriterTest() : folder(testing::TestFolderPath("writer")) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     Log::ClearHistory();

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "tests/engine/test_folder.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  FilesTest()
-      : folder(fs::temp_directory_path() / ("blastyard-files-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  FilesTest() : folder(testing::TestFolderPath("files")) {
     Log::SetEcho(false);
     fs::remove_all(folder);
   }

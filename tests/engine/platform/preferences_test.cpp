@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/persistent_data.h"
 #include "engine/platform/preferences.h"
+#include "tests/engine/test_folder.h"
 
 namespace engine {
 namespace {
@@ -18,10 +17,7 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  PreferencesTest()
-      : folder(fs::temp_directory_path() / ("blastyard-prefs-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        file(folder / "prefs.json") {
+  PreferencesTest() : folder(testing::TestFolderPath("prefs")), file(folder / "prefs.json") {
     Log::SetEcho(false);
     Log::ClearHistory();
     fs::remove_all(folder);
